@@ -295,7 +295,9 @@ void LiveChannel::tick(qint64 now)
     if (time <= m_lastTime)
         time = m_lastTime + 1;
     m_lastTime = time;
-    emit frameArrived(TqPEGFrame(m_camera, data, TqPEGTime(time, 0), ++m_sequence));
+    TqPEGFrame frame(m_camera, data, TqPEGTime(time, 0), ++m_sequence);
+    frame.setLenses(m_format.lenses(), m_format.lensSetting());
+    emit frameArrived(frame);
 }
 
 bool LiveChannel::FormatInputs::operator==(const FormatInputs& other) const

@@ -44,6 +44,11 @@ QSize StreamLink::Format::frameSize() const
     return m_data->format.frameSize();
 }
 
+int StreamLink::Format::lenses() const
+{
+    return m_data->format.lenses();
+}
+
 int StreamLink::Format::codingQuality() const
 {
     return m_data->format.codingQuality();

@@ -47,6 +47,8 @@ public:
         bool isValid() const;
         // Both lenses of a two-lens camera: two lens images side by side.
         QSize frameSize() const;
+        // The lenses a frame holds (ELenses; eLens0 for a one-lens camera).
+        int lenses() const;
         // Coding quality, 1 to 100.
         int codingQuality() const;
         int intervalMs() const;

@@ -165,7 +165,7 @@ void NodeWidget::resetCamera()
     m_tilt = 0;
     m_viewSaved = false;
     m_camera = eCameraBoth;
-    m_lensSetting = 0;
+    m_lensSetting = -1;
     m_activeEye = 0;
     m_activeWindow = 0;
     m_cropIndex = -1;

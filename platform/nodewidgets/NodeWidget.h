@@ -548,9 +548,13 @@ private:
     // The camera takes a geometry correction of the active lens.
     void sendCorrection(quint32 id, int delta);
     void followClickedWindow();
-    // The picture shows the lens the camera is set to, from the first
-    // frame made with a new setting on.
-    void followCameraLens();
+    // The lenses shown follow the camera's lens setting the frame was made
+    // with: a camera set to one lens streams that lens alone; one set back
+    // to both lenses while viewed shows both again.
+    void followCameraLens(const TqPEGFrame& frame);
+    // Whether the frame holds the lenses the element shows (a frame made
+    // before a change of them does not).
+    bool showsLensesOf(const TqPEGFrame& frame) const;
     void watchEventStore();
     void resetCamera();
     QString cameraName() const;
@@ -646,7 +650,9 @@ private:
     // by isCameraOscActive); -1 before it.
     mutable int m_cameraOsc = -1;
     int m_windowClicks = 0; // the camera's window clicks followed
-    int m_lensSetting = 0;  // the camera's lens setting followed (0: none yet, or automatic)
+    // The camera's lens setting of the last live frame (0: automatic; -1: no
+    // frame yet).
+    int m_lensSetting = -1;
     bool m_decorationsValid;
     QPixmap m_caption;
     QRect m_captionRect;

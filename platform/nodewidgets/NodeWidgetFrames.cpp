@@ -233,18 +233,30 @@ void NodeWidget::followClickedWindow()
     emit cameraEyeChanged(m_id, m_activeEye);
 }
 
-void NodeWidget::followCameraLens()
+void NodeWidget::followCameraLens(const TqPEGFrame& frame)
 {
-    // A recording keeps the lenses it was made with; in the live picture a
-    // lens chosen by the viewer stands until the camera's setting changes.
-    if (!m_channel || m_viewMode == eViewPlayer)
+    // A recording keeps the lenses it was made with. In the live picture a
+    // camera set to one lens sends that lens alone, whatever was chosen
+    // here; set to both lenses or automatic it sends the lenses chosen here
+    // (both until the viewer chooses), so the setting the first frame
+    // brings overrides no choice made before viewing started. Set back to
+    // both while viewed, it shows both again.
+    if (m_viewMode == eViewPlayer || frame.lenses() == 0)
         return;
-    const int setting = m_channel->format().lensSetting();
-    if (setting == m_lensSetting)
-        return;
+    const int setting = frame.lensSetting();
+    const int before = m_lensSetting;
     m_lensSetting = setting;
-    if (setting != 0)
-        applyImageMode(setting);
+    if (setting == eCameraLens0 || setting == eCameraLens1) {
+        if (getCamera() != setting)
+            applyImageMode(setting);
+    } else if (setting == eCameraBoth && before != -1 && before != setting) {
+        applyImageMode(eCameraBoth);
+    }
+}
+
+bool NodeWidget::showsLensesOf(const TqPEGFrame& frame) const
+{
+    return frame.lenses() == 0 || m_viewMode == eViewPlayer || lensCount() < 2 || frame.lenses() == getCamera();
 }
 
 int NodeWidget::tqfSubWindowCount() const
@@ -276,7 +288,14 @@ VideoFrameDecoder::Pane NodeWidget::decodePane() const
 void NodeWidget::receiveFrame(const TqPEGFrame& frame)
 {
     ++m_frameNumber;
-    m_lastFrame = frame.data();
+    // The frames of other lenses than those shown were made before the
+    // lenses changed: the new ones follow, and these are not shown under the
+    // new choice (nor decoded).
+    followCameraLens(frame);
+    if (!showsLensesOf(frame)) {
+        ++m_droppedFrames;
+        return;
+    }
     // The header is read by the worker: the frame's size (and a frame
     // beyond the decoder's limits) is known once it is decoded. In the live
     // view a frame still waiting for a worker gives its place to this one;
@@ -344,6 +363,12 @@ void NodeWidget::frameDecoded(const QImage& picture, const QSize& decodedSize, c
         decodeHeldFrame();
         return;
     }
+    // The lenses changed while the frame was decoded.
+    if (!showsLensesOf(frame)) {
+        ++m_droppedFrames;
+        decodeHeldFrame();
+        return;
+    }
     const bool wasShown = pictureShown();
     QImage previous = std::move(m_image);
     m_image = picture;
@@ -354,7 +379,8 @@ void NodeWidget::frameDecoded(const QImage& picture, const QSize& decodedSize, c
     if (m_viewMode == eViewPlayer)
         m_clipShowing.shown = true;
     m_frameTime = frame.time();
-    followCameraLens();
+    // The frame a snapshot is taken of is the one shown.
+    m_lastFrame = frame.data();
     takeFrameSize(frameSize);
     followDisplayMode();
     followCameraOsc();

@@ -40,4 +40,20 @@ bool TqPEGFrame::isNull() const
     return m_data.isEmpty();
 }
 
+void TqPEGFrame::setLenses(int lenses, int lensSetting)
+{
+    m_lenses = lenses;
+    m_lensSetting = lensSetting;
+}
+
+int TqPEGFrame::lenses() const
+{
+    return m_lenses;
+}
+
+int TqPEGFrame::lensSetting() const
+{
+    return m_lensSetting;
+}
+
 } // namespace tq

@@ -14,7 +14,6 @@
 #include "support/SimFixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -127,6 +126,17 @@ qint64 peakMemoryKb()
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The processor time the program has used so far (user and system), in
+// milliseconds: what reading a file costs, however busy the machine is
+// with other programs.
+qint64 processorMs()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+        + qint64(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
 }
 
 bool flagOf(const SimCameraConfig& config, tq::PropertyID id)
@@ -516,8 +526,8 @@ void TestCameraState::largeFilesAreReadOrRefusedAtOnce_data()
 }
 
 // However it is filled, a state file up to the largest size read is read
-// or refused in well under a second, with memory bounded (the issue's
-// files took 20 s and 1.2 GB).
+// or refused in well under a second of processor time, with memory bounded
+// (such files took 20 s and 1.2 GB).
 void TestCameraState::largeFilesAreReadOrRefusedAtOnce()
 {
     QFETCH(QByteArray, content);
@@ -530,10 +540,10 @@ void TestCameraState::largeFilesAreReadOrRefusedAtOnce()
     content.clear();
     const qint64 memoryBefore = peakMemoryKb();
     orvanetest::LogCapture log(3);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 processorBefore = processorMs();
     QCOMPARE(restart(), read);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    const qint64 spent = processorMs() - processorBefore;
+    QVERIFY2(spent < 1000, qPrintable(QString::number(spent)));
     QVERIFY2(peakMemoryKb() - memoryBefore < 200 * 1024, qPrintable(QString::number(peakMemoryKb() - memoryBefore)));
 }
 

@@ -66,6 +66,7 @@ const quint32 kResolution = 0x7000001;   // string options
 const quint32 kCustomSize = 0x3000000;   // string
 const quint32 kQuality = 0x7000003;      // string options
 const quint32 kFrameRateLimit = 0x6000003; // long options, hundredths of frames per second
+const quint32 kLensSetting = 0x7000000;  // string options: right, left, both, auto
 
 // The camera's property of that id and type (set 0, no lens).
 template <typename P>
@@ -258,6 +259,40 @@ double shareDiffering(const QImage& a, const QImage& b, int levels)
     return double(differing) / qMax(1, a.width() * a.height());
 }
 
+// The size of the picture an element shows a frame of that size at: the
+// pane for the frame, never larger than the frame itself.
+QSize shownPictureSize(const NodeWidget& widget, const QSize& frame)
+{
+    tq::VideoFrameDecoder::Pane pane;
+    pane.area = widget.size();
+    pane.scale = widget.devicePixelRatioF();
+    return pane.pictureSizeFor(frame).boundedTo(frame);
+}
+
+// Every frame an element shows, checked as it is shown: the picture, the
+// frame size it reports and the frame its snapshot is taken from belong
+// together.
+struct ShownPictures
+{
+    explicit ShownPictures(NodeWidget& widget)
+    {
+        QObject::connect(&widget, &NodeWidget::streamTime, &widget, [this, &widget] {
+            const QSize frame = widget.frameSize();
+            const QSize picture = widget.pictureSize();
+            const QSize snapshot = widget.getCurrentImage().size();
+            if (picture != shownPictureSize(widget, frame) || snapshot != frame)
+                mismatches.append(QStringLiteral("frame %1x%2 shown as %3x%4, snapshot %5x%6")
+                                      .arg(frame.width())
+                                      .arg(frame.height())
+                                      .arg(picture.width())
+                                      .arg(picture.height())
+                                      .arg(snapshot.width())
+                                      .arg(snapshot.height()));
+        });
+    }
+    QStringList mismatches;
+};
+
 } // namespace
 
 class TestLiveStream : public QObject
@@ -291,6 +326,8 @@ private slots:
     void eachKindOffersItsSizes();
     void frameSizeFollowsResolutionAndBandwidth_data();
     void frameSizeFollowsResolutionAndBandwidth();
+    void lensesShownFollowOneRule_data();
+    void lensesShownFollowOneRule();
     void newResolutionTakesEffectWhileStreaming();
     void newFrameShapeComesWithItsPicture();
     void qualityAndRateFollowSettingsAndBandwidth_data();
@@ -995,12 +1032,97 @@ void TestLiveStream::frameSizeFollowsResolutionAndBandwidth()
     QSignalSpy sizes(&widget, SIGNAL(frameSizeChanged(const tq::NodeID, const QSize)));
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const ShownPictures shown(widget);
     widget.startViewing(viewMode, true, false);
     QTRY_VERIFY_WITH_TIMEOUT(widget.displayedFrames() >= 1, 10000);
+    // The lenses chosen before viewing started are the ones shown, from the
+    // first frame on and in the frames after it.
+    if (lenses != NodeWidget::eCameraBoth)
+        QCOMPARE(widget.getCamera(), lenses);
+    QCOMPARE(widget.frameSize(), frame);
+    QCOMPARE(widget.pictureSize(), shownPictureSize(widget, frame));
+    QCOMPARE(widget.getCurrentImage().size(), frame);
+    const int first = widget.displayedFrames();
+    QTRY_VERIFY_WITH_TIMEOUT(widget.displayedFrames() >= first + 5, 10000);
+    if (lenses != NodeWidget::eCameraBoth)
+        QCOMPARE(widget.getCamera(), lenses);
     QCOMPARE(widget.frameSize(), frame);
     QCOMPARE(sizes.size(), 1);
     QCOMPARE(sizes.first().at(1).toSize(), frame);
     QCOMPARE(widget.getCurrentImage().size(), frame);
+    QVERIFY2(shown.mismatches.isEmpty(), qPrintable(shown.mismatches.join(QStringLiteral("; "))));
+}
+
+void TestLiveStream::lensesShownFollowOneRule_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("newSetting");
+    QTest::addColumn<int>("newChoice");
+    QTest::addColumn<int>("lenses");
+    QTest::addColumn<QSize>("frame");
+    const int both = NodeWidget::eCameraBoth;
+    const int right = NodeWidget::eCameraLens0;
+    const int left = NodeWidget::eCameraLens1;
+    // On both lenses (the factory setting) or automatic the viewer decides,
+    // before viewing or while viewing.
+    QTest::newRow("viewer chooses a lens while viewing") << "both" << both << "" << left << left << QSize(640, 480);
+    QTest::newRow("viewer chooses both again") << "both" << left << "" << both << both << QSize(1280, 480);
+    QTest::newRow("automatic leaves the lens to the viewer") << "auto" << left << "" << 0 << left << QSize(640, 480);
+    // A camera set to one lens streams that lens alone, and it is shown.
+    QTest::newRow("camera set to one lens") << "right" << left << "" << 0 << right << QSize(640, 480);
+    QTest::newRow("camera set to one lens while viewing") << "both" << left << "right" << 0 << right
+                                                         << QSize(640, 480);
+    QTest::newRow("viewer cannot leave the lens set") << "left" << both << "" << both << left << QSize(640, 480);
+    // Set back to both while viewing: both are shown again.
+    QTest::newRow("camera set back to both") << "right" << both << "both" << 0 << both << QSize(1280, 480);
+}
+
+void TestLiveStream::lensesShownFollowOneRule()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, chosen);
+    QFETCH(QString, newSetting);
+    QFETCH(int, newChoice);
+    QFETCH(int, lenses);
+    QFETCH(QSize, frame);
+    selectOption<tq::StringOptionsProperty>(kLobby, kLensSetting, setting);
+    NodeWidget widget;
+    widget.resize(320, 240);
+    widget.setService(kLobby, NodeWidget::eViewLive);
+    widget.setImageMode(chosen);
+    const ShownPictures shown(widget);
+    // Each frame shown is of the lenses the element reports: one lens image
+    // of 4:3, or two of them side by side.
+    QStringList otherLenses;
+    connect(&widget, &NodeWidget::streamTime, &widget, [&] {
+        const int images = widget.getCamera() == NodeWidget::eCameraBoth ? 2 : 1;
+        const QSize size = widget.frameSize();
+        if (size.width() * 3 != size.height() * 4 * images)
+            otherLenses.append(QStringLiteral("%1x%2 shown for lenses %3")
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(widget.getCamera()));
+    });
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.startViewing(NodeWidget::eViewLive, true, false);
+    QTRY_VERIFY_WITH_TIMEOUT(widget.displayedFrames() >= 3, 10000);
+    if (!newSetting.isEmpty())
+        selectOption<tq::StringOptionsProperty>(kLobby, kLensSetting, newSetting);
+    if (newChoice != 0)
+        widget.setImageMode(newChoice);
+    // One lens image is as large as the other: the lenses are waited for,
+    // then the frames.
+    QTRY_COMPARE_WITH_TIMEOUT(widget.getCamera(), lenses, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(widget.frameSize(), frame, 10000);
+    // And so it stays.
+    const int displayed = widget.displayedFrames();
+    QTRY_VERIFY_WITH_TIMEOUT(widget.displayedFrames() >= displayed + 5, 10000);
+    QCOMPARE(widget.getCamera(), lenses);
+    QCOMPARE(widget.frameSize(), frame);
+    QVERIFY2(otherLenses.isEmpty(), qPrintable(otherLenses.join(QStringLiteral("; "))));
+    QVERIFY2(shown.mismatches.isEmpty(), qPrintable(shown.mismatches.join(QStringLiteral("; "))));
 }
 
 void TestLiveStream::newResolutionTakesEffectWhileStreaming()
