@@ -256,7 +256,7 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
     QObject::connect(m_playerContext.get(), &LiveViewPlayerContext::pendingActionDue, m_ptz.get(),
             &LiveViewPTZ::runPendingAction);
 
-    // Round 2, r2h2: camera control
+    // Camera control
     const LiveViewControlModes* controlModes = m_controlModes.get();
     m_imageActions->setControlModes(controlModes);
     m_videoMotionWindows->setControlModes(controlModes);
@@ -320,7 +320,7 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
     QObject::connect(m_audio.get(), &LiveViewAudio::nodeAcknowledgeWanted, alarms,
             [alarms](const tq::NodeID& id, tq::EAlarmType type) { alarms->nodeAcknowledged(id, type); });
 
-    // Round 2, r2h1: player and edit context
+    // The player and the edit context
     LiveViewPlayerContext* player = m_playerContext.get();
     QObject::connect(player, &LiveViewPlayerContext::secondViewWanted,
             m_secondView.get(), &LiveViewSecondView::openSecondView);
@@ -402,7 +402,7 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
     QObject::connect(editors, &LiveViewEditContext::analyticsSizeWanted,
             m_analytics.get(), &LiveViewAnalytics::showVmaSize);
 
-    // Round 2, r2h3: sessions, door station, window states, maintenance, streams
+    // Sessions, door station, window states, maintenance, streams
     LiveViewNodes* nodes = m_nodes.get();
     LiveViewCameraList* cameraList = m_cameraList.get();
     // A camera made the main camera by a drop or an alarm: no element of
@@ -481,7 +481,7 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
             [&window, cameraList](const tq::NodeIDList& offered) { cameraList->getNewNodes(offered, window.windowName()); });
     QObject::connect(m_alarms.get(), &LiveViewAlarms::mainNodeSwitchWanted, &window, switchMainNode);
 
-    // Round 2, r2h4: nodes, launchers, camera list, layouts
+    // Cameras, launchers, the camera list, layouts
     {
         LiveViewNodes* nodes = m_nodes.get();
         LiveViewCameraList* cameraList = m_cameraList.get();

@@ -233,7 +233,7 @@ void TestLiveViewMenus::baseline()
     window->setNodeState(LiveWindowFixture::cameraId(1), mainState);
     window->enableActions();
 
-    // An action whose slot is not built yet stays disabled: it would do
+    // An action whose slot no family has stays disabled: it would do
     // nothing.
     QList<int> offered;
     for (const int action : enabled) {
