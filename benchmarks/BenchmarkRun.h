@@ -35,6 +35,9 @@ tq::NodeIDList addSimulatedCameras(int count, const QString& prefix, const QStri
 // stop the run at the listener's warning).
 void writeOverviewOf(const tq::NodeIDList& ids);
 
+// The process's resident memory in megabytes (0 where it cannot be read).
+double residentMegabytes();
+
 } // namespace orvanebench
 
 #endif

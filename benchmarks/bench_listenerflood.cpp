@@ -59,18 +59,6 @@ public:
     }
 };
 
-double residentMegabytes()
-{
-    std::FILE* file = std::fopen("/proc/self/statm", "r");
-    if (!file)
-        return 0;
-    long pages = 0;
-    long resident = 0;
-    const int read = std::fscanf(file, "%ld %ld", &pages, &resident);
-    std::fclose(file);
-    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
-
 // The other program: plain non-blocking sockets, polled in a thread of its own.
 class Flooder
 {
@@ -203,7 +191,7 @@ int main(int argc, char** argv)
     }
     // Let the start settle before the memory is taken as the base.
     orvanebench::runUntil([] { return false; }, 300);
-    const double before = residentMegabytes();
+    const double before = orvanebench::residentMegabytes();
     double peak = before;
 
     s_clock.start();
@@ -214,7 +202,7 @@ int main(int argc, char** argv)
         const qint64 now = s_clock.elapsed();
         longestStall = qMax(longestStall, now - lastTick);
         lastTick = now;
-        peak = qMax(peak, residentMegabytes());
+        peak = qMax(peak, orvanebench::residentMegabytes());
     });
     ticks.start(10);
     int sent = 0;

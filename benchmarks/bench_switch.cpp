@@ -44,18 +44,6 @@ namespace {
 constexpr int kCameras = 4;
 constexpr int kHundred = 100;
 
-double residentMegabytes()
-{
-    std::FILE* file = std::fopen("/proc/self/statm", "r");
-    if (!file)
-        return 0;
-    long pages = 0;
-    long resident = 0;
-    const int read = std::fscanf(file, "%ld %ld", &pages, &resident);
-    std::fclose(file);
-    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
-
 // The Default View of the cameras; the sequencer's interval long enough
 // that its own timer never steps during the run.
 void writeSettings(const tq::NodeIDList& cameras)
@@ -110,7 +98,7 @@ struct Figures
 Figures measure(int count, const std::function<void()>& oneSwitch)
 {
     Figures figures;
-    figures.rssBefore = residentMegabytes();
+    figures.rssBefore = orvanebench::residentMegabytes();
     std::vector<double> ms;
     ms.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
@@ -122,7 +110,7 @@ Figures measure(int count, const std::function<void()>& oneSwitch)
     const size_t hundred = size_t(std::min(kHundred, count));
     figures.firstMs = median(std::vector<double>(ms.begin(), ms.begin() + long(hundred)));
     figures.lastMs = median(std::vector<double>(ms.end() - long(hundred), ms.end()));
-    figures.rssAfter = residentMegabytes();
+    figures.rssAfter = orvanebench::residentMegabytes();
     return figures;
 }
 

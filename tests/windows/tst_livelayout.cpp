@@ -1,3 +1,4 @@
+#include "support/DragImage.h"
 #include "support/TestEnvironment.h"
 #include "control/LiveViewPlayerContext.h"
 
@@ -98,28 +99,6 @@ void dropCamera(QWidget* target, const QString& id)
 tq::CheckBoxElement* box(OrvaneWindow* window, int i)
 {
     return qobject_cast<tq::CheckBoxElement*>(window->viewRecord(2).secondList.at(i));
-}
-
-// The user drags one image onto another: pressed, moved with the button
-// held until the image starts its drag, and the drag's data let go over
-// the target (the drop the window system would deliver there).
-void dragImage(QWidget* from, QWidget* to)
-{
-    const QPoint start = from->rect().center();
-    QTest::mousePress(from, Qt::LeftButton, Qt::NoModifier, start);
-    const QPoint moved = start + QPoint(QApplication::startDragDistance() + 4, 0);
-    QMouseEvent move(QEvent::MouseMove, moved, from->mapToGlobal(moved), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(from, &move);
-    QDrag* drag = from->findChild<QDrag*>();
-    QVERIFY2(drag && drag->mimeData(), "the image started no drag");
-    const QPoint over = to->rect().center();
-    QDragEnterEvent enter(over, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(to, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(over, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(to, &drop);
-    QTest::mouseRelease(from, Qt::LeftButton, Qt::NoModifier, moved);
 }
 
 QStringList overviewImages(OrvaneWindow* window, int count)
@@ -427,7 +406,7 @@ void TestLiveLayout::overviewDragSwapsTwoCameras()
     QVERIFY(window->state().orgaMode);
     const QList<tq::VideoElement*> images = window->viewRecord(2).elements;
 
-    dragImage(images.at(from), images.at(to));
+    QVERIFY(orvanetest::dragImage(images.at(from), images.at(to)));
     QTRY_COMPARE(window->viewRecord(2).nodes, used);
     QCOMPARE(overviewImages(window, 4), used);
     for (int i = 0; i < 4; ++i)

@@ -9,6 +9,7 @@
 #include "devicestore/NodeView.h"
 #include "layoutengine/VideoElement.h"
 #include "menuhandler/MenuHandler.h"
+#include "support/DragImage.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
@@ -90,29 +91,6 @@ QStringList imagesOf(OrvaneWindow* window, int view, int count)
     return cameras;
 }
 
-// The user drags one overview image onto another: pressed, moved with the
-// button held until the image starts its drag, the drag's data let go
-// over the target (the drop the window system delivers there), released.
-bool dragImage(QWidget* from, QWidget* to)
-{
-    const QPoint start = from->rect().center();
-    QTest::mousePress(from, Qt::LeftButton, Qt::NoModifier, start);
-    const QPoint moved = start + QPoint(QApplication::startDragDistance() + 4, 0);
-    QMouseEvent move(QEvent::MouseMove, moved, from->mapToGlobal(moved), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(from, &move);
-    QDrag* drag = from->findChild<QDrag*>();
-    if (!drag || !drag->mimeData())
-        return false;
-    const QPoint over = to->rect().center();
-    QDragEnterEvent enter(over, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(to, &enter);
-    QDropEvent drop(over, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(to, &drop);
-    QTest::mouseRelease(from, Qt::LeftButton, Qt::NoModifier, moved);
-    return enter.isAccepted();
-}
-
 QStringList shownTexts(OrvaneWindow* window)
 {
     return window->onScreenDisplay()->texts();
@@ -166,7 +144,7 @@ void TestLiveViewRestart::draggedCamerasStayInUseAfterRestart()
         if (window) {
             window->getAction(tq::kActionOrgaMode)->trigger();
                 const QList<tq::VideoElement*> images = window->viewRecord(2).elements;
-            dragged = dragImage(images.at(2), images.at(1));
+            dragged = orvanetest::dragImage(images.at(2), images.at(1));
             // What the overview shows once the drop has gone through (or
             // what it shows after the wait, to compare).
             if (!QTest::qWaitFor([window, &swapped] { return window->viewRecord(2).nodes == swapped; }, 5000))
