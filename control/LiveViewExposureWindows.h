@@ -74,6 +74,12 @@ signals:
     // yet: the editors and the video-motion commit count every rectangle on
     // the picture, a cover among them, so covering waits until they skip it.
     void inactiveEyeCoverWanted();
+    // The menu's entry that shows the camera's exposure windows (on) or
+    // leaves them to the camera (off), as button 184 does.
+    void showExposureWindowsWanted(bool on);
+
+private slots:
+    void showWindowsChosen(bool on);
 
 private:
     static LiveViewEditorFrame::Texts texts();

@@ -251,6 +251,17 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
             &LiveViewLaunchers::privacyModeResult);
     QObject::connect(m_privacy.get(), &LiveViewPrivacy::privacyModesResult, m_launchers.get(),
             &LiveViewLaunchers::privacyModesResult);
+    QObject::connect(m_doorStation.get(), &LiveViewDoorStation::activeProfileCommitted, m_launchers.get(),
+            &LiveViewLaunchers::activeProfileSet);
+    LiveViewEvents* events = m_events.get();
+    QObject::connect(m_doorStation.get(), &LiveViewDoorStation::addresseesCommitted, events,
+            [events](bool ok, const tq::SessionStatusInfo&) { events->addresseesCommitted(ok); });
+    QObject::connect(m_exposureWindows.get(), &LiveViewExposureWindows::showExposureWindowsWanted, m_launchers.get(),
+            &LiveViewLaunchers::setShowExposureWindow);
+    QObject::connect(m_controlModes.get(), &LiveViewControlModes::alarmSoundWanted, m_alarms.get(),
+            &LiveViewAlarms::setNodeAlarmSound);
+    QObject::connect(events, &LiveViewEvents::alarmPlanCommitWanted, m_operationMode.get(),
+            &LiveViewOperationMode::commitAlarmPlan);
 
     // The camera-control families, second group.
     QObject::connect(m_playerContext.get(), &LiveViewPlayerContext::pendingActionDue, m_ptz.get(),

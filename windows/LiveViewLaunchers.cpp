@@ -551,26 +551,6 @@ void LiveViewLaunchers::refImageResult(const tq::NodeID&, tq::RequestID request,
     refImageResult(request, response);
 }
 
-void LiveViewLaunchers::privacyModeSet(const tq::NodeID& id, bool ok)
-{
-    privacyModeResult(id, ok, true);
-}
-
-void LiveViewLaunchers::privacyModeUnset(const tq::NodeID& id, bool ok)
-{
-    privacyModeResult(id, ok, false);
-}
-
-void LiveViewLaunchers::privacyModesSet(bool ok)
-{
-    privacyModesResult(sender(), ok, true);
-}
-
-void LiveViewLaunchers::privacyModesUnset(bool ok)
-{
-    privacyModesResult(sender(), ok, false);
-}
-
 void LiveViewLaunchers::updatePhoneActions()
 {
     updateProfiles(true);
