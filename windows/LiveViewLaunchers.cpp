@@ -347,7 +347,7 @@ void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long,
     menus.setToolButtonMenu(action, QList<EControlMode>(), nullptr, nullptr, true, false, false);
     QObject* window = m_shell.windowWidget();
     // The choice goes to the door-station family's slot.
-    QObject* activator = const_cast<QObject*>(menus.slotReceiver("setActiveProfile()"));
+    QObject* activator = windowSlotOwner(window, menus, "setActiveProfile()");
     const bool canActivate = activator != nullptr;
     for (auto it = addressees.constBegin(); it != addressees.constEnd(); ++it) {
         auto* subMenu = new QMenu(QString(it.value()), menu);
