@@ -147,7 +147,7 @@ const char* LiveViewMenus::presentSlot(const char* signature, QObject** receiver
     const QByteArray normalized = QMetaObject::normalizedSignature(signature);
     if (!m_missingSlots.contains(normalized)) {
         m_missingSlots.insert(normalized);
-        TQ_LOG(2) << L"OrvaneWindow::connectActions - no slot " << QString::fromLatin1(normalized) << L" yet";
+        TQ_LOG(2) << L"OrvaneWindow::connectActions - no slot " << QString::fromLatin1(normalized);
     }
     return nullptr;
 }
