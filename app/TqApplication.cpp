@@ -1004,7 +1004,7 @@ void TqApplication::showPreferences(EPreferencesPage page)
                     Qt::QueuedConnection);
         if (easyWindow) {
             // The live-view window reads the new values through the pages'
-            // readers; a receiver it does not have yet stays unconnected.
+            // readers; a receiver the window does not have stays unconnected.
             const char* const relays[][2] = { { SIGNAL(sequencerTimeDirty()), SLOT(setSequencerTime()) },
                                               { SIGNAL(alarmBehaviourDirty()), SLOT(setAlarmBehaviour()) },
                                               { SIGNAL(hwAccelerationDirty()), SLOT(setChannelDisplays()) },

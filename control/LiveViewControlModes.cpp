@@ -112,7 +112,6 @@ const Sensor kSensors[] = {
 };
 
 const auto windowText = &LiveViewPropertyRoad::windowText;
-const auto slotOf = &LiveViewPropertyRoad::slotOf;
 
 } // namespace
 
@@ -509,12 +508,16 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupVideoSources);
     settings.beginGroup(TqPrefsTable::escapedGroup(id));
-    // The cameras' own alarm sounds are the alarm family's, one of the
-    // window's slot families.
-    const QObject* alarms = handler.slotReceiver("setAlarmSound()");
-    const char* alarmSlot = slotOf(alarms, "setAlarmSound()");
-    handler.setToolButtonMenu(kActionAlarmSound, sounds, alarmSlot ? alarms : nullptr, alarmSlot, nullptr, true, true,
+    // The camera's own alarm sound is the alarm family's to keep: an entry
+    // chosen leaves as alarmSoundWanted.
+    handler.setToolButtonMenu(kActionAlarmSound, sounds, this, SLOT(alarmSoundChosen()), nullptr, true, true,
                               settings.value(tq::kAlarmSound, QString()).toString());
+}
+
+void LiveViewControlModes::alarmSoundChosen()
+{
+    if (const QAction* entry = qobject_cast<const QAction*>(sender()))
+        emit alarmSoundWanted(entry->data().toString());
 }
 
 void LiveViewControlModes::enableRecordingActions(const tq::NodeID& id)

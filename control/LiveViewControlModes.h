@@ -98,6 +98,12 @@ signals:
     // camera; the audio actions reach their slots again.
     void audioActionsWanted(const tq::NodeID& id);
     void audioActionsConnectWanted();
+    // The alarm sound of the main camera chosen in the menu of its action.
+    void alarmSoundWanted(const QString& sound);
+
+private slots:
+    // An entry of the alarm-sound menu (the sender, its data the sound).
+    void alarmSoundChosen();
 
 private:
     bool isMain(const tq::NodeID& id) const;

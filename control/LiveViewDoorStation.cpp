@@ -14,7 +14,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
-#include "control/WindowSlotOwner.h"
 #include "core/TqIntercomPage.h"
 #include "deviceproperties/PropertyTypes.h"
 #include "deviceproperties/SActiveProfile.h"
@@ -49,10 +48,6 @@ constexpr EApplAction kHangUpMini = 126;
 constexpr EApplAction kMailboxMini = 133;
 
 constexpr int kPrivacyState = 7;
-
-// The concierge commit's answers reach the result slots (on the window's families).
-const char kActiveProfileSet[] = SLOT(activeProfileSet(bool,tq::SessionStatusInfo));
-const char kAddresseesCommitted[] = SLOT(addresseesCommitted(bool,tq::SessionStatusInfo));
 
 // The bar's own arrangement may hold the action elsewhere: it is moved to
 // where the camera wants it. An action in its place keeps its button (one
@@ -337,10 +332,10 @@ void LiveViewDoorStation::setActiveProfile(QObject* sender)
     emit busyStateWanted(main);
     addressee->activeProfile = chosen.profile;
     tq::SessionConfigurator::setBellsProfiles(session, concierge, profiles, QLatin1String(tq::kOrvaneProfile));
-    if (QObject* results = windowSlotOwner(m_shell.windowWidget(), kActiveProfileSet)) {
-        tq::disconnect(concierge->commitSignal(), results, kActiveProfileSet);
-        tq::connect(concierge->commitSignal(), results, kActiveProfileSet);
-    }
+    // Once per commit, however often a profile is chosen.
+    const char* const answer = SLOT(conciergeProfileCommitted(bool,tq::SessionStatusInfo));
+    tq::disconnect(concierge->commitSignal(), this, answer);
+    tq::connect(concierge->commitSignal(), this, answer);
     concierge->commit(true);
 }
 
@@ -357,11 +352,20 @@ void LiveViewDoorStation::openAccessControl()
     if (dialog.exec() != QDialog::Accepted)
         return;
     TQ_LOG(1) << L"OrvaneWindow::openAccessPlanner() -> commit concierge config for " << main;
-    if (QObject* results = windowSlotOwner(m_shell.windowWidget(), kAddresseesCommitted)) {
-        tq::disconnect(concierge->commitSignal(), results, kAddresseesCommitted);
-        tq::connect(concierge->commitSignal(), results, kAddresseesCommitted);
-    }
+    const char* const answer = SLOT(conciergeAddresseesCommitted(bool,tq::SessionStatusInfo));
+    tq::disconnect(concierge->commitSignal(), this, answer);
+    tq::connect(concierge->commitSignal(), this, answer);
     concierge->commit(true);
+}
+
+void LiveViewDoorStation::conciergeProfileCommitted(bool ok, const tq::SessionStatusInfo& status)
+{
+    emit activeProfileCommitted(ok, status);
+}
+
+void LiveViewDoorStation::conciergeAddresseesCommitted(bool ok, const tq::SessionStatusInfo& status)
+{
+    emit addresseesCommitted(ok, status);
 }
 
 void LiveViewDoorStation::setActiveProfile()

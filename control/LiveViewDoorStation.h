@@ -4,6 +4,7 @@
 #include "control/LiveViewPropertyRoad.h"
 #include "deviceproperties/SBellAddressee.h"
 #include "deviceproperties/SBellProfiles.h"
+#include "vocabulary/TStatusInfo.h"
 
 #include <QMap>
 #include <QObject>
@@ -76,6 +77,16 @@ signals:
                                const QMap<long, tq::SBellProfiles>& profiles);
     // The camera's busy picture while a bell profile is committed.
     void busyStateWanted(const tq::NodeID& id);
+    // The concierge's answers to a commit of this family: a bell profile
+    // chosen, the addressees dialog's changes.
+    void activeProfileCommitted(bool ok, const tq::SessionStatusInfo& status);
+    void addresseesCommitted(bool ok, const tq::SessionStatusInfo& status);
+
+private slots:
+    // The concierge session's commit signal, which it offers only by its
+    // signature: each connected (once) before the commit it answers.
+    void conciergeProfileCommitted(bool ok, const tq::SessionStatusInfo& status);
+    void conciergeAddresseesCommitted(bool ok, const tq::SessionStatusInfo& status);
 
 private:
     tq::VideoElement* element() const;

@@ -10,7 +10,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
-#include "control/WindowSlotOwner.h"
 #include "core/AreaGeometry.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "deviceproperties/HasProperties.h"
@@ -161,9 +160,8 @@ void LiveViewExposureWindows::setupActions(const tq::NodeID& id)
                                     SLOT(setExposureMode(bool)), false, false, true);
         menus.setToolButtonMenu(kActionExposure, presetOption, this, SLOT(setExposureWindow()),
                                 tq::exposurePresetName, false, true, 0, QStringList(), -1, nullptr);
-        menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeShowWindows },
-                                windowSlotOwner(window, SLOT(setShowExposureWindow(bool))),
-                                SLOT(setShowExposureWindow(bool)), false, false, true);
+        menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeShowWindows }, this,
+                                SLOT(showWindowsChosen(bool)), false, false, true);
         if (sourceOption) {
             const bool viewExposure = sourceOption->value().getSelectedValue() == QLatin1String(kViewSource);
             menus.setMenuActionChecked(kModeViewExposure, viewExposure, true);
@@ -177,6 +175,11 @@ void LiveViewExposureWindows::setupActions(const tq::NodeID& id)
     const int context = m_shared.state().views[m_shared.state().currentView].context;
     if (m_frame.inDefaultView() && context == kImageContext)
         show(false);
+}
+
+void LiveViewExposureWindows::showWindowsChosen(bool on)
+{
+    emit showExposureWindowsWanted(on);
 }
 
 void LiveViewExposureWindows::setExposureMode(bool on)

@@ -70,10 +70,16 @@ public slots:
 signals:
     // The frame around the main image's active lens.
     void activeEyeFrameWanted();
-    // The other lens of a two-sensor picture covered. Nothing answers it
-    // yet: the editors and the video-motion commit count every rectangle on
-    // the picture, a cover among them, so covering waits until they skip it.
+    // The other lens of a two-sensor picture covered. It is left
+    // unconnected: the editors and the video-motion commit count every
+    // rectangle on the picture, and would count a cover among them.
     void inactiveEyeCoverWanted();
+    // The menu's entry that shows the camera's exposure windows (on) or
+    // leaves them to the camera (off), as button 184 does.
+    void showExposureWindowsWanted(bool on);
+
+private slots:
+    void showWindowsChosen(bool on);
 
 private:
     static LiveViewEditorFrame::Texts texts();

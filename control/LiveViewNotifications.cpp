@@ -13,7 +13,6 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "deviceproperties/Properties.h"
 #include "devicestore/NodeView.h"
@@ -204,8 +203,8 @@ void LiveViewNotifications::chooseCallProfile(const LiveViewPropertyRoad::Sessio
     QWidget* window = m_shell.windowWidget();
     auto* dialog = new tq::TqVoipProfileDialog(session, window);
     m_shared.state().voipProfileDialog = dialog;
-    if (QObject* launchers = windowSlotOwner(window, SLOT(editVoipProfiles())))
-        QObject::connect(dialog, SIGNAL(editAccounts()), launchers, SLOT(editVoipProfiles()));
+    QObject::connect(dialog, &tq::TqVoipProfileDialog::editAccounts, this,
+                     &LiveViewNotifications::voipProfilesWanted);
     dialog->exec();
     const tq::SRemoteStation chosen = dialog->resultStation();
     const QStringList entries = Configurator::getVoipMenuEntries(session);

@@ -74,8 +74,9 @@ public slots:
     void enableNotificationActions(const tq::NodeID& id);
 
 signals:
-    // A camera without SIP accounts of its own: its VoIP profiles are
-    // edited before one is chosen.
+    // The VoIP profiles of the main camera are to be edited: a camera
+    // without SIP accounts of its own before one is chosen, and whenever
+    // the profile dialog asks for its accounts.
     void voipProfilesWanted();
 
 private:

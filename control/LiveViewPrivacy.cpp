@@ -13,7 +13,6 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -120,7 +119,7 @@ tq::ConfigurationManager* LiveViewPrivacy::manager()
 {
     if (!m_manager)
         m_manager = new tq::ConfigurationManager(m_shell.windowWidget());
-    QObject::disconnect(m_manager, nullptr, m_shell.windowWidget(), nullptr);
+    QObject::disconnect(m_manager, nullptr, this, nullptr);
     return m_manager;
 }
 
@@ -223,10 +222,10 @@ void LiveViewPrivacy::switchOn()
         return;
     }
     startRun();
-    if (QObject* results = windowSlotOwner(window, SLOT(privacyModeSet(tq::NodeID,bool)))) {
-        QObject::connect(run, SIGNAL(privacyModeSet(tq::NodeID,bool)), results, SLOT(privacyModeSet(tq::NodeID,bool)));
-        QObject::connect(run, SIGNAL(privacyModesSet(bool)), results, SLOT(privacyModesSet(bool)));
-    }
+    QObject::connect(run, &tq::ConfigurationManager::privacyModeSet, this,
+                     [this](const tq::NodeID& camera, bool ok) { emit privacyModeResult(camera, ok, true); });
+    QObject::connect(run, &tq::ConfigurationManager::privacyModesSet, this,
+                     [this, run](bool ok) { emit privacyModesResult(run, ok, true); });
     if (!run->setPrivacyMode(locked, true, user, password))
         endRefusedRun(false);
 }
@@ -252,11 +251,10 @@ void LiveViewPrivacy::switchOff()
 
     tq::ConfigurationManager* run = manager();
     startRun();
-    if (QObject* results = windowSlotOwner(window, SLOT(privacyModeUnset(tq::NodeID,bool)))) {
-        QObject::connect(run, SIGNAL(privacyModeUnset(tq::NodeID,bool)), results,
-                         SLOT(privacyModeUnset(tq::NodeID,bool)));
-        QObject::connect(run, SIGNAL(privacyModesUnset(bool)), results, SLOT(privacyModesUnset(bool)));
-    }
+    QObject::connect(run, &tq::ConfigurationManager::privacyModeUnset, this,
+                     [this](const tq::NodeID& camera, bool ok) { emit privacyModeResult(camera, ok, false); });
+    QObject::connect(run, &tq::ConfigurationManager::privacyModesUnset, this,
+                     [this, run](bool ok) { emit privacyModesResult(run, ok, false); });
 
     tq::NodeIDList locked;
     for (const tq::NodeID& camera : cameras()) {

@@ -22,9 +22,9 @@ class ConfigurationManager;
 // user name and password made here, that only this installation knows, and
 // unlocked again with them (or with data the user types, for cameras that
 // another installation locked). The configuration manager does the work on
-// the cameras; its results reach the window's result slots, which enable
-// 99 again, report cameras that failed and, once every camera unlocked,
-// remove the stored access data.
+// the cameras; its results leave as privacyModeResult and privacyModesResult
+// (the launchers' work: they enable 99 again, report cameras that failed
+// and, once every camera unlocked, remove the stored access data).
 //
 // The access data are drawn from the system's secure random source, kept
 // in the settings only sealed (tq::SecretStore) and never written to the
@@ -55,8 +55,10 @@ signals:
     // camera shown and hidden.
     void busyStateWanted(const tq::NodeID& id);
     void busyStateDone(const tq::NodeID& id);
-    // Cameras that are not locked count as unlocked at once; a run with
-    // nothing to unlock ends here (manager null, ok, locked false).
+    // The results of a run: per camera, then for the whole run (manager:
+    // the switch's manager, which names the cameras that failed). Cameras
+    // that are not locked count as unlocked at once; a run with nothing to
+    // unlock ends here (manager null, ok, locked false).
     void privacyModeResult(const tq::NodeID& camera, bool ok, bool locked);
     void privacyModesResult(QObject* manager, bool ok, bool locked);
 
@@ -68,9 +70,9 @@ private:
     // Action 99 back to a state without running its slot.
     void restoreAction(bool checked);
     // The switch's own configuration manager, made on first use and kept
-    // for the window's life (the result slots never release it: a run
-    // started right after the last one ended answers on it), its earlier
-    // connections gone.
+    // for the window's life (the results never release it: a run started
+    // right after the last one ended answers on it), its earlier
+    // connections to this family gone, so that each run reports once.
     tq::ConfigurationManager* manager();
     void startRun();
     // The manager refused to start: 99 enabled and back as it was.

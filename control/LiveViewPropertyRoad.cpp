@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QMetaObject>
 
 using namespace CameraPropertyIds;
 
@@ -183,11 +182,4 @@ void LiveViewPropertyRoad::showText(const QString& text)
 QString LiveViewPropertyRoad::windowText(const char* text)
 {
     return QCoreApplication::translate("OrvaneWindow", text);
-}
-
-const char* LiveViewPropertyRoad::slotOf(const QObject* window, const char* signature)
-{
-    return window && window->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature)) >= 0
-        ? signature
-        : nullptr;
 }

@@ -63,9 +63,6 @@ public:
     // A text of the window's own (translated in its context), as every
     // control family shows them.
     static QString windowText(const char* text);
-    // The slot when the window has it (SLOT form for the menu handler), else
-    // null: a menu entry without a slot would do nothing.
-    static const char* slotOf(const QObject* window, const char* signature);
     // The family of the window that carries out a menu's choices (its
     // entries reach the family's slots); null without one.
     template <class Family>

@@ -61,9 +61,9 @@ signals:
     void activeEyeFrameWanted();
     // The Event bar's menus show the camera's modes again.
     void eventMenusWanted(const tq::NodeID& id);
-    // The other lens of a two-sensor picture covered. Nothing answers it
-    // yet: the editors and the video-motion commit count every rectangle on
-    // the picture, a cover among them, so covering waits until they skip it.
+    // The other lens of a two-sensor picture covered. It is left
+    // unconnected: the editors and the video-motion commit count every
+    // rectangle on the picture, and would count a cover among them.
     void inactiveEyeCoverWanted();
     // Checks the mode in the tool-bar menus; with apply also sets it on the
     // main camera and commits.

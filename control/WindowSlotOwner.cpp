@@ -6,7 +6,9 @@
 #include <QMetaObject>
 #include <QObject>
 
-QObject* windowSlotOwner(QObject* window, const char* method)
+namespace {
+
+QObject* slotOwner(QObject* window, const tq::MenuHandler* handler, const char* method)
 {
     if (!window || !method || !*method)
         return nullptr;
@@ -15,8 +17,19 @@ QObject* windowSlotOwner(QObject* window, const char* method)
     const QByteArray signature = QMetaObject::normalizedSignature(plain);
     if (window->metaObject()->indexOfSlot(signature.constData()) >= 0)
         return window;
-    const tq::MenuHandler* handler = dynamic_cast<const tq::MenuHandler*>(window);
     QObject* owner = handler ? const_cast<QObject*>(handler->slotReceiver(signature)) : nullptr;
     // Only the window's own families: not the handler's agent or the application.
     return owner && owner->parent() == window ? owner : nullptr;
+}
+
+} // namespace
+
+QObject* windowSlotOwner(QObject* window, const char* method)
+{
+    return slotOwner(window, dynamic_cast<const tq::MenuHandler*>(window), method);
+}
+
+QObject* windowSlotOwner(QObject* window, const tq::MenuHandler& handler, const char* method)
+{
+    return slotOwner(window, &handler, method);
 }

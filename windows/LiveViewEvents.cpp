@@ -38,7 +38,6 @@
 #include "windows/TqFrameTimeEdit.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QWidget>
 
 namespace {
@@ -55,17 +54,6 @@ constexpr EApplAction kActionAlarmList = 113;
 
 const char kListenerWarningTimer[] = "tcpServerErrorTimer";
 const char kCautionPicture[] = ":/orvane/caution_16.png";
-
-// Connects the signal to the window's slot when the window has it (its
-// family may not be built yet); once, however often it is asked.
-void connectWhenPresent(QObject* sender, const char* signal, QObject* window, const char* slot)
-{
-    const QByteArray normalised = QMetaObject::normalizedSignature(slot);
-    if (window->metaObject()->indexOfSlot(normalised.constData()) < 0)
-        return;
-    QObject::connect(sender, (QByteArray("2") + signal).constData(), window, (QByteArray("1") + normalised).constData(),
-                     Qt::UniqueConnection);
-}
 
 QString shownTime(const tq::TqPEGTime& time)
 {
@@ -333,10 +321,8 @@ void LiveViewEvents::openAlarmPlanner()
         m_planner = new TqAlarmPlanner(m_facts.nodeConfigSessions(),
                                        m_shared.state().views[LiveViewShared::eDefaultView].nodes, window, window,
                                        tq::dialogFlags(true));
-        // The commit is the operation-mode family's slot.
-        const QByteArray commitSlot("commitAlarmPlan(tq::NodeIDList)");
-        if (QObject* commit = const_cast<QObject*>(m_actions.menuHandler().slotReceiver(commitSlot)))
-            connectWhenPresent(m_planner, "commitForNodes(tq::NodeIDList)", commit, "commitAlarmPlan(tq::NodeIDList)");
+        // The commit is the operation-mode family's work.
+        QObject::connect(m_planner, &TqAlarmPlanner::commitForNodes, this, &LiveViewEvents::alarmPlanCommitWanted);
         QObject::connect(m_planner, &TqAlarmPlanner::finished, this, &LiveViewEvents::closeAlarmPlanner);
         QObject::connect(m_planner, &TqAlarmPlanner::updateEmailActions, this,
                          &LiveViewEvents::emailTargetsChanged);
@@ -362,11 +348,6 @@ void LiveViewEvents::closeAlarmPlanner()
 TqAlarmPlanner* LiveViewEvents::planner() const
 {
     return m_planner.data();
-}
-
-void LiveViewEvents::addresseesCommitted(bool ok, tq::SessionStatusInfo)
-{
-    addresseesCommitted(ok);
 }
 
 void LiveViewEvents::addresseesCommitted(bool ok)

@@ -99,9 +99,6 @@ public slots:
     void openAlarmPlanner();
     void closeAlarmPlanner();
 
-    // The concierge commit's answer (the status is not used).
-    void addresseesCommitted(bool ok, tq::SessionStatusInfo status);
-
     // streamTime(id, time), eventTime(id, time) (sender: the element that
     // sent it), eventRange(id, first, last), showNextAlarmEvent(id)
     void streamTime(const tq::NodeID& id, const tq::TqPEGTime& time);
@@ -116,6 +113,8 @@ signals:
     void phoneTargetsChanged();
     // The alarm planner asks for the main camera's VoIP profiles.
     void voipProfilesWanted();
+    // The alarm planner's plan is to be committed to the cameras.
+    void alarmPlanCommitWanted(const tq::NodeIDList& cameras);
 
 public:
 

@@ -107,439 +107,502 @@ LiveViewFamilies::~LiveViewFamilies() = default;
 
 void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen& onScreen)
 {
-
-    // The session window's callbacks: the base emits one signal each, and
-    // the family that follows it connects here (in the order the window
-    // handled them before).
-    QObject::connect(&window, &tq::SessionWindow::busyStateShown, m_status.get(), &LiveViewStatus::showBusyState);
-    QObject::connect(&window, &tq::SessionWindow::busyStateHidden, m_status.get(), &LiveViewStatus::hideBusyState);
-    QObject::connect(&window, &tq::SessionWindow::busyBackgroundStateShown, m_status.get(),
-            &LiveViewStatus::showBusyBackgroundState);
-    QObject::connect(&window, &tq::SessionWindow::busyBackgroundStateHidden, m_status.get(),
-            &LiveViewStatus::hideBusyBackgroundState);
-    QObject::connect(&window, &tq::SessionWindow::busyBackgroundErrorShown, m_events.get(),
-            &LiveViewEvents::showBusyBackgroundError);
-    LiveViewGauges* gauges = m_gauges.get();
-    QObject::connect(&window, &tq::SessionWindow::propertyValueShown, gauges,
-            [gauges](const tq::NodeID& id, tq::EPropertySet set, int property, int, int value, int lens) {
-                gauges->showPropertyValue(id, set, property, value, lens);
-            });
-    LiveViewSessionActions* sessionActions = m_sessionActions.get();
-    QObject::connect(&window, &tq::SessionWindow::nodeCommitReported,
-            sessionActions, &LiveViewSessionActions::nodeCommitted);
-    QObject::connect(&window, &tq::SessionWindow::propertiesEnabled,
-            sessionActions, &LiveViewSessionActions::enableProperties);
-    QObject::connect(&window, &tq::SessionWindow::nodeErrorReported,
-            sessionActions, &LiveViewSessionActions::nodeError);
-    QObject::connect(&window, &tq::SessionWindow::retrieveErrorReported,
-            sessionActions, &LiveViewSessionActions::retrieveError);
-    QObject::connect(&window, &tq::SessionWindow::recordingEnabled,
-            sessionActions, &LiveViewSessionActions::enableRecording);
-    QObject::connect(&window, &tq::SessionWindow::deviceEnabled,
-            m_controlModes.get(), &LiveViewControlModes::enableDevice);
-    QObject::connect(&window, &tq::SessionWindow::conciergeEnabled,
-            m_doorStation.get(), &LiveViewDoorStation::enableConcierge);
-    // A door-bell ring is a pending alarm first, then an alarm of type ring.
-    QObject::connect(&window, &tq::SessionWindow::nodeAlarmReported, m_alarms.get(), &LiveViewAlarms::nodeAlarm);
-    QObject::connect(&window, &tq::SessionWindow::nodeAckRequestReported,
-            m_alarms.get(), &LiveViewAlarms::nodeAckRequest);
-    QObject::connect(&window, &tq::SessionWindow::nodeAckRequestReported, &window,
-            [&window](const tq::NodeID& id, const quint64& time) { window.nodeAlarm(id, tq::eAlarmTypeRing, time); });
-    QObject::connect(&window, &tq::SessionWindow::nodeAckRequestCancelReported, m_alarms.get(),
-            &LiveViewAlarms::nodeAckRequestCancelled);
-
-    // The window's own families (windows/LiveView*), first group.
+    // Every family by a short name.
+    LiveViewStyleSheets* styleSheets = m_styleSheets.get();
+    LiveViewSettings* settings = m_settings.get();
     LiveViewLayouts* layouts = m_layouts.get();
     LiveViewWindowStates* windowStates = m_windowStates.get();
-    QObject::connect(m_styleSheets.get(), &LiveViewStyleSheets::windowSizeWanted,
-            layouts, &LiveViewLayouts::setWindowSize);
+    LiveViewMenus* menus = m_menus.get();
+    LiveViewCentralLayout* central = m_central.get();
+    LiveViewStreams* streams = m_streams.get();
+    LiveViewSecondView* secondView = m_secondView.get();
+    LiveViewMemoryButtons* memoryButtons = m_memoryButtons.get();
+    LiveViewInput* input = m_input.get();
+    LiveViewNodes* nodes = m_nodes.get();
+    LiveViewLaunchers* launchers = m_launchers.get();
+    LiveViewAudio* audio = m_audio.get();
+    LiveViewDoorStation* doorStation = m_doorStation.get();
+    LiveViewPrivacy* privacy = m_privacy.get();
+    LiveViewCameraList* cameraList = m_cameraList.get();
+    LiveViewStatus* status = m_status.get();
+    LiveViewGauges* gauges = m_gauges.get();
+    LiveViewSessionActions* sessionActions = m_sessionActions.get();
+    LiveViewOperationMode* operationMode = m_operationMode.get();
+    LiveViewMaintenance* maintenance = m_maintenance.get();
+    LiveViewAccess* access = m_access.get();
+    LiveViewDisplayMode* displayMode = m_displayMode.get();
+    LiveViewPTZ* ptz = m_ptz.get();
+    LiveViewAlarms* alarms = m_alarms.get();
+    LiveViewEvents* events = m_events.get();
+    LiveViewControlModes* controlModes = m_controlModes.get();
+    LiveViewNotifications* notifications = m_notifications.get();
+    LiveViewEditContext* editContext = m_editContext.get();
+    LiveViewObscuredAreas* obscuredAreas = m_obscuredAreas.get();
+    LiveViewGeometryCorrections* corrections = m_corrections.get();
+    LiveViewExposureWindows* exposureWindows = m_exposureWindows.get();
+    LiveViewVideoMotionWindows* videoMotionWindows = m_videoMotionWindows.get();
+    LiveViewImageActions* imageActions = m_imageActions.get();
+    LiveViewCustomSize* customSize = m_customSize.get();
+    LiveViewAnalytics* analytics = m_analytics.get();
+    LiveViewPlayerContext* playerContext = m_playerContext.get();
+
+    // Families that read another family's state are handed it.
+    access->setMaintenance(*maintenance);
+    imageActions->setControlModes(controlModes);
+    videoMotionWindows->setControlModes(controlModes);
+    notifications->setControlModes(controlModes);
+
+    // The requests (...Wanted) and results of the families and the session
+    // window's callbacks (the base emits one signal each), grouped by the
+    // family that answers them. Where one signal reaches several families,
+    // the order of their groups below is the order they run in; each such
+    // rule is said where it applies.
+
+    // LiveViewLayouts: window and layout sizes, the views and their geometry,
+    // the Camera Overview.
+    QObject::connect(styleSheets, &LiveViewStyleSheets::windowSizeWanted, layouts, &LiveViewLayouts::setWindowSize);
     QObject::connect(windowStates, &LiveViewWindowStates::windowSizeWanted, layouts, &LiveViewLayouts::setWindowSize);
-    QObject::connect(windowStates, &LiveViewWindowStates::layoutAdjustWanted,
-            layouts, &LiveViewLayouts::autoAdjustLayout);
-    QObject::connect(layouts, &LiveViewLayouts::sequencerWanted, m_nodes.get(),
-            qOverload<bool>(&LiveViewNodes::sequenceNodes));
+    QObject::connect(windowStates, &LiveViewWindowStates::layoutAdjustWanted, layouts,
+                     &LiveViewLayouts::autoAdjustLayout);
+    QObject::connect(nodes, &LiveViewNodes::layoutSwitchWanted, layouts,
+                     qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
+    QObject::connect(cameraList, &LiveViewCameraList::layoutSwitchWanted, layouts,
+                     qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
+    QObject::connect(access, &LiveViewAccess::layoutSwitchWanted, layouts,
+                     qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
+    QObject::connect(settings, &LiveViewSettings::miniViewerWanted, layouts, &LiveViewLayouts::miniViewer);
+    QObject::connect(settings, &LiveViewSettings::layoutSwitchWanted, layouts,
+                     qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
+    QObject::connect(playerContext, &LiveViewPlayerContext::layoutSizeWanted, layouts,
+                     &LiveViewLayouts::applyLayoutSize);
+    QObject::connect(windowStates, &LiveViewWindowStates::layoutSizeWanted, layouts, &LiveViewLayouts::applyLayoutSize);
+    QObject::connect(windowStates, &LiveViewWindowStates::layoutGeometryWanted, layouts,
+                     &LiveViewLayouts::layoutGeometry);
+    QObject::connect(windowStates, &LiveViewWindowStates::overviewArrangementWanted, layouts,
+                     &LiveViewLayouts::arrangeCameraOverview);
+    QObject::connect(central, &LiveViewCentralLayout::layoutGeometryWanted, layouts, &LiveViewLayouts::layoutGeometry);
+    QObject::connect(cameraList, &LiveViewCameraList::overviewArrangeWanted, layouts,
+                     &LiveViewLayouts::arrangeCameraOverview);
+
+    // LiveViewWindowStates: the tool bars, the mini and picture bars,
+    // maximising.
     QObject::connect(layouts, &LiveViewLayouts::miniBarWanted, windowStates, &LiveViewWindowStates::showMiniBar);
     QObject::connect(layouts, &LiveViewLayouts::maximiseWanted, windowStates, &LiveViewWindowStates::maxScreen);
-    QObject::connect(m_nodes.get(), &LiveViewNodes::layoutSwitchWanted, layouts,
-            qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
-    QObject::connect(m_events.get(), &LiveViewEvents::emailTargetsChanged, m_launchers.get(),
-            &LiveViewLaunchers::updateEmailActions);
-    QObject::connect(m_events.get(), &LiveViewEvents::phoneTargetsChanged, m_launchers.get(),
-            &LiveViewLaunchers::updatePhoneActions);
-    QObject::connect(m_events.get(), &LiveViewEvents::voipProfilesWanted, m_launchers.get(),
-            &LiveViewLaunchers::editVoipProfiles);
-    QObject::connect(m_launchers.get(), &LiveViewLaunchers::reloadWanted, m_maintenance.get(),
-            qOverload<const tq::NodeID&, bool>(&LiveViewMaintenance::reloadNode));
-    QObject::connect(m_launchers.get(), &LiveViewLaunchers::conciergeRefreshWanted, m_doorStation.get(),
-            &LiveViewDoorStation::enableConcierge);
+    QObject::connect(settings, &LiveViewSettings::toolBarsWanted, windowStates, &LiveViewWindowStates::showToolBars);
+    QObject::connect(settings, &LiveViewSettings::pictureBarWanted, windowStates,
+                     &LiveViewWindowStates::showPictureBar);
 
-    // The window's own families, second group.
-    m_access->setMaintenance(*m_maintenance);
-    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::accessTaken,
-            m_access.get(), &LiveViewAccess::accessTaken);
-    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::nodesRemovalWanted, m_cameraList.get(),
-            &LiveViewCameraList::nodesRemoved);
-    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::nodesGone,
-            m_cameraList.get(), &LiveViewCameraList::nodesGone);
-    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::nodeStoreReleaseWanted, m_menus.get(),
-            &LiveViewMenus::disconnectNodeStore);
-    QObject::connect(m_cameraList.get(), &LiveViewCameraList::streamSettingsWanted, m_streams.get(),
-            &LiveViewStreams::setStreamSettings);
-    QObject::connect(m_cameraList.get(), &LiveViewCameraList::viewReloadWanted, m_maintenance.get(),
-            qOverload<bool>(&LiveViewMaintenance::reloadNode));
-    QObject::connect(m_cameraList.get(), &LiveViewCameraList::nodeReloadWanted, m_maintenance.get(),
-            qOverload<const tq::NodeID&, bool>(&LiveViewMaintenance::reloadNode));
-    QObject::connect(m_cameraList.get(), &LiveViewCameraList::versionsChanged, m_maintenance.get(),
-            &LiveViewMaintenance::nodesForUpdate);
-    QObject::connect(m_cameraList.get(), &LiveViewCameraList::layoutSwitchWanted, m_layouts.get(),
-            qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
-    QObject::connect(m_cameraList.get(), &LiveViewCameraList::restoreWanted, m_maintenance.get(),
-            &LiveViewMaintenance::startRestore);
-    QObject::connect(m_access.get(), &LiveViewAccess::layoutSwitchWanted, m_layouts.get(),
-            qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
-    QObject::connect(m_access.get(), &LiveViewAccess::viewReloadWanted, m_maintenance.get(),
-            qOverload<bool>(&LiveViewMaintenance::reloadNode));
-    QObject::connect(m_access.get(), &LiveViewAccess::playerContextWanted, m_playerContext.get(),
-            &LiveViewPlayerContext::setPlayerContext);
-    QObject::connect(m_settings.get(), &LiveViewSettings::toolBarsWanted, m_windowStates.get(),
-            &LiveViewWindowStates::showToolBars);
-    QObject::connect(m_settings.get(), &LiveViewSettings::pictureBarWanted, m_windowStates.get(),
-            &LiveViewWindowStates::showPictureBar);
-    QObject::connect(m_settings.get(), &LiveViewSettings::miniViewerWanted,
-            m_layouts.get(), &LiveViewLayouts::miniViewer);
-    QObject::connect(m_settings.get(), &LiveViewSettings::layoutSwitchWanted, m_layouts.get(),
-            qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
-    QObject::connect(m_status.get(), &LiveViewStatus::unseenMessagesWanted, m_events.get(),
-            &LiveViewEvents::showUnseenMessages);
-    QObject::connect(m_input.get(), &LiveViewInput::memoryButtonReleased, m_memoryButtons.get(),
-            &LiveViewMemoryButtons::memoryButtonReleased);
-    QObject::connect(m_menus.get(), &LiveViewMenus::eventContextLeft, m_videoMotionWindows.get(),
-            &LiveViewVideoMotionWindows::leave);
-    QObject::connect(m_menus.get(), &LiveViewMenus::imageContextLeft,
-            m_exposureWindows.get(), &LiveViewExposureWindows::leave);
-    QObject::connect(m_menus.get(), &LiveViewMenus::formatContextLeft,
-            m_launchers.get(), &LiveViewLaunchers::leaveFormatContext);
-    QObject::connect(m_menus.get(), &LiveViewMenus::analyticsContextLeft, m_analytics.get(), &LiveViewAnalytics::leave);
+    // LiveViewMenus: the device store's signals, the main image's tool tips,
+    // the editors' leave steps.
+    QObject::connect(maintenance, &LiveViewMaintenance::nodeStoreReleaseWanted, menus,
+                     &LiveViewMenus::disconnectNodeStore);
+    QObject::connect(playerContext, &LiveViewPlayerContext::mainToolTipsWanted, menus, &LiveViewMenus::setMainToolTips);
+    QObject::connect(maintenance, &LiveViewMaintenance::nodeStoreWanted, menus, &LiveViewMenus::connectNodeStore);
 
-    // The camera-control families (control/LiveView*), first group.
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::manualAlarmWanted, m_operationMode.get(),
-            &LiveViewOperationMode::showManualAlarm);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::operationModeWanted, m_operationMode.get(),
-            &LiveViewOperationMode::showOperationMode);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::callActionModeWanted, m_notifications.get(),
-            qOverload<bool>(&LiveViewNotifications::setCallActionMode));
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::emailActionModeWanted, m_notifications.get(),
-            qOverload<bool>(&LiveViewNotifications::setEmailActionMode));
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::eventTriggerCheckWanted, m_notifications.get(),
-            &LiveViewNotifications::checkEventTrigger);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::videoMotionWindowsWanted, m_videoMotionWindows.get(),
-            &LiveViewVideoMotionWindows::show);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::recordingTargetWanted, m_status.get(),
-            &LiveViewStatus::showRecordingTarget);
-    QObject::connect(m_notifications.get(), &LiveViewNotifications::voipProfilesWanted, m_launchers.get(),
-            &LiveViewLaunchers::editVoipProfiles);
-    QObject::connect(m_imageActions.get(), &LiveViewImageActions::autoMoveStateChanged, m_ptz.get(),
-            &LiveViewPTZ::autoMoveChanged);
-    QObject::connect(m_imageActions.get(), &LiveViewImageActions::exposureWindowsWanted, m_exposureWindows.get(),
-            &LiveViewExposureWindows::show);
-    QObject::connect(m_imageActions.get(), &LiveViewImageActions::editContextWanted, m_editContext.get(),
-            &LiveViewEditContext::refresh);
-    QObject::connect(m_privacy.get(), &LiveViewPrivacy::busyStateWanted,
-            m_status.get(), &LiveViewStatus::showBusyState);
-    QObject::connect(m_privacy.get(), &LiveViewPrivacy::busyStateDone, m_status.get(), &LiveViewStatus::hideBusyState);
-    QObject::connect(m_privacy.get(), &LiveViewPrivacy::privacyModeResult, m_launchers.get(),
-            &LiveViewLaunchers::privacyModeResult);
-    QObject::connect(m_privacy.get(), &LiveViewPrivacy::privacyModesResult, m_launchers.get(),
-            &LiveViewLaunchers::privacyModesResult);
+    // LiveViewCentralLayout: filling the Camera Overview.
+    QObject::connect(cameraList, &LiveViewCameraList::overviewFillWanted, central,
+                     &LiveViewCentralLayout::fillCameraOverview);
+    QObject::connect(layouts, &LiveViewLayouts::overviewFillWanted, central,
+                     &LiveViewCentralLayout::fillCameraOverview);
 
-    // The camera-control families, second group.
-    QObject::connect(m_playerContext.get(), &LiveViewPlayerContext::pendingActionDue, m_ptz.get(),
-            &LiveViewPTZ::runPendingAction);
+    // LiveViewStreams: starting the views' streams and their settings.
+    QObject::connect(cameraList, &LiveViewCameraList::streamSettingsWanted, streams,
+                     &LiveViewStreams::setStreamSettings);
+    QObject::connect(playerContext, &LiveViewPlayerContext::viewingWanted, streams, &LiveViewStreams::startViewing);
+    QObject::connect(windowStates, &LiveViewWindowStates::viewingWanted, streams, &LiveViewStreams::startViewing);
+    QObject::connect(nodes, &LiveViewNodes::viewingWanted, streams, &LiveViewStreams::startViewing);
+    QObject::connect(cameraList, &LiveViewCameraList::viewingWanted, streams, &LiveViewStreams::startViewing);
+    QObject::connect(layouts, &LiveViewLayouts::viewingWanted, streams, &LiveViewStreams::startViewing);
 
-    // Camera control
-    const LiveViewControlModes* controlModes = m_controlModes.get();
-    m_imageActions->setControlModes(controlModes);
-    m_videoMotionWindows->setControlModes(controlModes);
-    m_notifications->setControlModes(controlModes);
-    LiveViewDisplayMode* displayMode = m_displayMode.get();
-    QObject::connect(m_imageActions.get(), &LiveViewImageActions::cameraImageModesWanted, displayMode,
-            &LiveViewDisplayMode::followCameraImageModes);
-    QObject::connect(m_imageActions.get(), &LiveViewImageActions::panoConfigWarningWanted, m_nodes.get(),
-            &LiveViewNodes::panoConfigModeActive);
-    QObject::connect(m_imageActions.get(), &LiveViewImageActions::mountingChecksWanted, displayMode,
-            &LiveViewDisplayMode::checkMountingActions);
-    QObject::connect(m_imageActions.get(), &LiveViewImageActions::controlModesStatusTipWanted, displayMode,
-            &LiveViewDisplayMode::setControlModesStatusTip);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::imageQualityModeWanted, displayMode,
-            &LiveViewDisplayMode::setImageQualityMode);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::frameRateModeWanted, displayMode,
-            &LiveViewDisplayMode::setFrameRateMode);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::mountingModeWanted, m_launchers.get(),
-            &LiveViewLaunchers::applyMountingMode);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::controlModesStatusTipWanted, displayMode,
-            &LiveViewDisplayMode::setControlModesStatusTip);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::audioActionsWanted, m_doorStation.get(),
-            &LiveViewDoorStation::updateAudioActions);
-    QObject::connect(m_controlModes.get(), &LiveViewControlModes::audioActionsConnectWanted, m_audio.get(),
-            &LiveViewAudio::connectAudioActions);
-    QObject::connect(m_analytics.get(), &LiveViewAnalytics::activeEyeFrameWanted, displayMode,
-            &LiveViewDisplayMode::showActiveEyeFrame);
-    QObject::connect(m_corrections.get(), &LiveViewGeometryCorrections::displayModeChangeWanted, displayMode,
-            &LiveViewDisplayMode::changeDisplayMode);
-    QObject::connect(m_videoMotionWindows.get(), &LiveViewVideoMotionWindows::activeEyeFrameWanted, displayMode,
-            &LiveViewDisplayMode::showActiveEyeFrame);
-    QObject::connect(m_videoMotionWindows.get(), &LiveViewVideoMotionWindows::eventMenusWanted, m_controlModes.get(),
-            &LiveViewControlModes::setupEventMenus);
-    QObject::connect(m_videoMotionWindows.get(), &LiveViewVideoMotionWindows::controlModeWanted, m_controlModes.get(),
-            &LiveViewControlModes::applyControlMode);
-    QObject::connect(m_ptz.get(), &LiveViewPTZ::displayModeChangeWanted,
-            displayMode, &LiveViewDisplayMode::changeDisplayMode);
-    QObject::connect(m_ptz.get(), &LiveViewPTZ::secondViewWanted,
-            m_secondView.get(), &LiveViewSecondView::openSecondView);
-    QObject::connect(m_ptz.get(), &LiveViewPTZ::secondViewCloseWanted, m_secondView.get(),
-            &LiveViewSecondView::closeSecondView);
-    // The obscured-area action follows its properties first; the image
-    // actions may then disable it for a lens-corrected picture.
-    QObject::connect(m_customSize.get(), &LiveViewCustomSize::imageActionsWanted, m_obscuredAreas.get(),
-            &LiveViewObscuredAreas::enableAction);
-    QObject::connect(m_customSize.get(), &LiveViewCustomSize::imageActionsWanted, m_imageActions.get(),
-            &LiveViewImageActions::enable);
-    QObject::connect(m_exposureWindows.get(), &LiveViewExposureWindows::activeEyeFrameWanted, displayMode,
-            &LiveViewDisplayMode::showActiveEyeFrame);
-    QObject::connect(m_operationMode.get(), &LiveViewOperationMode::notificationMenusWanted, m_notifications.get(),
-            &LiveViewNotifications::updateCallActionMenu);
-    QObject::connect(m_operationMode.get(), &LiveViewOperationMode::notificationMenusWanted, m_notifications.get(),
-            &LiveViewNotifications::updateEmailActionMenu);
-    QObject::connect(m_operationMode.get(), &LiveViewOperationMode::allWidgetsClickWanted, m_nodes.get(),
-            &LiveViewNodes::clickAllWidgets);
-    QObject::connect(m_operationMode.get(), &LiveViewOperationMode::alarmPlannerWanted, m_events.get(),
-            &LiveViewEvents::openAlarmPlanner);
-    QObject::connect(m_operationMode.get(), &LiveViewOperationMode::eventContextWanted, m_videoMotionWindows.get(),
-            &LiveViewVideoMotionWindows::setEventContext);
-    LiveViewAlarms* alarms = m_alarms.get();
-    QObject::connect(m_audio.get(), &LiveViewAudio::nodeAcknowledgeWanted, alarms,
-            [alarms](const tq::NodeID& id, tq::EAlarmType type) { alarms->nodeAcknowledged(id, type); });
+    // LiveViewSecondView: the Mini Viewer's second view.
+    QObject::connect(ptz, &LiveViewPTZ::secondViewWanted, secondView, &LiveViewSecondView::openSecondView);
+    QObject::connect(ptz, &LiveViewPTZ::secondViewCloseWanted, secondView, &LiveViewSecondView::closeSecondView);
+    QObject::connect(playerContext, &LiveViewPlayerContext::secondViewWanted, secondView,
+                     &LiveViewSecondView::openSecondView);
+    QObject::connect(playerContext, &LiveViewPlayerContext::secondViewArrangeWanted, secondView,
+                     &LiveViewSecondView::arrangeSecondView);
+    QObject::connect(playerContext, &LiveViewPlayerContext::secondViewCloseWanted, secondView,
+                     &LiveViewSecondView::closeSecondView);
+    QObject::connect(nodes, &LiveViewNodes::secondViewWanted, secondView, &LiveViewSecondView::openSecondView);
+    QObject::connect(nodes, &LiveViewNodes::secondViewArrangeWanted, secondView,
+                     &LiveViewSecondView::arrangeSecondView);
+    QObject::connect(nodes, &LiveViewNodes::secondViewCloseWanted, secondView, &LiveViewSecondView::closeSecondView);
+    QObject::connect(layouts, &LiveViewLayouts::secondViewCloseWanted, secondView,
+                     &LiveViewSecondView::closeSecondView);
+    QObject::connect(layouts, &LiveViewLayouts::secondViewArrangeWanted, secondView,
+                     &LiveViewSecondView::arrangeSecondView);
 
-    // The player and the edit context
-    LiveViewPlayerContext* player = m_playerContext.get();
-    QObject::connect(player, &LiveViewPlayerContext::secondViewWanted,
-            m_secondView.get(), &LiveViewSecondView::openSecondView);
-    QObject::connect(player, &LiveViewPlayerContext::secondViewArrangeWanted, m_secondView.get(),
-            &LiveViewSecondView::arrangeSecondView);
-    QObject::connect(player, &LiveViewPlayerContext::secondViewCloseWanted, m_secondView.get(),
-            &LiveViewSecondView::closeSecondView);
-    QObject::connect(player, &LiveViewPlayerContext::viewingWanted, m_streams.get(), &LiveViewStreams::startViewing);
-    QObject::connect(player, &LiveViewPlayerContext::nodeActionsWanted, &window,
-            [this](const tq::NodeID& id, bool enable) { m_nodes->retrieveActions(id, enable, tq::NodeID()); });
-    QObject::connect(player, &LiveViewPlayerContext::alarmBehaviourWanted,
-            m_alarms.get(), &LiveViewAlarms::setAlarmBehaviour);
-    QObject::connect(player, &LiveViewPlayerContext::mainToolTipsWanted,
-            m_menus.get(), &LiveViewMenus::setMainToolTips);
-    QObject::connect(player, &LiveViewPlayerContext::nextAlarmEventWanted,
-            m_events.get(), &LiveViewEvents::showNextAlarmEvent);
-    // The obscured-area action follows its properties first; the image
-    // actions may then disable it for a lens-corrected picture.
-    QObject::connect(player, &LiveViewPlayerContext::imageActionsWanted, m_obscuredAreas.get(),
-            &LiveViewObscuredAreas::enableAction);
-    QObject::connect(player, &LiveViewPlayerContext::imageActionsWanted,
-            m_imageActions.get(), &LiveViewImageActions::enable);
-    QObject::connect(player, &LiveViewPlayerContext::busyStateDone, m_status.get(), &LiveViewStatus::hideBusyState);
-    QObject::connect(player, &LiveViewPlayerContext::busyBackgroundStateDone, m_status.get(),
-            &LiveViewStatus::hideBusyBackgroundState);
-    QObject::connect(player, &LiveViewPlayerContext::recordingTargetWanted, m_status.get(),
-            &LiveViewStatus::showRecordingTarget);
-    QObject::connect(player, &LiveViewPlayerContext::recordingErrorWanted,
-            m_status.get(), &LiveViewStatus::showRecordingError);
-    QObject::connect(player, &LiveViewPlayerContext::mountingActionsWanted, m_displayMode.get(),
-            &LiveViewDisplayMode::checkMountingActions);
-    QObject::connect(player, &LiveViewPlayerContext::ptzActionsWanted, m_sessionActions.get(),
-            &LiveViewSessionActions::updatePTZActions);
-    QObject::connect(player, &LiveViewPlayerContext::displayModeChangeWanted, m_displayMode.get(),
-            &LiveViewDisplayMode::changeDisplayMode);
-    QObject::connect(player, &LiveViewPlayerContext::layoutSizeWanted,
-            m_layouts.get(), &LiveViewLayouts::applyLayoutSize);
-    QObject::connect(player, &LiveViewPlayerContext::exposureWindowsWanted, m_exposureWindows.get(),
-            &LiveViewExposureWindows::show);
-    QObject::connect(player, &LiveViewPlayerContext::videoMotionWindowsWanted, m_videoMotionWindows.get(),
-            &LiveViewVideoMotionWindows::show);
-    QObject::connect(player, &LiveViewPlayerContext::obscuredAreasWanted, m_obscuredAreas.get(),
-            &LiveViewObscuredAreas::obscureArea);
-    QObject::connect(player, &LiveViewPlayerContext::northInstallationWanted, m_corrections.get(),
-            qOverload<bool, bool>(&LiveViewGeometryCorrections::northInstallation));
-    QObject::connect(player, &LiveViewPlayerContext::editContextWanted,
-            m_editContext.get(), &LiveViewEditContext::refresh);
-    QObject::connect(player, &LiveViewPlayerContext::exposureActionsWanted, m_exposureWindows.get(),
-            &LiveViewExposureWindows::setupExposureActions);
-    QObject::connect(player, &LiveViewPlayerContext::eventMenusWanted, m_controlModes.get(),
-            &LiveViewControlModes::setupEventMenus);
-    QObject::connect(player, &LiveViewPlayerContext::subViewFromSettingsWanted, m_displayMode.get(),
-            &LiveViewDisplayMode::setSubViewFromSettings);
-    QObject::connect(player, &LiveViewPlayerContext::memoryViewWanted, m_memoryButtons.get(),
-            &LiveViewMemoryButtons::memoryButtonReleased);
-    LiveViewEditContext* editors = m_editContext.get();
-    QObject::connect(editors, &LiveViewEditContext::videoMotionWindowsWanted, m_videoMotionWindows.get(),
-            &LiveViewVideoMotionWindows::show);
-    QObject::connect(editors, &LiveViewEditContext::exposureWindowsWanted, m_exposureWindows.get(),
-            &LiveViewExposureWindows::show);
-    QObject::connect(editors, &LiveViewEditContext::northInstallationWanted, m_corrections.get(),
-            qOverload<bool, bool>(&LiveViewGeometryCorrections::northInstallation));
-    QObject::connect(editors, &LiveViewEditContext::obscureAreaControlsWanted, m_obscuredAreas.get(),
-            &LiveViewObscuredAreas::showObscureAreaControls);
-    QObject::connect(editors, &LiveViewEditContext::imageResolutionWanted, m_displayMode.get(),
-            &LiveViewDisplayMode::imageResolution);
-    QObject::connect(editors, &LiveViewEditContext::customSizeWanted,
-            m_customSize.get(), &LiveViewCustomSize::customSize);
-    QObject::connect(editors, &LiveViewEditContext::obscuredAreasWanted, m_obscuredAreas.get(),
-            &LiveViewObscuredAreas::obscureArea);
-    QObject::connect(editors, &LiveViewEditContext::horizonAdjustmentWanted, m_corrections.get(),
-            &LiveViewGeometryCorrections::horizontAdjustment);
-    QObject::connect(editors, &LiveViewEditContext::trapezoidAdjustmentWanted, m_corrections.get(),
-            &LiveViewGeometryCorrections::trapezoidAdjustment);
-    QObject::connect(editors, &LiveViewEditContext::analyticsWindowsWanted, m_analytics.get(),
-            &LiveViewAnalytics::showVmaWindows);
-    QObject::connect(editors, &LiveViewEditContext::analyticsLinesWanted,
-            m_analytics.get(), &LiveViewAnalytics::showVmaLines);
-    QObject::connect(editors, &LiveViewEditContext::analyticsSizeWanted,
-            m_analytics.get(), &LiveViewAnalytics::showVmaSize);
+    // LiveViewMemoryButtons: a released memory button and a stored view
+    // recalled.
+    QObject::connect(input, &LiveViewInput::memoryButtonReleased, memoryButtons,
+                     &LiveViewMemoryButtons::memoryButtonReleased);
+    QObject::connect(playerContext, &LiveViewPlayerContext::memoryViewWanted, memoryButtons,
+                     &LiveViewMemoryButtons::memoryButtonReleased);
 
-    // Sessions, door station, window states, maintenance, streams
-    LiveViewNodes* nodes = m_nodes.get();
-    LiveViewCameraList* cameraList = m_cameraList.get();
+    // LiveViewNodes: the main camera, the sequencer, the cameras' labels and
+    // actions.
     // A camera made the main camera by a drop or an alarm: no element of
     // the view asked for it.
     const auto switchMainNode = [nodes](const tq::NodeID& id, bool rotate) {
         nodes->switchMainNode(id, rotate, nullptr);
     };
-    QObject::connect(sessionActions, &LiveViewSessionActions::privacyActionWanted,
-            nodes, &LiveViewNodes::updatePrivacyAction);
-    // The obscured-area action follows its properties first; the image
-    // actions may then disable it for a lens-corrected picture.
-    QObject::connect(sessionActions, &LiveViewSessionActions::imageActionsWanted, m_obscuredAreas.get(),
-            &LiveViewObscuredAreas::enableAction);
-    QObject::connect(sessionActions, &LiveViewSessionActions::imageActionsWanted, m_imageActions.get(),
-            &LiveViewImageActions::enable);
-    QObject::connect(sessionActions, &LiveViewSessionActions::exposureActionsWanted, m_exposureWindows.get(),
-            &LiveViewExposureWindows::setupExposureActions);
-    QObject::connect(sessionActions, &LiveViewSessionActions::eventMenusWanted, m_controlModes.get(),
-            &LiveViewControlModes::setupEventMenus);
-    QObject::connect(sessionActions, &LiveViewSessionActions::recordingActionsWanted, m_controlModes.get(),
-            &LiveViewControlModes::enableRecordingActions);
-    QObject::connect(sessionActions, &LiveViewSessionActions::notificationActionsWanted, m_notifications.get(),
-            &LiveViewNotifications::enableNotificationActions);
-    QObject::connect(sessionActions, &LiveViewSessionActions::configActionsWanted, m_operationMode.get(),
-            &LiveViewOperationMode::enableConfigActions);
-    QObject::connect(sessionActions, &LiveViewSessionActions::recordingTargetWanted, m_status.get(),
-            &LiveViewStatus::showRecordingTarget);
-    QObject::connect(sessionActions, &LiveViewSessionActions::conciergeActionsWanted, m_doorStation.get(),
-            &LiveViewDoorStation::enableConcierge);
-    QObject::connect(sessionActions, &LiveViewSessionActions::microActionsWanted, m_controlModes.get(),
-            &LiveViewControlModes::enableMicroActions);
-    QObject::connect(m_doorStation.get(), &LiveViewDoorStation::unseenMessagesWanted, m_events.get(),
-            &LiveViewEvents::showUnseenMessages);
-    QObject::connect(m_doorStation.get(), &LiveViewDoorStation::audioActionsWanted, m_audio.get(),
-            &LiveViewAudio::connectAudioActions);
-    QObject::connect(m_doorStation.get(), &LiveViewDoorStation::bellProfileMenuWanted, m_launchers.get(),
-            &LiveViewLaunchers::fillBellProfileMenu);
-    QObject::connect(m_doorStation.get(), &LiveViewDoorStation::busyStateWanted,
-            m_status.get(), &LiveViewStatus::showBusyState);
-    QObject::connect(windowStates, &LiveViewWindowStates::viewingWanted,
-            m_streams.get(), &LiveViewStreams::startViewing);
-    QObject::connect(windowStates, &LiveViewWindowStates::layoutSizeWanted, layouts, &LiveViewLayouts::applyLayoutSize);
-    QObject::connect(windowStates, &LiveViewWindowStates::layoutGeometryWanted,
-            layouts, &LiveViewLayouts::layoutGeometry);
-    QObject::connect(windowStates, &LiveViewWindowStates::overviewArrangementWanted, layouts,
-            &LiveViewLayouts::arrangeCameraOverview);
-    QObject::connect(windowStates, &LiveViewWindowStates::imageActionsWanted, m_obscuredAreas.get(),
-            &LiveViewObscuredAreas::enableAction);
-    QObject::connect(windowStates, &LiveViewWindowStates::imageActionsWanted, m_imageActions.get(),
-            &LiveViewImageActions::enable);
+    QObject::connect(layouts, &LiveViewLayouts::sequencerWanted, nodes, qOverload<bool>(&LiveViewNodes::sequenceNodes));
+    QObject::connect(imageActions, &LiveViewImageActions::panoConfigWarningWanted, nodes,
+                     &LiveViewNodes::panoConfigModeActive);
+    QObject::connect(operationMode, &LiveViewOperationMode::allWidgetsClickWanted, nodes,
+                     &LiveViewNodes::clickAllWidgets);
+    QObject::connect(playerContext, &LiveViewPlayerContext::nodeActionsWanted, &window,
+                     [nodes](const tq::NodeID& id, bool enable) { nodes->retrieveActions(id, enable, tq::NodeID()); });
+    QObject::connect(sessionActions, &LiveViewSessionActions::privacyActionWanted, nodes,
+                     &LiveViewNodes::updatePrivacyAction);
+    QObject::connect(maintenance, &LiveViewMaintenance::nodeActionsWanted, &window,
+                     [nodes](const tq::NodeID& id, bool enable) { nodes->retrieveActions(id, enable, tq::NodeID()); });
+    QObject::connect(central, &LiveViewCentralLayout::mainNodeSwitchWanted, &window, switchMainNode);
+    QObject::connect(alarms, &LiveViewAlarms::mainNodeSwitchWanted, &window, switchMainNode);
+    QObject::connect(nodes, &LiveViewNodes::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
+    QObject::connect(cameraList, &LiveViewCameraList::nodeLabelsWanted, nodes, &LiveViewNodes::updateNodeLabels);
+    QObject::connect(cameraList, &LiveViewCameraList::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
+    QObject::connect(layouts, &LiveViewLayouts::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
+
+    // LiveViewCameraList: cameras added, removed and gone.
+    QObject::connect(maintenance, &LiveViewMaintenance::nodesRemovalWanted, cameraList,
+                     &LiveViewCameraList::nodesRemoved);
+    QObject::connect(maintenance, &LiveViewMaintenance::nodesGone, cameraList, &LiveViewCameraList::nodesGone);
+    QObject::connect(central, &LiveViewCentralLayout::nodesAddWanted, cameraList, &LiveViewCameraList::addNewNodes);
+    // The setup wizard's layout is the window's.
+    QObject::connect(central, &LiveViewCentralLayout::nodesOfferWanted, &window,
+                     [&window, cameraList](const tq::NodeIDList& offered) {
+                         cameraList->getNewNodes(offered, window.windowName());
+                     });
+    // The setup wizard names the window's layout.
+    QObject::connect(cameraList, &LiveViewCameraList::newNodesWanted, &window,
+                     [&window, cameraList](const tq::NodeIDList& preselected) {
+                         cameraList->getNewNodes(preselected, window.windowName());
+                     });
+
+    // LiveViewLaunchers: the results of background operations, dialogs and
+    // small switches.
+    QObject::connect(events, &LiveViewEvents::emailTargetsChanged, launchers, &LiveViewLaunchers::updateEmailActions);
+    QObject::connect(events, &LiveViewEvents::phoneTargetsChanged, launchers, &LiveViewLaunchers::updatePhoneActions);
+    QObject::connect(events, &LiveViewEvents::voipProfilesWanted, launchers, &LiveViewLaunchers::editVoipProfiles);
+    QObject::connect(menus, &LiveViewMenus::formatContextLeft, launchers, &LiveViewLaunchers::leaveFormatContext);
+    QObject::connect(notifications, &LiveViewNotifications::voipProfilesWanted, launchers,
+                     &LiveViewLaunchers::editVoipProfiles);
+    QObject::connect(privacy, &LiveViewPrivacy::privacyModeResult, launchers, &LiveViewLaunchers::privacyModeResult);
+    QObject::connect(privacy, &LiveViewPrivacy::privacyModesResult, launchers, &LiveViewLaunchers::privacyModesResult);
+    QObject::connect(doorStation, &LiveViewDoorStation::activeProfileCommitted, launchers,
+                     &LiveViewLaunchers::activeProfileSet);
+    QObject::connect(exposureWindows, &LiveViewExposureWindows::showExposureWindowsWanted, launchers,
+                     &LiveViewLaunchers::setShowExposureWindow);
+    QObject::connect(controlModes, &LiveViewControlModes::mountingModeWanted, launchers,
+                     &LiveViewLaunchers::applyMountingMode);
+    QObject::connect(doorStation, &LiveViewDoorStation::bellProfileMenuWanted, launchers,
+                     &LiveViewLaunchers::fillBellProfileMenu);
+
+    // LiveViewStatus: the busy pictures, the recording target and error, the
+    // second view's caption.
+    QObject::connect(&window, &tq::SessionWindow::busyStateShown, status, &LiveViewStatus::showBusyState);
+    QObject::connect(&window, &tq::SessionWindow::busyStateHidden, status, &LiveViewStatus::hideBusyState);
+    QObject::connect(&window, &tq::SessionWindow::busyBackgroundStateShown, status,
+                     &LiveViewStatus::showBusyBackgroundState);
+    QObject::connect(&window, &tq::SessionWindow::busyBackgroundStateHidden, status,
+                     &LiveViewStatus::hideBusyBackgroundState);
+    QObject::connect(controlModes, &LiveViewControlModes::recordingTargetWanted, status,
+                     &LiveViewStatus::showRecordingTarget);
+    QObject::connect(privacy, &LiveViewPrivacy::busyStateWanted, status, &LiveViewStatus::showBusyState);
+    QObject::connect(privacy, &LiveViewPrivacy::busyStateDone, status, &LiveViewStatus::hideBusyState);
+    QObject::connect(playerContext, &LiveViewPlayerContext::busyStateDone, status, &LiveViewStatus::hideBusyState);
+    QObject::connect(playerContext, &LiveViewPlayerContext::busyBackgroundStateDone, status,
+                     &LiveViewStatus::hideBusyBackgroundState);
+    QObject::connect(playerContext, &LiveViewPlayerContext::recordingTargetWanted, status,
+                     &LiveViewStatus::showRecordingTarget);
+    QObject::connect(playerContext, &LiveViewPlayerContext::recordingErrorWanted, status,
+                     &LiveViewStatus::showRecordingError);
+    QObject::connect(sessionActions, &LiveViewSessionActions::recordingTargetWanted, status,
+                     &LiveViewStatus::showRecordingTarget);
+    QObject::connect(doorStation, &LiveViewDoorStation::busyStateWanted, status, &LiveViewStatus::showBusyState);
+    QObject::connect(secondView, &LiveViewSecondView::secondViewNameWanted, status,
+                     &LiveViewStatus::showSecondViewName);
+    QObject::connect(nodes, &LiveViewNodes::busyStateDone, status, &LiveViewStatus::hideBusyState);
+    QObject::connect(nodes, &LiveViewNodes::busyBackgroundDone, status, &LiveViewStatus::hideBusyBackgroundState);
+    QObject::connect(nodes, &LiveViewNodes::secondViewNameWanted, status, &LiveViewStatus::showSecondViewName);
+    QObject::connect(launchers, &LiveViewLaunchers::busyStateDone, status, &LiveViewStatus::hideBusyState);
+
+    // LiveViewMaintenance: reloads, restores and the versions for the update
+    // client.
+    QObject::connect(launchers, &LiveViewLaunchers::reloadWanted, maintenance,
+                     qOverload<const tq::NodeID&, bool>(&LiveViewMaintenance::reloadNode));
+    QObject::connect(cameraList, &LiveViewCameraList::viewReloadWanted, maintenance,
+                     qOverload<bool>(&LiveViewMaintenance::reloadNode));
+    QObject::connect(cameraList, &LiveViewCameraList::nodeReloadWanted, maintenance,
+                     qOverload<const tq::NodeID&, bool>(&LiveViewMaintenance::reloadNode));
+    QObject::connect(cameraList, &LiveViewCameraList::versionsChanged, maintenance,
+                     &LiveViewMaintenance::nodesForUpdate);
+    QObject::connect(cameraList, &LiveViewCameraList::restoreWanted, maintenance, &LiveViewMaintenance::startRestore);
+    QObject::connect(access, &LiveViewAccess::viewReloadWanted, maintenance,
+                     qOverload<bool>(&LiveViewMaintenance::reloadNode));
+    QObject::connect(nodes, &LiveViewNodes::versionsChanged, maintenance, &LiveViewMaintenance::nodesForUpdate);
+
+    // LiveViewAccess: the access data the cameras took.
+    QObject::connect(maintenance, &LiveViewMaintenance::accessTaken, access, &LiveViewAccess::accessTaken);
+
+    // LiveViewAlarms: alarms, rings and acknowledgements, the alarm behaviour
+    // and sounds.
+    QObject::connect(&window, &tq::SessionWindow::nodeAlarmReported, alarms, &LiveViewAlarms::nodeAlarm);
+    // A door-bell ring is a pending alarm of this family first, then an alarm
+    // of type ring through the window: connected in that order.
+    QObject::connect(&window, &tq::SessionWindow::nodeAckRequestReported, alarms, &LiveViewAlarms::nodeAckRequest);
+    QObject::connect(&window, &tq::SessionWindow::nodeAckRequestReported, &window,
+                     [&window](const tq::NodeID& id, const quint64& time) {
+                         window.nodeAlarm(id, tq::eAlarmTypeRing, time);
+                     });
+    QObject::connect(&window, &tq::SessionWindow::nodeAckRequestCancelReported, alarms,
+                     &LiveViewAlarms::nodeAckRequestCancelled);
+    QObject::connect(controlModes, &LiveViewControlModes::alarmSoundWanted, alarms, &LiveViewAlarms::setNodeAlarmSound);
+    QObject::connect(audio, &LiveViewAudio::nodeAcknowledgeWanted, alarms,
+                     [alarms](const tq::NodeID& id, tq::EAlarmType type) { alarms->nodeAcknowledged(id, type); });
+    QObject::connect(playerContext, &LiveViewPlayerContext::alarmBehaviourWanted, alarms,
+                     &LiveViewAlarms::setAlarmBehaviour);
+    QObject::connect(streams, &LiveViewStreams::alarmBehaviourWanted, alarms, &LiveViewAlarms::setAlarmBehaviour);
+
+    // LiveViewEvents: the unseen messages, the busy errors, the alarm planner,
+    // the addressees' commit.
+    QObject::connect(&window, &tq::SessionWindow::busyBackgroundErrorShown, events,
+                     &LiveViewEvents::showBusyBackgroundError);
+    QObject::connect(status, &LiveViewStatus::unseenMessagesWanted, events, &LiveViewEvents::showUnseenMessages);
+    QObject::connect(doorStation, &LiveViewDoorStation::addresseesCommitted, events,
+                     [events](bool ok, const tq::SessionStatusInfo&) { events->addresseesCommitted(ok); });
+    QObject::connect(operationMode, &LiveViewOperationMode::alarmPlannerWanted, events,
+                     &LiveViewEvents::openAlarmPlanner);
+    QObject::connect(playerContext, &LiveViewPlayerContext::nextAlarmEventWanted, events,
+                     &LiveViewEvents::showNextAlarmEvent);
+    QObject::connect(doorStation, &LiveViewDoorStation::unseenMessagesWanted, events,
+                     &LiveViewEvents::showUnseenMessages);
+
+    // LiveViewSessionActions: the session window's callbacks, the privacy
+    // look, the PTZ actions.
+    QObject::connect(&window, &tq::SessionWindow::nodeCommitReported, sessionActions,
+                     &LiveViewSessionActions::nodeCommitted);
+    QObject::connect(&window, &tq::SessionWindow::propertiesEnabled, sessionActions,
+                     &LiveViewSessionActions::enableProperties);
+    QObject::connect(&window, &tq::SessionWindow::nodeErrorReported, sessionActions,
+                     &LiveViewSessionActions::nodeError);
+    QObject::connect(&window, &tq::SessionWindow::retrieveErrorReported, sessionActions,
+                     &LiveViewSessionActions::retrieveError);
+    QObject::connect(&window, &tq::SessionWindow::recordingEnabled, sessionActions,
+                     &LiveViewSessionActions::enableRecording);
+    QObject::connect(playerContext, &LiveViewPlayerContext::ptzActionsWanted, sessionActions,
+                     &LiveViewSessionActions::updatePTZActions);
     QObject::connect(windowStates, &LiveViewWindowStates::ptzActionsWanted, sessionActions,
-            &LiveViewSessionActions::updatePTZActions);
-    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::nodeStoreWanted, m_menus.get(),
-            &LiveViewMenus::connectNodeStore);
-    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::nodeActionsWanted, &window,
-            [nodes](const tq::NodeID& id, bool enable) { nodes->retrieveActions(id, enable, tq::NodeID()); });
-    QObject::connect(m_memoryButtons.get(), &LiveViewMemoryButtons::displayModeWanted, m_displayMode.get(),
-            &LiveViewDisplayMode::changeDisplayMode);
-    QObject::connect(m_memoryButtons.get(), &LiveViewMemoryButtons::activeEyeFrameWanted, m_displayMode.get(),
-            &LiveViewDisplayMode::showActiveEyeFrame);
-    QObject::connect(m_secondView.get(), &LiveViewSecondView::secondViewNameWanted, m_status.get(),
-            &LiveViewStatus::showSecondViewName);
+                     &LiveViewSessionActions::updatePTZActions);
+    QObject::connect(nodes, &LiveViewNodes::privacyStateWanted, sessionActions,
+                     &LiveViewSessionActions::showPrivacyState);
+    QObject::connect(launchers, &LiveViewLaunchers::privacyStateWanted, sessionActions,
+                     &LiveViewSessionActions::showPrivacyState);
+
+    // LiveViewGauges: the image settings shown.
+    QObject::connect(&window, &tq::SessionWindow::propertyValueShown, gauges,
+                     [gauges](const tq::NodeID& id, tq::EPropertySet set, int property, int, int value, int lens) {
+                         gauges->showPropertyValue(id, set, property, value, lens);
+                     });
+
+    // LiveViewAudio: the audio actions reaching the elements.
+    QObject::connect(controlModes, &LiveViewControlModes::audioActionsConnectWanted, audio,
+                     &LiveViewAudio::connectAudioActions);
+    QObject::connect(doorStation, &LiveViewDoorStation::audioActionsWanted, audio, &LiveViewAudio::connectAudioActions);
+    QObject::connect(nodes, &LiveViewNodes::audioConnectWanted, audio, &LiveViewAudio::connectAudioActions);
+    QObject::connect(layouts, &LiveViewLayouts::audioConnectWanted, audio, &LiveViewAudio::connectAudioActions);
+
+    // LiveViewDoorStation: the concierge's menus and the audio bars.
+    QObject::connect(&window, &tq::SessionWindow::conciergeEnabled, doorStation, &LiveViewDoorStation::enableConcierge);
+    QObject::connect(launchers, &LiveViewLaunchers::conciergeRefreshWanted, doorStation,
+                     &LiveViewDoorStation::enableConcierge);
+    QObject::connect(controlModes, &LiveViewControlModes::audioActionsWanted, doorStation,
+                     &LiveViewDoorStation::updateAudioActions);
+    QObject::connect(sessionActions, &LiveViewSessionActions::conciergeActionsWanted, doorStation,
+                     &LiveViewDoorStation::enableConcierge);
+    QObject::connect(nodes, &LiveViewNodes::audioActionsWanted, doorStation, &LiveViewDoorStation::updateAudioActions);
+
+    // LiveViewOperationMode: the manual alarm, the operation mode, the alarm
+    // plan's commit.
+    QObject::connect(controlModes, &LiveViewControlModes::manualAlarmWanted, operationMode,
+                     &LiveViewOperationMode::showManualAlarm);
+    QObject::connect(controlModes, &LiveViewControlModes::operationModeWanted, operationMode,
+                     &LiveViewOperationMode::showOperationMode);
+    QObject::connect(events, &LiveViewEvents::alarmPlanCommitWanted, operationMode,
+                     &LiveViewOperationMode::commitAlarmPlan);
+    QObject::connect(sessionActions, &LiveViewSessionActions::configActionsWanted, operationMode,
+                     &LiveViewOperationMode::enableConfigActions);
+
+    // LiveViewDisplayMode: display mode, quality and frame-rate modes,
+    // mounting marks, the active lens's frame.
+    QObject::connect(imageActions, &LiveViewImageActions::cameraImageModesWanted, displayMode,
+                     &LiveViewDisplayMode::followCameraImageModes);
+    QObject::connect(imageActions, &LiveViewImageActions::mountingChecksWanted, displayMode,
+                     &LiveViewDisplayMode::checkMountingActions);
+    QObject::connect(imageActions, &LiveViewImageActions::controlModesStatusTipWanted, displayMode,
+                     &LiveViewDisplayMode::setControlModesStatusTip);
+    QObject::connect(controlModes, &LiveViewControlModes::imageQualityModeWanted, displayMode,
+                     &LiveViewDisplayMode::setImageQualityMode);
+    QObject::connect(controlModes, &LiveViewControlModes::frameRateModeWanted, displayMode,
+                     &LiveViewDisplayMode::setFrameRateMode);
+    QObject::connect(controlModes, &LiveViewControlModes::controlModesStatusTipWanted, displayMode,
+                     &LiveViewDisplayMode::setControlModesStatusTip);
+    QObject::connect(analytics, &LiveViewAnalytics::activeEyeFrameWanted, displayMode,
+                     &LiveViewDisplayMode::showActiveEyeFrame);
+    QObject::connect(corrections, &LiveViewGeometryCorrections::displayModeChangeWanted, displayMode,
+                     &LiveViewDisplayMode::changeDisplayMode);
+    QObject::connect(videoMotionWindows, &LiveViewVideoMotionWindows::activeEyeFrameWanted, displayMode,
+                     &LiveViewDisplayMode::showActiveEyeFrame);
+    QObject::connect(ptz, &LiveViewPTZ::displayModeChangeWanted, displayMode, &LiveViewDisplayMode::changeDisplayMode);
+    QObject::connect(exposureWindows, &LiveViewExposureWindows::activeEyeFrameWanted, displayMode,
+                     &LiveViewDisplayMode::showActiveEyeFrame);
+    QObject::connect(playerContext, &LiveViewPlayerContext::mountingActionsWanted, displayMode,
+                     &LiveViewDisplayMode::checkMountingActions);
+    QObject::connect(playerContext, &LiveViewPlayerContext::displayModeChangeWanted, displayMode,
+                     &LiveViewDisplayMode::changeDisplayMode);
+    QObject::connect(playerContext, &LiveViewPlayerContext::subViewFromSettingsWanted, displayMode,
+                     &LiveViewDisplayMode::setSubViewFromSettings);
+    QObject::connect(editContext, &LiveViewEditContext::imageResolutionWanted, displayMode,
+                     &LiveViewDisplayMode::imageResolution);
+    QObject::connect(memoryButtons, &LiveViewMemoryButtons::displayModeWanted, displayMode,
+                     &LiveViewDisplayMode::changeDisplayMode);
+    QObject::connect(memoryButtons, &LiveViewMemoryButtons::activeEyeFrameWanted, displayMode,
+                     &LiveViewDisplayMode::showActiveEyeFrame);
     // The display-mode menu's slot applies the menu entry that signalled
     // (none for a family's request).
-    QObject::connect(m_secondView.get(), &LiveViewSecondView::menuDisplayModeWanted, m_displayMode.get(),
-            qOverload<>(&LiveViewDisplayMode::setDisplayMode));
-    QObject::connect(m_streams.get(), &LiveViewStreams::alarmBehaviourWanted, m_alarms.get(),
-            &LiveViewAlarms::setAlarmBehaviour);
-    QObject::connect(m_central.get(), &LiveViewCentralLayout::layoutGeometryWanted,
-            layouts, &LiveViewLayouts::layoutGeometry);
-    QObject::connect(m_central.get(), &LiveViewCentralLayout::mainNodeSwitchWanted, &window, switchMainNode);
-    QObject::connect(m_central.get(), &LiveViewCentralLayout::nodesAddWanted,
-            cameraList, &LiveViewCameraList::addNewNodes);
-    // The setup wizard's layout is the window's.
-    QObject::connect(m_central.get(), &LiveViewCentralLayout::nodesOfferWanted, &window,
-            [&window, cameraList](const tq::NodeIDList& offered) { cameraList->getNewNodes(offered, window.windowName()); });
-    QObject::connect(m_alarms.get(), &LiveViewAlarms::mainNodeSwitchWanted, &window, switchMainNode);
+    QObject::connect(secondView, &LiveViewSecondView::menuDisplayModeWanted, displayMode,
+                     qOverload<>(&LiveViewDisplayMode::setDisplayMode));
+    QObject::connect(launchers, &LiveViewLaunchers::activeEyeFrameWanted, displayMode,
+                     &LiveViewDisplayMode::showActiveEyeFrame);
 
-    // Cameras, launchers, the camera list, layouts
-    {
-        LiveViewNodes* nodes = m_nodes.get();
-        LiveViewCameraList* cameraList = m_cameraList.get();
-        LiveViewStreams* streams = m_streams.get();
-        LiveViewSecondView* secondView = m_secondView.get();
-        LiveViewStatus* status = m_status.get();
-        QObject::connect(nodes, &LiveViewNodes::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
-        QObject::connect(nodes, &LiveViewNodes::viewingWanted, streams, &LiveViewStreams::startViewing);
-        QObject::connect(nodes, &LiveViewNodes::busyStateDone, status, &LiveViewStatus::hideBusyState);
-        QObject::connect(nodes, &LiveViewNodes::busyBackgroundDone, status, &LiveViewStatus::hideBusyBackgroundState);
-        QObject::connect(nodes, &LiveViewNodes::audioActionsWanted, m_doorStation.get(),
-                &LiveViewDoorStation::updateAudioActions);
-        QObject::connect(nodes, &LiveViewNodes::audioConnectWanted, m_audio.get(), &LiveViewAudio::connectAudioActions);
-        QObject::connect(nodes, &LiveViewNodes::privacyStateWanted, m_sessionActions.get(),
-                &LiveViewSessionActions::showPrivacyState);
-        QObject::connect(nodes, &LiveViewNodes::versionsChanged,
-                m_maintenance.get(), &LiveViewMaintenance::nodesForUpdate);
-        QObject::connect(nodes, &LiveViewNodes::secondViewWanted, secondView, &LiveViewSecondView::openSecondView);
-        QObject::connect(nodes, &LiveViewNodes::secondViewArrangeWanted,
-                secondView, &LiveViewSecondView::arrangeSecondView);
-        QObject::connect(nodes, &LiveViewNodes::secondViewCloseWanted,
-                secondView, &LiveViewSecondView::closeSecondView);
-        QObject::connect(nodes, &LiveViewNodes::secondViewNameWanted, status, &LiveViewStatus::showSecondViewName);
+    // LiveViewPTZ: the auto-move state and the pending action.
+    QObject::connect(imageActions, &LiveViewImageActions::autoMoveStateChanged, ptz, &LiveViewPTZ::autoMoveChanged);
+    QObject::connect(playerContext, &LiveViewPlayerContext::pendingActionDue, ptz, &LiveViewPTZ::runPendingAction);
 
-        QObject::connect(m_launchers.get(), &LiveViewLaunchers::privacyStateWanted, m_sessionActions.get(),
-                &LiveViewSessionActions::showPrivacyState);
-        QObject::connect(m_launchers.get(), &LiveViewLaunchers::busyStateDone, status, &LiveViewStatus::hideBusyState);
-        QObject::connect(m_launchers.get(), &LiveViewLaunchers::activeEyeFrameWanted, m_displayMode.get(),
-                &LiveViewDisplayMode::showActiveEyeFrame);
+    // LiveViewControlModes: the device's actions, the Event bar's menus,
+    // control modes.
+    QObject::connect(&window, &tq::SessionWindow::deviceEnabled, controlModes, &LiveViewControlModes::enableDevice);
+    QObject::connect(videoMotionWindows, &LiveViewVideoMotionWindows::eventMenusWanted, controlModes,
+                     &LiveViewControlModes::setupEventMenus);
+    QObject::connect(videoMotionWindows, &LiveViewVideoMotionWindows::controlModeWanted, controlModes,
+                     &LiveViewControlModes::applyControlMode);
+    QObject::connect(playerContext, &LiveViewPlayerContext::eventMenusWanted, controlModes,
+                     &LiveViewControlModes::setupEventMenus);
+    QObject::connect(sessionActions, &LiveViewSessionActions::eventMenusWanted, controlModes,
+                     &LiveViewControlModes::setupEventMenus);
+    QObject::connect(sessionActions, &LiveViewSessionActions::recordingActionsWanted, controlModes,
+                     &LiveViewControlModes::enableRecordingActions);
+    QObject::connect(sessionActions, &LiveViewSessionActions::microActionsWanted, controlModes,
+                     &LiveViewControlModes::enableMicroActions);
 
-        QObject::connect(cameraList, &LiveViewCameraList::nodeLabelsWanted, nodes, &LiveViewNodes::updateNodeLabels);
-        QObject::connect(cameraList, &LiveViewCameraList::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
-        QObject::connect(cameraList, &LiveViewCameraList::viewingWanted, streams, &LiveViewStreams::startViewing);
-        QObject::connect(cameraList, &LiveViewCameraList::overviewFillWanted, m_central.get(),
-                &LiveViewCentralLayout::fillCameraOverview);
-        QObject::connect(cameraList, &LiveViewCameraList::overviewArrangeWanted, layouts,
-                &LiveViewLayouts::arrangeCameraOverview);
-        // The setup wizard names the window's layout.
-        QObject::connect(cameraList, &LiveViewCameraList::newNodesWanted, &window,
-                [this, &window](const tq::NodeIDList& preselected) { m_cameraList->getNewNodes(preselected, window.windowName()); });
+    // LiveViewNotifications: the call and e-mail switches and their menus.
+    QObject::connect(controlModes, &LiveViewControlModes::callActionModeWanted, notifications,
+                     qOverload<bool>(&LiveViewNotifications::setCallActionMode));
+    QObject::connect(controlModes, &LiveViewControlModes::emailActionModeWanted, notifications,
+                     qOverload<bool>(&LiveViewNotifications::setEmailActionMode));
+    QObject::connect(controlModes, &LiveViewControlModes::eventTriggerCheckWanted, notifications,
+                     &LiveViewNotifications::checkEventTrigger);
+    QObject::connect(operationMode, &LiveViewOperationMode::notificationMenusWanted, notifications,
+                     &LiveViewNotifications::updateCallActionMenu);
+    QObject::connect(operationMode, &LiveViewOperationMode::notificationMenusWanted, notifications,
+                     &LiveViewNotifications::updateEmailActionMenu);
+    QObject::connect(sessionActions, &LiveViewSessionActions::notificationActionsWanted, notifications,
+                     &LiveViewNotifications::enableNotificationActions);
 
-        QObject::connect(layouts, &LiveViewLayouts::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
-        QObject::connect(layouts, &LiveViewLayouts::viewingWanted, streams, &LiveViewStreams::startViewing);
-        QObject::connect(layouts, &LiveViewLayouts::overviewFillWanted, m_central.get(),
-                &LiveViewCentralLayout::fillCameraOverview);
-        QObject::connect(layouts, &LiveViewLayouts::audioConnectWanted,
-                m_audio.get(), &LiveViewAudio::connectAudioActions);
-        QObject::connect(layouts, &LiveViewLayouts::secondViewCloseWanted,
-                secondView, &LiveViewSecondView::closeSecondView);
-        QObject::connect(layouts, &LiveViewLayouts::secondViewArrangeWanted, secondView,
-                &LiveViewSecondView::arrangeSecondView);
-    }
+    // LiveViewEditContext: the open editor drawn again.
+    QObject::connect(imageActions, &LiveViewImageActions::editContextWanted, editContext,
+                     &LiveViewEditContext::refresh);
+    QObject::connect(playerContext, &LiveViewPlayerContext::editContextWanted, editContext,
+                     &LiveViewEditContext::refresh);
 
-    // The cameras and camera-list families clear the on-screen display
-    // through the window, which plays that role.
+    // LiveViewObscuredAreas: the obscured-area action and editor.
+    // Before the image actions' group (further below), for the same requests:
+    // the obscured-area action follows its properties first; the image actions
+    // may then disable it for a lens-corrected picture.
+    QObject::connect(customSize, &LiveViewCustomSize::imageActionsWanted, obscuredAreas,
+                     &LiveViewObscuredAreas::enableAction);
+    QObject::connect(playerContext, &LiveViewPlayerContext::imageActionsWanted, obscuredAreas,
+                     &LiveViewObscuredAreas::enableAction);
+    QObject::connect(playerContext, &LiveViewPlayerContext::obscuredAreasWanted, obscuredAreas,
+                     &LiveViewObscuredAreas::obscureArea);
+    QObject::connect(editContext, &LiveViewEditContext::obscureAreaControlsWanted, obscuredAreas,
+                     &LiveViewObscuredAreas::showObscureAreaControls);
+    QObject::connect(editContext, &LiveViewEditContext::obscuredAreasWanted, obscuredAreas,
+                     &LiveViewObscuredAreas::obscureArea);
+    QObject::connect(sessionActions, &LiveViewSessionActions::imageActionsWanted, obscuredAreas,
+                     &LiveViewObscuredAreas::enableAction);
+    QObject::connect(windowStates, &LiveViewWindowStates::imageActionsWanted, obscuredAreas,
+                     &LiveViewObscuredAreas::enableAction);
+
+    // LiveViewGeometryCorrections: the north installation, horizon and
+    // trapezoid corrections.
+    QObject::connect(playerContext, &LiveViewPlayerContext::northInstallationWanted, corrections,
+                     qOverload<bool, bool>(&LiveViewGeometryCorrections::northInstallation));
+    QObject::connect(editContext, &LiveViewEditContext::northInstallationWanted, corrections,
+                     qOverload<bool, bool>(&LiveViewGeometryCorrections::northInstallation));
+    QObject::connect(editContext, &LiveViewEditContext::horizonAdjustmentWanted, corrections,
+                     &LiveViewGeometryCorrections::horizontAdjustment);
+    QObject::connect(editContext, &LiveViewEditContext::trapezoidAdjustmentWanted, corrections,
+                     &LiveViewGeometryCorrections::trapezoidAdjustment);
+
+    // LiveViewExposureWindows: the exposure windows and their actions.
+    QObject::connect(menus, &LiveViewMenus::imageContextLeft, exposureWindows, &LiveViewExposureWindows::leave);
+    QObject::connect(imageActions, &LiveViewImageActions::exposureWindowsWanted, exposureWindows,
+                     &LiveViewExposureWindows::show);
+    QObject::connect(playerContext, &LiveViewPlayerContext::exposureWindowsWanted, exposureWindows,
+                     &LiveViewExposureWindows::show);
+    QObject::connect(playerContext, &LiveViewPlayerContext::exposureActionsWanted, exposureWindows,
+                     &LiveViewExposureWindows::setupExposureActions);
+    QObject::connect(editContext, &LiveViewEditContext::exposureWindowsWanted, exposureWindows,
+                     &LiveViewExposureWindows::show);
+    QObject::connect(sessionActions, &LiveViewSessionActions::exposureActionsWanted, exposureWindows,
+                     &LiveViewExposureWindows::setupExposureActions);
+
+    // LiveViewVideoMotionWindows: the video-motion windows and the Event
+    // context.
+    QObject::connect(menus, &LiveViewMenus::eventContextLeft, videoMotionWindows, &LiveViewVideoMotionWindows::leave);
+    QObject::connect(controlModes, &LiveViewControlModes::videoMotionWindowsWanted, videoMotionWindows,
+                     &LiveViewVideoMotionWindows::show);
+    QObject::connect(operationMode, &LiveViewOperationMode::eventContextWanted, videoMotionWindows,
+                     &LiveViewVideoMotionWindows::setEventContext);
+    QObject::connect(playerContext, &LiveViewPlayerContext::videoMotionWindowsWanted, videoMotionWindows,
+                     &LiveViewVideoMotionWindows::show);
+    QObject::connect(editContext, &LiveViewEditContext::videoMotionWindowsWanted, videoMotionWindows,
+                     &LiveViewVideoMotionWindows::show);
+
+    // LiveViewImageActions: the image actions of the main camera.
+    // After the obscured-area action's group, which answers these requests
+    // first (see there).
+    QObject::connect(customSize, &LiveViewCustomSize::imageActionsWanted, imageActions, &LiveViewImageActions::enable);
+    QObject::connect(playerContext, &LiveViewPlayerContext::imageActionsWanted, imageActions,
+                     &LiveViewImageActions::enable);
+    QObject::connect(sessionActions, &LiveViewSessionActions::imageActionsWanted, imageActions,
+                     &LiveViewImageActions::enable);
+    QObject::connect(windowStates, &LiveViewWindowStates::imageActionsWanted, imageActions,
+                     &LiveViewImageActions::enable);
+
+    // LiveViewCustomSize: the custom image size.
+    QObject::connect(editContext, &LiveViewEditContext::customSizeWanted, customSize, &LiveViewCustomSize::customSize);
+
+    // LiveViewAnalytics: the analytics editors.
+    QObject::connect(menus, &LiveViewMenus::analyticsContextLeft, analytics, &LiveViewAnalytics::leave);
+    QObject::connect(editContext, &LiveViewEditContext::analyticsWindowsWanted, analytics,
+                     &LiveViewAnalytics::showVmaWindows);
+    QObject::connect(editContext, &LiveViewEditContext::analyticsLinesWanted, analytics,
+                     &LiveViewAnalytics::showVmaLines);
+    QObject::connect(editContext, &LiveViewEditContext::analyticsSizeWanted, analytics,
+                     &LiveViewAnalytics::showVmaSize);
+
+    // LiveViewPlayerContext: the player context.
+    QObject::connect(access, &LiveViewAccess::playerContextWanted, playerContext,
+                     &LiveViewPlayerContext::setPlayerContext);
+
+    // The on-screen display, a role the window plays: cleared for the cameras
+    // and camera-list families.
     const auto clearOnScreen = [&onScreen](bool clearTexts, bool clearProgress) {
         onScreen.clearOnScreenDisplay(clearTexts, clearProgress);
     };
-    QObject::connect(m_nodes.get(), &LiveViewNodes::onScreenClearWanted, &window, clearOnScreen);
-    QObject::connect(m_cameraList.get(), &LiveViewCameraList::onScreenClearWanted, &window, clearOnScreen);
+    QObject::connect(nodes, &LiveViewNodes::onScreenClearWanted, &window, clearOnScreen);
+    QObject::connect(cameraList, &LiveViewCameraList::onScreenClearWanted, &window, clearOnScreen);
 }

@@ -105,8 +105,9 @@ public:
     LiveViewPlayerContext* playerContext() const { return m_playerContext.get(); }
 
 private:
-    // The requests of each family (its ...Wanted signals) and the session
-    // window's callbacks, connected to the family that answers them.
+    // The requests of each family (its ...Wanted signals), its results and
+    // the session window's callbacks, connected to the family that answers
+    // them and grouped by that family.
     void connectFamilies(TqLayoutWindow& window, LiveViewOnScreen& onScreen);
 
     std::unique_ptr<LiveViewStyleSheets> m_styleSheets;

@@ -347,7 +347,7 @@ void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long,
     menus.setToolButtonMenu(action, QList<EControlMode>(), nullptr, nullptr, true, false, false);
     QObject* window = m_shell.windowWidget();
     // The choice goes to the door-station family's slot.
-    QObject* activator = const_cast<QObject*>(menus.slotReceiver("setActiveProfile()"));
+    QObject* activator = windowSlotOwner(window, menus, "setActiveProfile()");
     const bool canActivate = activator != nullptr;
     for (auto it = addressees.constBegin(); it != addressees.constEnd(); ++it) {
         auto* subMenu = new QMenu(QString(it.value()), menu);
@@ -549,26 +549,6 @@ void LiveViewLaunchers::openRefImageDelDialog()
 void LiveViewLaunchers::refImageResult(const tq::NodeID&, tq::RequestID request, const tq::HttpResponse& response)
 {
     refImageResult(request, response);
-}
-
-void LiveViewLaunchers::privacyModeSet(const tq::NodeID& id, bool ok)
-{
-    privacyModeResult(id, ok, true);
-}
-
-void LiveViewLaunchers::privacyModeUnset(const tq::NodeID& id, bool ok)
-{
-    privacyModeResult(id, ok, false);
-}
-
-void LiveViewLaunchers::privacyModesSet(bool ok)
-{
-    privacyModesResult(sender(), ok, true);
-}
-
-void LiveViewLaunchers::privacyModesUnset(bool ok)
-{
-    privacyModesResult(sender(), ok, false);
 }
 
 void LiveViewLaunchers::updatePhoneActions()

@@ -64,6 +64,9 @@ public:
     // The bulk result of the switch; manager: the switch's manager, which
     // names the cameras that failed (it is kept for the next run).
     void privacyModesResult(QObject* manager, bool ok, bool locked);
+    // The concierge's answer to a bell profile chosen: the busy picture
+    // ends; a failure is reported.
+    void activeProfileSet(bool ok, const tq::SessionStatusInfo& status);
     void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                              const QMap<long, tq::SBellProfiles>& profiles);
     // The alarm planner's address lists changed: the Default View's cameras
@@ -102,14 +105,7 @@ public slots:
     void openRefImageGenDialog();
     void openRefImageDelDialog();
     void refImageResult(const tq::NodeID& id, tq::RequestID request, const tq::HttpResponse& response);
-    // The privacy switch's results: per camera, and for the whole run (the
-    // sender: the switch's manager).
-    void privacyModeSet(const tq::NodeID& id, bool ok);
-    void privacyModeUnset(const tq::NodeID& id, bool ok);
-    void privacyModesSet(bool ok);
-    void privacyModesUnset(bool ok);
     void conciergeCommitted(const tq::NodeID& camera, bool ok);
-    void activeProfileSet(bool ok, const tq::SessionStatusInfo& status);
     // The alarm planner's phone and e-mail address lists changed.
     void updatePhoneActions();
     void updateEmailActions();

@@ -89,14 +89,6 @@ void LiveViewMaintenance::scheduleUpToDateCheck()
     timer->start(kUpToDateDelayMs);
 }
 
-// The window, or the slot family of the window that has the slot.
-const QObject* LiveViewMaintenance::slotReceiver(const char* signature) const
-{
-    const QObject* window = m_shell.windowWidget();
-    const QObject* receiver = m_actions.menuHandler().slotReceiver(QMetaObject::normalizedSignature(signature));
-    return receiver && (receiver == window || receiver->parent() == window) ? receiver : nullptr;
-}
-
 // ---- Firmware ------------------------------------------------------------------------
 
 void LiveViewMaintenance::checkNodesUpToDate()
@@ -405,9 +397,12 @@ void LiveViewMaintenance::restoreStarted()
     QObject::disconnect(tq::NodeDB::getDB(), nullptr, window, nullptr);
     emit nodeStoreReleaseWanted();
     if (const tq::NodeViewPtr view = m_views.environmentNodesView()) {
-        disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)", slotReceiver("nodeActivated(tq::NodeID,int)"),
+        const tq::MenuHandler& handler = m_actions.menuHandler();
+        disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)",
+                           windowSlotOwner(window, handler, "nodeActivated(tq::NodeID,int)"),
                            "nodeActivated(tq::NodeID,int)");
-        disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)", slotReceiver("nodeDeactivated(tq::NodeID,int)"),
+        disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)",
+                           windowSlotOwner(window, handler, "nodeDeactivated(tq::NodeID,int)"),
                            "nodeDeactivated(tq::NodeID,int)");
     }
     m_actions.menuHandler().enableToolBars(false);
@@ -423,9 +418,13 @@ void LiveViewMaintenance::restoreDone(bool)
     m_actions.menuHandler().enableToolBars(true);
     emit nodeStoreWanted();
     if (const tq::NodeViewPtr view = m_views.environmentNodesView()) {
-        connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", slotReceiver("nodeActivated(tq::NodeID,int)"),
+        QObject* window = m_shell.windowWidget();
+        const tq::MenuHandler& handler = m_actions.menuHandler();
+        connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)",
+                      windowSlotOwner(window, handler, "nodeActivated(tq::NodeID,int)"),
                       "nodeActivated(tq::NodeID,int)");
-        connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)", slotReceiver("nodeDeactivated(tq::NodeID,int)"),
+        connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)",
+                      windowSlotOwner(window, handler, "nodeDeactivated(tq::NodeID,int)"),
                       "nodeDeactivated(tq::NodeID,int)");
     }
     releaseRestoreManager();

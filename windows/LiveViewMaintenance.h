@@ -137,7 +137,6 @@ private:
     bool fromCurrentManager(const QObject* sender) const;
     void refuse();
     void storeConfig(bool store);
-    const QObject* slotReceiver(const char* signature) const;
 
     bool inMainViews() const;
     tq::NodeIDList checkedOverviewNodes() const;

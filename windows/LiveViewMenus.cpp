@@ -139,28 +139,15 @@ QMainWindow* LiveViewMenus::window() const
     return qobject_cast<QMainWindow*>(m_shell.windowWidget());
 }
 
-QObject* LiveViewMenus::slotReceiver(const char* signature) const
-{
-    QObject* window = m_shell.windowWidget();
-    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
-    if (window->metaObject()->indexOfSlot(normalized.constData()) >= 0)
-        return window;
-    // The menu handler knows the window's slot families (its children);
-    // what it finds elsewhere (its agent, the application) is no slot of
-    // the window's.
-    const QObject* receiver = m_actions.menuHandler().slotReceiver(normalized);
-    return receiver && receiver->parent() == window ? const_cast<QObject*>(receiver) : nullptr;
-}
-
 const char* LiveViewMenus::presentSlot(const char* signature, QObject** receiver)
 {
-    *receiver = slotReceiver(signature);
+    *receiver = windowSlotOwner(m_shell.windowWidget(), m_actions.menuHandler(), signature);
     if (*receiver)
         return signature;
     const QByteArray normalized = QMetaObject::normalizedSignature(signature);
     if (!m_missingSlots.contains(normalized)) {
         m_missingSlots.insert(normalized);
-        TQ_LOG(2) << L"OrvaneWindow::connectActions - no slot " << QString::fromLatin1(normalized) << L" yet";
+        TQ_LOG(2) << L"OrvaneWindow::connectActions - no slot " << QString::fromLatin1(normalized);
     }
     return nullptr;
 }
@@ -325,7 +312,7 @@ void LiveViewMenus::disconnectNodeStore()
 {
     const QObject* db = tq::NodeDB::getDB();
     for (const char* slot : { "nodeInserted(tq::NodeID)", "nodeRemoved(tq::NodeID)", "scannerStarted()" }) {
-        if (const QObject* receiver = slotReceiver(slot))
+        if (const QObject* receiver = windowSlotOwner(m_shell.windowWidget(), m_actions.menuHandler(), slot))
             QObject::disconnect(db, nullptr, receiver, nullptr);
     }
 }

@@ -24,8 +24,8 @@ class QObject;
 // current view and main camera, the texts and tool tips of actions and
 // on-screen elements, the window title and the tool-bar context switch.
 //
-// The window's slots that later work builds are wired as they appear: a
-// row whose slot the window does not have yet stays unconnected, with one
+// A widget is wired to the slot's owner as windowSlotOwner finds it; a slot
+// that neither the window nor a family has stays unconnected, with one
 // level-2 line naming the slot.
 class LiveViewMenus : public QObject
 {
@@ -104,11 +104,8 @@ signals:
 
 private:
     QMainWindow* window() const;
-    // The window, or the window's slot family, that has the slot; null
-    // when none has it.
-    QObject* slotReceiver(const char* signature) const;
-    // The slot when the window or a family has it (and its receiver);
-    // else null, logged once.
+    // The slot when the window or a family has it (and its receiver, by
+    // windowSlotOwner); else null, logged once.
     const char* presentSlot(const char* signature, QObject** receiver);
     void connectSignal(QObject* sender, const char* signal, const char* slot, bool direct);
     void connectVideoElements();

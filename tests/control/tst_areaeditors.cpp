@@ -1000,6 +1000,14 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     QCOMPARE(shown.at(1)->colorIndex(), 7);
     QCOMPARE(shown.at(1)->userData(tq::OnScreenControl::eSettingFlag).toBool(), true);
     orvanetest::saveShot(window, QStringLiteral("area-editors-exposure-windows.png"));
+
+    // The menu's entry shows the windows in the camera's picture, and
+    // leaves them to the camera again ("auto").
+    for (const QString& shownOnCamera : { QString(tq::kPropertyOn), QStringLiteral("auto") }) {
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184),
+                            QStringLiteral("Show Exposure Windows")));
+        QTRY_COMPARE(optionOnCamera(0x7001002, tq::HasProperties::k_contextIndexDefault), shownOnCamera);
+    }
 }
 
 // Image > Exposure Windows, the own windows chosen in the button's menu,

@@ -10,6 +10,7 @@
 #include "deviceproperties/SActiveProfile.h"
 #include "eventstore/EventDB.h"
 #include "eventstore/EventDispatcher.h"
+#include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimEvents.h"
 #include "sim/SimJournal.h"
@@ -19,6 +20,7 @@
 #include "doorstation/TqAddresseesUserWidget.h"
 #include "doorstation/TqAddresseesWidget.h"
 #include "support/LiveWindowFixture.h"
+#include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
@@ -104,6 +106,7 @@ private slots:
     void bellProfilesNotOfferedByAnotherDoorStation();
     void bellProfileOutOfRangeIgnored_data();
     void bellProfileOutOfRangeIgnored();
+    void refusedBellProfileReported();
     void addresseesAssignedFromTheWindow();
     void ringReachesTheNewlyAssignedUser();
 
@@ -337,6 +340,28 @@ void TestDoorStationActions::bellProfileOutOfRangeIgnored()
     QVERIFY(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).isEmpty());
     QCOMPARE(stationProfiles(kConcierge).value(kReception).activeProfile, 0L);
 }
+// The door station refuses the chosen profile: the user is told once.
+void TestDoorStationActions::refusedBellProfileReported()
+{
+    OrvaneWindow* window = shownWindow(kConcierge);
+    QVERIFY(window);
+    QToolButton* button = window->toolButtonForAction(kBellProfiles);
+    QTRY_VERIFY(button && button->menu() && !button->menu()->actions().isEmpty());
+    QMenu* reception = button->menu()->actions().first()->menu();
+    QVERIFY(reception && reception->actions().size() == 2);
+
+    tq::sim::SimDispatcher::instance()->failNext(kConcierge, tq::sim::SimDispatcher::eSessionCommit, 1);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    reception->actions().value(1)->trigger();
+    QVERIFY(answerer.waitDone());
+    orvanetest::settle();
+    QCOMPARE(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).size(), 1);
+    QCOMPARE(answerer.answered().size(), 1);
+    QVERIFY2(answerer.answered().first().contains(QStringLiteral("could not be configured")),
+             qPrintable(answerer.answered().first()));
+    QCOMPARE(answerer.unexpected(), QStringList());
+}
 
 bool TestDoorStationActions::assignUser(OrvaneWindow* window, long user)
 {
@@ -373,10 +398,13 @@ void TestDoorStationActions::addresseesAssignedFromTheWindow()
     constexpr long kUser = 13;
     OrvaneWindow* window = shownWindow(kConcierge);
     QVERIFY(window);
+    orvanetest::LogCapture log(1);
     QVERIFY(assignUser(window, kUser));
     QCOMPARE(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).size(), 1);
     const auto concierge = orvanetest::readConciergeSession(kConcierge);
     QVERIFY(tq::SessionConfigurator::getBellAddressees(concierge, 4).value(kReception).users.contains(kUser));
+    // The window reports the concierge's answer.
+    QTRY_VERIFY(log.contains(QStringLiteral("concierge config committed!")));
 }
 
 void TestDoorStationActions::ringReachesTheNewlyAssignedUser()

@@ -10,6 +10,7 @@
 #include "deviceproperties/Properties.h"
 #include "guidialogs/StringListChooser.h"
 #include "guidialogs/AskOnceDialog.h"
+#include "options/TqOptionsDialog.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
@@ -77,6 +78,7 @@ private slots:
     void emailStaysOffWithoutServer();
     void callWithoutAccountsOrAddressesAsksForThemFirst();
     void callTargetChosenAmongTheProfiles();
+    void profileDialogOpensTheAccounts();
 
 private:
     OrvaneWindow* windowWith(const char* demoId, const char* secondDemoId = nullptr);
@@ -371,6 +373,39 @@ void TestNotificationActions::callTargetChosenAmongTheProfiles()
     QVERIFY(SimJournal::instance().details("commitNode", kCamera)
                 .contains(QStringLiteral("sets=10,25,26,27,29,30;flag=1")));
     QVERIFY(window->state().voipProfileDialog.isNull());
+}
+
+// "Edit Accounts..." of the profile dialog opens the camera's options at
+// their VoIP page, over the profile dialog, which stays open.
+void TestNotificationActions::profileDialogOpensTheAccounts()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    {
+        tq::ApplSettings settings;
+        tq::StringListChooser::setStringList(settings, tq::kPhoneNumbers, { QStringLiteral("110") });
+    }
+    const QString profiles = QStringLiteral("Edit VoIP Profiles");
+    bool voipPage = false;
+    ModalAnswerer answerer;
+    answerer.reject(); // the camera's options: no account made
+    answerer.pressButton(QStringLiteral("editAccountsButton"), profiles);
+    answerer.answer(
+        [&voipPage](QWidget* modal) {
+            auto* options = qobject_cast<TqOptionsDialog*>(modal);
+            if (!options)
+                return false;
+            voipPage = options->tabs()->currentIndex() == options->tabIndex(TqOptionsDialog::VoipPage);
+            options->reject();
+            return true;
+        });
+    answerer.reject(profiles);
+    window->getAction(174)->trigger();
+    QVERIFY(answerer.waitDone(3000));
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(answerer.answered().size(), 4);
+    QVERIFY(voipPage);
+    QVERIFY(answerer.answered().at(3).startsWith(profiles));
 }
 
 ORVANE_TEST_MAIN(TestNotificationActions)

@@ -73,6 +73,7 @@ private slots:
     void lockAndUnlock();
     void unlockRightAfterTheLock();
     void failedUnlockKeepsTheData();
+    void eachRunReportsOnce();
     void dialogCancelledLocksNothing();
     void olderFormSealedAgainOnRead();
     void cameraLoginRefusedAsAccessData();
@@ -239,6 +240,32 @@ void TestPrivacyMode::failedUnlockKeepsTheData()
     orvanetest::settle();
     QVERIFY(!locked(kFirst));
     QVERIFY(!accessDataStored());
+}
+
+// The switch keeps its manager for the window's life: a run reports once,
+// however many runs went before it (a lock that fails after a lock and an
+// unlock names the camera in one box).
+void TestPrivacyMode::eachRunReportsOnce()
+{
+    tq::AskOnceDialog::set(QLatin1String(tq::kPrivacyMode), 1);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    switchPrivacy(true);
+    switchPrivacy(false);
+    QVERIFY(!locked(kFirst));
+
+    tq::sim::SimDispatcher::instance()->failNext(kFirst, tq::sim::SimDispatcher::ePrivacy, 1);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Privacy Mode"));
+    action()->trigger();
+    QVERIFY(answerer.waitDone());
+    QTRY_VERIFY(action()->isEnabled());
+    orvanetest::settle();
+    QVERIFY(!locked(kFirst));
+    QVERIFY(locked(kSecond));
+    QCOMPARE(answerer.answered().size(), 1);
+    QVERIFY2(answerer.answered().first().contains(kFirst), qPrintable(answerer.answered().first()));
+    QCOMPARE(answerer.unexpected(), QStringList());
 }
 
 void TestPrivacyMode::dialogCancelledLocksNothing()
