@@ -40,10 +40,6 @@ struct ContextRight
 
 const ContextRight kContextRights[] = { { 2, 92 }, { 3, 115 }, { 4, 116 }, { 5, 118 }, { 6, 100 } };
 
-constexpr EApplAction kActionPlayer = 90;
-constexpr EApplAction kActionOrganise = 75;
-constexpr EApplAction kActionAddCameras = 86;
-
 } // namespace
 
 LiveViewAccess::LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store,
@@ -127,7 +123,7 @@ bool LiveViewAccess::logOn()
     takeBackRights();
     const LiveViewShared::State& state = m_shared.state();
     const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[state.currentView]);
-    const bool orga = state.orgaMode && m_actions.actionAllowed(kActionAddCameras);
+    const bool orga = state.orgaMode && m_actions.actionAllowed(tq::kActionAddNodes);
     emit layoutSwitchWanted(layout, orga);
     emit viewReloadWanted(true);
 
@@ -163,7 +159,7 @@ void LiveViewAccess::takeBackRights()
 {
     LiveViewShared::State& state = m_shared.state();
     if (state.currentView == LiveViewShared::eDefaultView) {
-        if (state.playerShown && !m_actions.actionAllowed(kActionPlayer)) {
+        if (state.playerShown && !m_actions.actionAllowed(tq::kActionPlayer)) {
             emit playerContextWanted(false);
             return;
         }
@@ -173,8 +169,8 @@ void LiveViewAccess::takeBackRights()
                 m_actions.setToolBarContext(0);
         }
     } else if (state.currentView == LiveViewShared::eCameraOverview && state.orgaMode
-               && !m_actions.actionAllowed(kActionOrganise)) {
-        m_actions.setActionChecked(kActionOrganise, false, true);
+               && !m_actions.actionAllowed(tq::kActionOrgaMode)) {
+        m_actions.setActionChecked(tq::kActionOrgaMode, false, true);
     }
 }
 
