@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "guiwidgets/CustomToolBar.h"
 
 #include <QAction>
@@ -83,10 +84,10 @@ void TestCustomToolBar::cleanupTestCase()
 void TestCustomToolBar::validActionIsAccepted_data()
 {
     QTest::addColumn<int>("action");
-    QTest::newRow("sequencer button") << 85;
-    QTest::newRow("menu button") << 97;
-    QTest::newRow("memory button") << 199;
-    QTest::newRow("separator") << 1;
+    QTest::newRow("sequencer button") << int(tq::kActionSequencer);
+    QTest::newRow("menu button") << int(tq::kActionOperationMode);
+    QTest::newRow("memory button") << int(tq::kActionMemoryFirst);
+    QTest::newRow("separator") << int(tq::kApplActionSeparator);
 }
 
 void TestCustomToolBar::validActionIsAccepted()
