@@ -1260,9 +1260,9 @@ void TestAreaEditors::refreshRestrictedToOtherEditorsUnchecksVideoMotion()
     window->getAction(tq::kActionVideoMotion)->trigger();
     QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
     QVERIFY(window->actionChecked(tq::kActionVideoMotion));
-    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ 163 });
+    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ tq::kActionVideoMotion });
     QVERIFY(window->actionChecked(tq::kActionVideoMotion));
-    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ 186, 189 });
+    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ tq::kActionImageSize, tq::kActionObscuredAreas });
     QVERIFY(!window->actionChecked(tq::kActionVideoMotion));
 }
 

@@ -634,13 +634,13 @@ void TestLiveViewAudio::audioAvailability()
     QVERIFY(window);
     QCOMPARE(window->mainNode(), kDoor);
     if (player)
-        action(90)->trigger();
+        action(tq::kActionPlayer)->trigger();
     // Even when an element reports audio, a locked camera keeps it off.
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "enableAudio", Q_ARG(tq::NodeID, kDoor),
                                       Q_ARG(bool, true)));
     QCOMPARE(action(tq::kActionListen)->isEnabled(), listenUsable);
     QCOMPARE(action(tq::kActionListenMini)->isEnabled(), listenUsable);
-    QCOMPARE(action(108)->isEnabled(), listenUsable);
+    QCOMPARE(action(tq::kActionVolumeUp)->isEnabled(), listenUsable);
     QCOMPARE(action(tq::kActionPickUp)->isEnabled(), callUsable);
     QCOMPARE(action(tq::kActionHangUp)->isEnabled(), callUsable);
     if (!privacyLocked)

@@ -413,7 +413,7 @@ void TestLiveViewDisplayMode::pendingMemoryView()
         settings.setValue(tq::kSoftPTZ_Zoom, 2.0);
         settings.endArray();
     }
-    window->state().memoryButtonAction = 201;
+    window->state().memoryButtonAction = tq::kActionMemoryFirst + 2;
     window->state().pendingAction = 20;
     main->clearJournal();
 

@@ -406,7 +406,7 @@ void TestManualAlarm::plannedRangeRecordsOnMotion()
     QVERIFY(answerer.waitDone());
     QTRY_COMPARE(onCamera(kConfigService), QString::fromLatin1(tq::kPropertyEnable));
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets));
-    QCOMPARE(window->toolBarActionButton(tq::kActionEventSettings), 93);
+    QCOMPARE(window->toolBarActionButton(tq::kActionEventSettings), tq::kLookAlarmPlanner);
     const auto openPlanner = [this, window]() -> TqAlarmPlanner* {
         press(92);
         TqAlarmPlanner* planner = window->findChild<TqAlarmPlanner*>();
@@ -517,7 +517,8 @@ void TestManualAlarm::eventButtonOpensThePlannerInPlannerMode()
     OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
     QVERIFY(window);
     window->findChild<LiveViewOperationMode*>()->showOperationMode(mode, false);
-    QCOMPARE(window->toolBarActionButton(tq::kActionEventSettings), mode == 4 ? 93 : 92);
+    QCOMPARE(window->toolBarActionButton(tq::kActionEventSettings),
+             mode == 4 ? tq::kLookAlarmPlanner : tq::kActionEventSettings);
     press(92);
     QCOMPARE(window->findChild<TqAlarmPlanner*>() != nullptr, planner);
     QCOMPARE(window->actionChecked(tq::kActionEventSettings), !planner);

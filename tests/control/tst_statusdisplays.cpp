@@ -620,7 +620,7 @@ void TestStatusDisplays::errorOfAHiddenCamera()
     QCOMPARE(window->toolBarActionButton(tq::kActionOverview), before);
     window->findChild<LiveViewLayouts*>()->miniViewer(true);
     window->nodeError(QStringLiteral("cam-03"));
-    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), 226);
+    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), tq::kLookCameraError);
 }
 
 // Double-clicking the camera time opens the time page of the camera

@@ -150,7 +150,7 @@ void TestCustomToolBar::anythingElseIsIgnored()
 void TestCustomToolBar::dropPositionNamesTheActionAfter()
 {
     QSignalSpy dropped(m_bar, &tq::CustomToolBar::actionDropped);
-    QScopedPointer<QMimeData> mime(tq::CustomToolBar::actionMimeData(88));
+    QScopedPointer<QMimeData> mime(tq::CustomToolBar::actionMimeData(tq::kActionFullScreen));
     const QPoint onFirst = m_bar->widgetForAction(m_first)->geometry().center();
     QVERIFY(deliver(m_bar, mime.data(), onFirst).dropAccepted);
     QCOMPARE(dropped.count(), 1);
@@ -163,7 +163,7 @@ void TestCustomToolBar::draggableSetAcceptsNoDrops()
     QVERIFY(set.isDraggable());
     QVERIFY(!set.acceptDrops());
     QSignalSpy dropped(&set, &tq::CustomToolBar::actionDropped);
-    QScopedPointer<QMimeData> mime(tq::CustomToolBar::actionMimeData(85));
+    QScopedPointer<QMimeData> mime(tq::CustomToolBar::actionMimeData(tq::kActionSequencer));
     const Delivery delivery = deliver(&set, mime.data(), QPoint(1, 1));
     QVERIFY(!delivery.dropAccepted);
     QCOMPARE(dropped.count(), 0);

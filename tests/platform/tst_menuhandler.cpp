@@ -496,7 +496,7 @@ void TestMenuHandler::blockActionsGuardRestores()
     window.connectActions();
     window.getAction(tq::kActionFullScreen)->blockSignals(true);
     {
-        tq::StBlockActions block(&window, { 85, 88, 280 });
+        tq::StBlockActions block(&window, { tq::kActionSequencer, tq::kActionFullScreen, 280 });
         QVERIFY(window.getAction(tq::kActionSequencer)->signalsBlocked());
         window.setActionChecked(tq::kActionSequencer, true, false);
     }
@@ -700,7 +700,7 @@ void TestMenuHandler::optionAndStringListMenus()
                              "1setControlMode()", QStringLiteral("b@host"));
     QCOMPARE(window.checkedMenuAction(tq::kActionCall), QStringLiteral("b@host"));
     QCOMPARE(window.getActionGroup(tq::kActionCall)->actions().first()->data().toString(), QStringLiteral("a@host"));
-    window.setMenuActionChecked(174, QStringLiteral("a@host"), true, true);
+    window.setMenuActionChecked(tq::kActionCall, QStringLiteral("a@host"), true, true);
     QCOMPARE(window.checkedMenuAction(tq::kActionCall), QStringLiteral("a@host"));
 
     window.setToolButtonMenu(tq::kActionPlaySound, QStringList{ QStringLiteral("bell"), QStringLiteral("gong") }, &window,
@@ -731,9 +731,9 @@ void TestMenuHandler::menuEntriesFollowTheirDataText()
     window.setToolButtonMenu(tq::kActionAlarmSound, QStringList{ QStringLiteral("siren") }, &window, "1setControlMode()", &upper, true,
                              true, QString());
     // Found by the data (the value), not only by the shown text.
-    window.setMenuActionChecked(112, QStringLiteral("siren"), true, false);
+    window.setMenuActionChecked(tq::kActionAlarmSound, QStringLiteral("siren"), true, false);
     QCOMPARE(window.checkedMenuEntries(tq::kActionAlarmSound), QStringList{ QStringLiteral("SIREN") });
-    window.setMenuActionChecked(112, QStringLiteral("none of them"), false, false);
+    window.setMenuActionChecked(tq::kActionAlarmSound, QStringLiteral("none of them"), false, false);
     QCOMPARE(window.checkedMenuEntries(tq::kActionAlarmSound), QStringList{ QStringLiteral("SIREN") });
 }
 
@@ -757,7 +757,7 @@ void TestMenuHandler::toolButtonsCarryTheirCodeAndPressConnections()
     QToolButton*     button = window.toolButtonForAction(tq::kActionMemoryFirst);
     QVERIFY(button);
     QCOMPARE(button->objectName(), QStringLiteral("Vw01"));
-    QCOMPARE(tq::applActionForKey(tq::FourCharEnum(button->objectName())), 199);
+    QCOMPARE(tq::applActionForKey(tq::FourCharEnum(button->objectName())), tq::kActionMemoryFirst);
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(window.pressedBy, QStringList{ QStringLiteral("Vw01") });
@@ -790,11 +790,11 @@ void TestMenuHandler::looksBadgesOverlaysAnimations()
     QAction* user = window.getAction(tq::kActionUser);
     const qint64 own = user->icon().cacheKey();
     window.setToolBarActionButton(tq::kActionUser, tq::kLookUserAdministrator);
-    QCOMPARE(window.toolBarActionButton(tq::kActionUser), 229);
+    QCOMPARE(window.toolBarActionButton(tq::kActionUser), tq::kLookUserAdministrator);
     QCOMPARE(user->toolTip(), tq::applActionToolTip(tq::kLookUserAdministrator));
     QVERIFY(user->icon().cacheKey() != own);
     window.setToolBarActionButton(tq::kActionUser, tq::kActionUser);
-    QCOMPARE(window.toolBarActionButton(tq::kActionUser), 89);
+    QCOMPARE(window.toolBarActionButton(tq::kActionUser), tq::kActionUser);
     QCOMPARE(user->toolTip(), tq::applActionToolTip(tq::kActionUser));
 
     window.setActionBadge(tq::kActionMailbox, QStringLiteral("3"), QSize(20, 20));

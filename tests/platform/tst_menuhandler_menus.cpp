@@ -383,11 +383,11 @@ void TestMenuHandlerMenus::defaultToolBarsHoldToolBarActions()
     for (const SApplToolBar& bar : tq::sApplToolBars[0])
         ids << bar.id;
     QCOMPARE(ids, (QStringList{ tq::kToolbarNorth, tq::kToolbarWest, tq::kToolbarEast, tq::kToolbarMini }));
-    QCOMPARE(tq::sApplToolBars[0].at(1).actions.mid(1, 2), (QList<int>{ 105, 107 }));
-    QCOMPARE(tq::sApplToolBars[0].at(1).actions.at(8), 113);
-    QVERIFY(tq::sApplToolBars[0].at(2).actions.contains(116));
-    QVERIFY(tq::sApplToolBars[0].at(0).actions.contains(90));
-    QVERIFY(tq::sApplToolBars[0].at(0).actions.contains(91));
+    QCOMPARE(tq::sApplToolBars[0].at(1).actions.mid(1, 2), (QList<int>{ tq::kActionTalk, tq::kActionListen }));
+    QCOMPARE(tq::sApplToolBars[0].at(1).actions.at(8), tq::kActionAlarmList);
+    QVERIFY(tq::sApplToolBars[0].at(2).actions.contains(tq::kActionFormat));
+    QVERIFY(tq::sApplToolBars[0].at(0).actions.contains(tq::kActionPlayer));
+    QVERIFY(tq::sApplToolBars[0].at(0).actions.contains(tq::kActionMailbox));
 }
 
 void TestMenuHandlerMenus::toolBarsForEachLevel_data()
@@ -503,15 +503,15 @@ void TestMenuHandlerMenus::droppedActionIsStoredAndReadBackAtLevelFive()
         QVERIFY(north);
         const QPoint onFirstButton = window.widgetForAction(tq::kActionCameras)->geometry().center();
         // Dropped by a user onto the first button: goes before it.
-        QMimeData* mime = tq::CustomToolBar::actionMimeData(85);
+        QMimeData* mime = tq::CustomToolBar::actionMimeData(tq::kActionSequencer);
         dropOn(north, mime, onFirstButton);
         delete mime;
-        QCOMPARE(window.toolBarActions(tq::kToolbarNorth).first(), 85);
+        QCOMPARE(window.toolBarActions(tq::kToolbarNorth).first(), tq::kActionSequencer);
         window.toolBarActionRemoved(north, window.getAction(tq::kActionViewMode));
         window.toolBarActionDropped(north, 1, nullptr);
         window.toolBarActionDropped(north, 3, window.getAction(tq::kActionCameras));
         // A second drop of the same action moves it.
-        window.toolBarActionDropped(north, 85, nullptr);
+        window.toolBarActionDropped(north, tq::kActionSequencer, nullptr);
         QList<int> expected = tq::sApplToolBars[1].first().actions;
         expected.removeOne(36);
         expected.insert(0, 3);
