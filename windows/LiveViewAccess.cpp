@@ -38,7 +38,8 @@ struct ContextRight
     EApplAction action;
 };
 
-const ContextRight kContextRights[] = { { 2, 92 }, { 3, 115 }, { 4, 116 }, { 5, 118 }, { 6, 100 } };
+const ContextRight kContextRights[] = { { 2, tq::kActionEventSettings }, { 3, tq::kActionImage }, { 4, tq::kActionFormat },
+                                        { 5, tq::kActionPresets }, { 6, tq::kActionAnalytics } };
 
 } // namespace
 

@@ -89,7 +89,9 @@ constexpr EControlMode kModeManualAlarmStart = 5;
 constexpr EControlMode kModesCheckedAtStart[] = { 183, 59 };
 
 // The action each tool-bar context is named after in the title.
-constexpr EApplAction kContextActions[tq::kToolBarContexts] = { 0, 90, 92, 115, 116, 118, 100 };
+constexpr EApplAction kContextActions[tq::kToolBarContexts] = { 0, tq::kActionPlayer, tq::kActionEventSettings,
+                                                                 tq::kActionImage, tq::kActionFormat, tq::kActionPresets,
+                                                                 tq::kActionAnalytics };
 
 // The tool-bar contexts whose editors have a leave step.
 constexpr int kEventContext = 2;
