@@ -1,5 +1,6 @@
 #include "control/LiveViewAnalytics.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "sessionwindow/SessionConfigurator.h"
 #include "layoutengine/VideoElement.h"
 #include "control/LiveViewActions.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-const EApplAction kEditors[] = { LiveViewAnalytics::kActionAreas, LiveViewAnalytics::kActionLines,
-                                 LiveViewAnalytics::kActionSize };
+const EApplAction kEditors[] = { tq::kActionDetectionAreas, tq::kActionCountingLines,
+                                 tq::kActionMinimumObjectSize };
 
 // The refusal texts of the three editors, in the order of EEditor.
 struct TextRow
@@ -82,13 +83,13 @@ LiveViewAnalytics::~LiveViewAnalytics() = default;
 const LiveViewAnalytics::Row& LiveViewAnalytics::row(EEditor editor)
 {
     static const Row rows[] = {
-        { kActionAreas, QT_TRANSLATE_NOOP("OrvaneWindow", "Configure TqAnalytics detection area!"),
+        { tq::kActionDetectionAreas, QT_TRANSLATE_NOOP("OrvaneWindow", "Configure TqAnalytics detection area!"),
           QT_TRANSLATE_NOOP("OrvaneWindow", "TqAnalytics detection area configured!"),
           SLOT(newVmaWindow(QMouseEvent*)) },
-        { kActionLines, QT_TRANSLATE_NOOP("OrvaneWindow", "Configure TqAnalytics counting lines!"),
+        { tq::kActionCountingLines, QT_TRANSLATE_NOOP("OrvaneWindow", "Configure TqAnalytics counting lines!"),
           QT_TRANSLATE_NOOP("OrvaneWindow", "TqAnalytics counting lines configured!"),
           SLOT(newVmaLine(QMouseEvent*)) },
-        { kActionSize, QT_TRANSLATE_NOOP("OrvaneWindow", "Configure TqAnalytics object size!"),
+        { tq::kActionMinimumObjectSize, QT_TRANSLATE_NOOP("OrvaneWindow", "Configure TqAnalytics object size!"),
           QT_TRANSLATE_NOOP("OrvaneWindow", "TqAnalytics object size configured!"), SLOT(newVmaSize(QMouseEvent*)) },
     };
     return rows[editor];

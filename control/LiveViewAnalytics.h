@@ -44,9 +44,6 @@ public:
     };
 
     static constexpr int kContext = 6;
-    static constexpr EApplAction kActionAreas = 210;
-    static constexpr EApplAction kActionLines = 211;
-    static constexpr EApplAction kActionSize = 212;
     // The wait of a dual-lens panorama that still streams both lenses as
     // sub-windows: the editors are shown again by the next refresh of the
     // context (the camera's report of its new display among them), not by

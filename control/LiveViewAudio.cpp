@@ -1,5 +1,6 @@
 #include "control/LiveViewAudio.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
@@ -23,24 +24,6 @@
 #include <QRect>
 
 namespace {
-
-// The actions of this family (numbers of the action table).
-constexpr EApplAction kPickUp = 103;
-constexpr EApplAction kHangUp = 104;
-constexpr EApplAction kTalk = 105;
-constexpr EApplAction kMicrophone = 106;
-constexpr EApplAction kListen = 107;
-constexpr EApplAction kVolumeUp = 108;
-constexpr EApplAction kVolumeDown = 109;
-constexpr EApplAction kDoor = 110;
-constexpr EApplAction kLight = 111;
-constexpr EApplAction kTalkMini = 123;
-constexpr EApplAction kListenMini = 124;
-constexpr EApplAction kPickUpMini = 125;
-constexpr EApplAction kHangUpMini = 126;
-constexpr EApplAction kVolume = 127;
-constexpr EApplAction kLightMini = 128;
-constexpr EApplAction kDoorMini = 129;
 
 // The door-bell recording's control modes.
 constexpr EControlMode kDoorbellRecordingFirst = 140;
@@ -159,44 +142,44 @@ void LiveViewAudio::connectAudioActions()
     tq::VideoElement* mini = miniElement();
 
     if (main) {
-        handler.disconnectAction(kListen, main, SLOT(audioOnOff(bool)));
-        handler.disconnectAction(kVolumeUp, main, SLOT(volumeUp()));
-        handler.disconnectAction(kVolumeDown, main, SLOT(volumeDown()));
-        handler.disconnectAction(kVolume, main, SLOT(setVolume(int)));
-        handler.disconnectAction(kTalk, main, SLOT(microOn()));
-        handler.disconnectAction(kTalk, main, SLOT(microOff()));
-        handler.disconnectAction(kLight, main, SLOT(lightOnOff(bool)));
+        handler.disconnectAction(tq::kActionListen, main, SLOT(audioOnOff(bool)));
+        handler.disconnectAction(tq::kActionVolumeUp, main, SLOT(volumeUp()));
+        handler.disconnectAction(tq::kActionVolumeDown, main, SLOT(volumeDown()));
+        handler.disconnectAction(tq::kActionVolume, main, SLOT(setVolume(int)));
+        handler.disconnectAction(tq::kActionTalk, main, SLOT(microOn()));
+        handler.disconnectAction(tq::kActionTalk, main, SLOT(microOff()));
+        handler.disconnectAction(tq::kActionLight, main, SLOT(lightOnOff(bool)));
     }
     // Everything connected below is disconnected first, the Mini Viewer's
     // buttons as well as the main ones: this runs at every change of the
     // main camera and of the view.
-    for (EApplAction listen : { kListen, kListenMini })
+    for (EApplAction listen : { tq::kActionListen, tq::kActionListenMini })
         handler.disconnectAction(listen, this, SLOT(audioOnOff(bool)));
-    for (EApplAction talk : { kTalk, kTalkMini }) {
+    for (EApplAction talk : { tq::kActionTalk, tq::kActionTalkMini }) {
         handler.disconnectAction(talk, this, SLOT(microOn()));
         handler.disconnectAction(talk, this, SLOT(microOff()));
     }
     if (mini) {
-        for (EApplAction listen : { kListen, kListenMini })
+        for (EApplAction listen : { tq::kActionListen, tq::kActionListenMini })
             handler.disconnectAction(listen, mini, SLOT(audioOnOff(bool)));
-        handler.disconnectAction(kVolume, mini, SLOT(setVolume(int)));
-        handler.disconnectAction(kTalkMini, mini, SLOT(microOn()));
-        handler.disconnectAction(kTalkMini, mini, SLOT(microOff()));
-        for (EApplAction light : { kLight, kLightMini })
+        handler.disconnectAction(tq::kActionVolume, mini, SLOT(setVolume(int)));
+        handler.disconnectAction(tq::kActionTalkMini, mini, SLOT(microOn()));
+        handler.disconnectAction(tq::kActionTalkMini, mini, SLOT(microOff()));
+        for (EApplAction light : { tq::kActionLight, tq::kActionLightMini })
             handler.disconnectAction(light, mini, SLOT(lightOnOff(bool)));
     }
     const LiveViewShared::ViewRecord& overview = m_shared.state().views[LiveViewShared::eCameraOverview];
     for (tq::VideoElement* element : overview.elements) {
         if (!element)
             continue;
-        handler.disconnectAction(kTalk, element, SLOT(microOn()));
-        handler.disconnectAction(kTalk, element, SLOT(microOff()));
-        handler.disconnectAction(kLight, element, SLOT(lightOnOff(bool)));
+        handler.disconnectAction(tq::kActionTalk, element, SLOT(microOn()));
+        handler.disconnectAction(tq::kActionTalk, element, SLOT(microOff()));
+        handler.disconnectAction(tq::kActionLight, element, SLOT(lightOnOff(bool)));
     }
 
-    for (EApplAction listen : { kListen, kListenMini })
+    for (EApplAction listen : { tq::kActionListen, tq::kActionListenMini })
         handler.connectAction(listen, this, SLOT(audioOnOff(bool)));
-    for (EApplAction talk : { kTalk, kTalkMini }) {
+    for (EApplAction talk : { tq::kActionTalk, tq::kActionTalkMini }) {
         handler.connectPressedAction(talk, this, SLOT(microOn()));
         handler.connectReleasedAction(talk, this, SLOT(microOff()));
     }
@@ -205,33 +188,33 @@ void LiveViewAudio::connectAudioActions()
     case LiveViewShared::eDefaultView:
         if (!main)
             break;
-        handler.connectAction(kListen, main, SLOT(audioOnOff(bool)));
-        handler.connectAction(kVolumeUp, main, SLOT(volumeUp()));
-        handler.connectAction(kVolumeDown, main, SLOT(volumeDown()));
+        handler.connectAction(tq::kActionListen, main, SLOT(audioOnOff(bool)));
+        handler.connectAction(tq::kActionVolumeUp, main, SLOT(volumeUp()));
+        handler.connectAction(tq::kActionVolumeDown, main, SLOT(volumeDown()));
         // The volume slider stands on the Default View's audio bar as well
         // and is enabled with the buttons beside it.
-        handler.connectAction(kVolume, main, SLOT(setVolume(int)));
-        handler.connectPressedAction(kTalk, main, SLOT(microOn()));
-        handler.connectReleasedAction(kTalk, main, SLOT(microOff()));
-        handler.connectAction(kLight, main, SLOT(lightOnOff(bool)));
+        handler.connectAction(tq::kActionVolume, main, SLOT(setVolume(int)));
+        handler.connectPressedAction(tq::kActionTalk, main, SLOT(microOn()));
+        handler.connectReleasedAction(tq::kActionTalk, main, SLOT(microOff()));
+        handler.connectAction(tq::kActionLight, main, SLOT(lightOnOff(bool)));
         break;
     case LiveViewShared::eMiniViewer:
         if (!mini)
             break;
-        for (EApplAction listen : { kListen, kListenMini })
+        for (EApplAction listen : { tq::kActionListen, tq::kActionListenMini })
             handler.connectAction(listen, mini, SLOT(audioOnOff(bool)));
-        handler.connectAction(kVolume, mini, SLOT(setVolume(int)));
-        handler.connectPressedAction(kTalkMini, mini, SLOT(microOn()));
-        handler.connectReleasedAction(kTalkMini, mini, SLOT(microOff()));
-        for (EApplAction light : { kLight, kLightMini })
+        handler.connectAction(tq::kActionVolume, mini, SLOT(setVolume(int)));
+        handler.connectPressedAction(tq::kActionTalkMini, mini, SLOT(microOn()));
+        handler.connectReleasedAction(tq::kActionTalkMini, mini, SLOT(microOff()));
+        for (EApplAction light : { tq::kActionLight, tq::kActionLightMini })
             handler.connectAction(light, mini, SLOT(lightOnOff(bool)));
         break;
     case LiveViewShared::eCameraOverview:
         // Only the activated elements; the others were disconnected above.
         for (tq::VideoElement* element : activatedOverviewElements()) {
-            handler.connectPressedAction(kTalk, element, SLOT(microOn()));
-            handler.connectReleasedAction(kTalk, element, SLOT(microOff()));
-            handler.connectAction(kLight, element, SLOT(lightOnOff(bool)));
+            handler.connectPressedAction(tq::kActionTalk, element, SLOT(microOn()));
+            handler.connectReleasedAction(tq::kActionTalk, element, SLOT(microOff()));
+            handler.connectAction(tq::kActionLight, element, SLOT(lightOnOff(bool)));
         }
         break;
     default:
@@ -240,7 +223,7 @@ void LiveViewAudio::connectAudioActions()
     // The volume buttons only the Default View's main image answers (the
     // Mini Viewer's has the slider): elsewhere they are not offered, and
     // come back as enabled as the audio allows when that view is shown again.
-    handler.disableSilentActions({ kVolumeUp, kVolumeDown, kVolume });
+    handler.disableSilentActions({ tq::kActionVolumeUp, tq::kActionVolumeDown, tq::kActionVolume });
 }
 
 // ---- Rings ---------------------------------------------------------------------
@@ -275,8 +258,8 @@ void LiveViewAudio::setChecked(std::initializer_list<EApplAction> actions, bool 
 
 void LiveViewAudio::stopClickAnimation()
 {
-    m_actions.animateActionClicked(kTalk, 0);
-    m_actions.animateActionClicked(kTalkMini, 0);
+    m_actions.animateActionClicked(tq::kActionTalk, 0);
+    m_actions.animateActionClicked(tq::kActionTalkMini, 0);
 }
 
 void LiveViewAudio::startTimer(QTimer& timer, int seconds)
@@ -288,14 +271,14 @@ void LiveViewAudio::startTimer(QTimer& timer, int seconds)
 
 void LiveViewAudio::audioOnOff(bool on)
 {
-    setChecked({ kListen, kListenMini }, on);
+    setChecked({ tq::kActionListen, tq::kActionListenMini }, on);
     if (liveView() && on)
         acceptRingingDoorStation();
 }
 
 void LiveViewAudio::microOn()
 {
-    setChecked({ kMicrophone }, true);
+    setChecked({ tq::kActionMicrophone }, true);
     if (liveView())
         acceptRingingDoorStation();
 }
@@ -303,7 +286,7 @@ void LiveViewAudio::microOn()
 void LiveViewAudio::microOff()
 {
     stopClickAnimation();
-    setChecked({ kMicrophone }, false);
+    setChecked({ tq::kActionMicrophone }, false);
 }
 
 void LiveViewAudio::microOnOff(bool on)
@@ -311,8 +294,9 @@ void LiveViewAudio::microOnOff(bool on)
     tq::VideoElement* element = currentElement();
     if (on) {
         const tq::MenuHandler& handler = m_actions.menuHandler();
-        const bool talking = handler.actionClicked(kTalk) || handler.actionClicked(kTalkMini);
-        const bool calling = m_actions.actionChecked(kPickUp) || m_actions.actionChecked(kPickUpMini);
+        const bool talking = handler.actionClicked(tq::kActionTalk) || handler.actionClicked(tq::kActionTalkMini);
+        const bool calling =
+            m_actions.actionChecked(tq::kActionPickUp) || m_actions.actionChecked(tq::kActionPickUpMini);
         // The Camera Overview has no element to keep the microphone on.
         if (talking || calling || !element)
             return;
@@ -324,14 +308,14 @@ void LiveViewAudio::microOnOff(bool on)
         QObject::connect(&m_microTimer, &QTimer::timeout, this, &LiveViewAudio::microOff);
         QObject::connect(&m_microTimer, SIGNAL(timeout()), element, SLOT(microOff()));
         const int seconds = timeOutSeconds(tq::kMicroOnTimeOut);
-        setChecked({ kMicrophone }, true);
-        m_actions.animateActionClicked(kTalk, seconds * 1000);
-        m_actions.animateActionClicked(kTalkMini, seconds * 1000);
+        setChecked({ tq::kActionMicrophone }, true);
+        m_actions.animateActionClicked(tq::kActionTalk, seconds * 1000);
+        m_actions.animateActionClicked(tq::kActionTalkMini, seconds * 1000);
         element->microOn();
         startTimer(m_microTimer, seconds);
         return;
     }
-    setChecked({ kMicrophone }, false);
+    setChecked({ tq::kActionMicrophone }, false);
     stopClickAnimation();
     if (element)
         element->microOff(true);
@@ -378,7 +362,9 @@ void LiveViewAudio::pickupPhone(bool on, QObject* sender)
             element->audioOff(true);
         }
     }
-    setChecked({ kListen, kListenMini, kTalk, kTalkMini, kMicrophone }, on);
+    setChecked({ tq::kActionListen, tq::kActionListenMini, tq::kActionTalk, tq::kActionTalkMini,
+                 tq::kActionMicrophone },
+               on);
 }
 
 void LiveViewAudio::hangupPhone()
@@ -387,21 +373,21 @@ void LiveViewAudio::hangupPhone()
     m_intercomTimer.stop();
     if (!liveView())
         return;
-    setChecked({ kTalk, kTalkMini, kMicrophone }, false);
+    setChecked({ tq::kActionTalk, tq::kActionTalkMini, tq::kActionMicrophone }, false);
     if (tq::VideoElement* element = currentElement()) {
         element->microOff(true);
         element->audioOff(true);
     }
-    setChecked({ kListen, kListenMini }, false);
-    if (!m_actions.actionChecked(kPickUp) && !m_actions.actionChecked(kPickUpMini)) {
+    setChecked({ tq::kActionListen, tq::kActionListenMini }, false);
+    if (!m_actions.actionChecked(tq::kActionPickUp) && !m_actions.actionChecked(tq::kActionPickUpMini)) {
         // Never accepted: declined, but only while the ring is pending;
         // otherwise there is nothing to answer.
         if (mainRings())
             answerRing(tq::AlarmEvent::eAckCallDeclined);
-        m_actions.stopAnimatingAction(kPickUp);
-        m_actions.stopAnimatingAction(kPickUpMini);
+        m_actions.stopAnimatingAction(tq::kActionPickUp);
+        m_actions.stopAnimatingAction(tq::kActionPickUpMini);
     } else {
-        setChecked({ kPickUp, kPickUpMini }, false);
+        setChecked({ tq::kActionPickUp, tq::kActionPickUpMini }, false);
     }
 }
 
@@ -410,7 +396,7 @@ void LiveViewAudio::hangupPhone()
 void LiveViewAudio::openDoor(bool on)
 {
     const int view = m_shared.state().currentView;
-    const EApplAction door = view == LiveViewShared::eMiniViewer ? kDoorMini : kDoor;
+    const EApplAction door = view == LiveViewShared::eMiniViewer ? tq::kActionDoorOpenerMini : tq::kActionDoorOpener;
     if (!m_actions.menuHandler().abstractButtonForAction(door))
         return;
     if (!on) {
@@ -426,7 +412,7 @@ void LiveViewAudio::openDoor(bool on)
                 elements.append(element);
         }
         if (elements.isEmpty()) {
-            setChecked({ kDoor, kDoorMini }, false);
+            setChecked({ tq::kActionDoorOpener, tq::kActionDoorOpenerMini }, false);
             return;
         }
         informative =
@@ -441,7 +427,7 @@ void LiveViewAudio::openDoor(bool on)
         QCoreApplication::translate("OrvaneWindow", "Do you really want to open the door?"), informative, settings,
         QLatin1String(tq::kOpenDoor), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (answer != 1) {
-        setChecked({ kDoor, kDoorMini }, false);
+        setChecked({ tq::kActionDoorOpener, tq::kActionDoorOpenerMini }, false);
         return;
     }
     const int seconds = timeOutSeconds(tq::kDoorOpenTime);
@@ -452,26 +438,26 @@ void LiveViewAudio::openDoor(bool on)
     startTimer(m_doorTimer, seconds);
     if (mainRings()) {
         answerRing(tq::AlarmEvent::eAckCallAccepted);
-        m_actions.stopAnimatingAction(kPickUp);
-        m_actions.stopAnimatingAction(kPickUpMini);
+        m_actions.stopAnimatingAction(tq::kActionPickUp);
+        m_actions.stopAnimatingAction(tq::kActionPickUpMini);
     }
 }
 
 void LiveViewAudio::closeDoor()
 {
-    setChecked({ kDoor, kDoorMini }, false);
+    setChecked({ tq::kActionDoorOpener, tq::kActionDoorOpenerMini }, false);
 }
 
 void LiveViewAudio::lightOn(const tq::NodeID& id, bool on)
 {
     if (liveView() && id == m_shared.state().mainNode)
-        setChecked({ kLight, kLightMini }, on);
+        setChecked({ tq::kActionLight, tq::kActionLightMini }, on);
 }
 
 void LiveViewAudio::buzzerReleased(const tq::NodeID& id, bool on)
 {
     if (liveView() && id == m_shared.state().mainNode)
-        setChecked({ kDoor, kDoorMini }, on);
+        setChecked({ tq::kActionDoorOpener, tq::kActionDoorOpenerMini }, on);
 }
 
 // ---- Availability ----------------------------------------------------------------
@@ -483,22 +469,23 @@ void LiveViewAudio::enableAudio(const tq::NodeID& id, bool enabled)
         return;
     const bool available = enabled && m_facts.nodeState(id) != 7;
     if (mainRings()) {
-        m_actions.startAnimatingAction(kPickUp);
-        m_actions.startAnimatingAction(kPickUpMini);
+        m_actions.startAnimatingAction(tq::kActionPickUp);
+        m_actions.startAnimatingAction(tq::kActionPickUpMini);
     }
     const bool usable = available || state.playerShown;
-    m_actions.setActionEnabled(kListen, usable);
-    m_actions.setActionEnabled(kListenMini, usable);
-    for (EApplAction action : { kPickUp, kPickUpMini, kHangUp, kHangUpMini })
+    m_actions.setActionEnabled(tq::kActionListen, usable);
+    m_actions.setActionEnabled(tq::kActionListenMini, usable);
+    for (EApplAction action : { tq::kActionPickUp, tq::kActionPickUpMini, tq::kActionHangUp, tq::kActionHangUpMini })
         m_actions.setActionEnabled(action, available);
 
-    if (available && (m_actions.actionChecked(kListen) || m_actions.actionChecked(kListenMini))) {
+    if (available && (m_actions.actionChecked(tq::kActionListen) || m_actions.actionChecked(tq::kActionListenMini))) {
         {
             const tq::StBlockActions blocked(&m_actions.menuHandler(),
-                                             { kListen, kListenMini, kMicrophone, kPickUp, kPickUpMini });
-            setChecked({ kListen, kListenMini }, true);
-            if (m_actions.actionChecked(kMicrophone))
-                setChecked({ kPickUp, kPickUpMini }, true);
+                                             { tq::kActionListen, tq::kActionListenMini, tq::kActionMicrophone,
+                                               tq::kActionPickUp, tq::kActionPickUpMini });
+            setChecked({ tq::kActionListen, tq::kActionListenMini }, true);
+            if (m_actions.actionChecked(tq::kActionMicrophone))
+                setChecked({ tq::kActionPickUp, tq::kActionPickUpMini }, true);
         }
         if (tq::VideoElement* element = state.views[state.currentView].elements.value(0)) {
             element->audioFlag = false;
@@ -507,9 +494,9 @@ void LiveViewAudio::enableAudio(const tq::NodeID& id, bool enabled)
         }
     }
 
-    for (EApplAction action : { kVolumeUp, kVolumeDown, kVolume })
+    for (EApplAction action : { tq::kActionVolumeUp, tq::kActionVolumeDown, tq::kActionVolume })
         m_actions.setActionEnabled(action, usable);
-    m_actions.menuHandler().setToolBarActionValue(kVolume, tq::NodeWidget::volume(), true);
+    m_actions.menuHandler().setToolBarActionValue(tq::kActionVolume, tq::NodeWidget::volume(), true);
 }
 
 // ---- Recording switches ------------------------------------------------------------

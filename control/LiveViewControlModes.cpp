@@ -1,5 +1,6 @@
 #include "control/LiveViewControlModes.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "controlmodes/ControlModes.h"
@@ -33,40 +34,6 @@ using namespace CameraPropertyIds;
 namespace {
 
 typedef tq::SessionConfigurator Configurator;
-
-// Actions of the Event bar and its neighbours.
-constexpr EApplAction kActionOperationMode = 97;
-constexpr EApplAction kActionManualAlarm = 98;
-constexpr EApplAction kActionAnalytics = 100;
-constexpr EApplAction kActionFirmware1 = 101;
-constexpr EApplAction kActionFirmware2 = 102;
-constexpr EApplAction kActionMicro = 105;
-constexpr EApplAction kActionMicroTimed = 106;
-constexpr EApplAction kActionAlarmSound = 112;
-constexpr EApplAction kActionIntercomKeys = 114;
-constexpr EApplAction kActionMicroMini = 123;
-constexpr EApplAction kActionEventFilter = 137;
-constexpr EApplAction kActionPlay = 138;
-constexpr EApplAction kActionTimeRange = 139;
-constexpr EApplAction kActionStoryMode = 144;
-constexpr EApplAction kActionRecording = 162;
-constexpr EApplAction kActionVideoMotion = 163;
-constexpr EApplAction kActionPIR = 165;
-constexpr EApplAction kActionNoise = 166;
-constexpr EApplAction kActionSignalInput = 167;
-constexpr EApplAction kActionTemperature = 168;
-constexpr EApplAction kActionIllumination = 169;
-constexpr EApplAction kActionIlluminationLens0 = 170;
-constexpr EApplAction kActionIlluminationLens1 = 171;
-constexpr EApplAction kActionIntercom = 172;
-constexpr EApplAction kActionPlaySound = 173;
-constexpr EApplAction kActionCall = 174;
-constexpr EApplAction kActionEmail = 175;
-constexpr EApplAction kActionImageQuality = 188;
-constexpr EApplAction kActionFrameRate = 190;
-constexpr EApplAction kActionMountingFirst = 191;
-constexpr EApplAction kActionMountingLast = 193;
-constexpr EApplAction kActionAudioRecording = 198;
 
 constexpr EControlMode kRecordingFamily = 67;
 constexpr EControlMode kVideoMotionFamily = 82;
@@ -142,35 +109,35 @@ bool LiveViewControlModes::dualLens() const
 void LiveViewControlModes::applyControlMode(EControlMode mode, bool apply)
 {
     const EApplAction action = tq::controlModeAction(mode);
-    if (action == kActionManualAlarm) {
+    if (action == tq::kActionManualAlarm) {
         emit manualAlarmWanted(mode);
         return;
     }
-    if (action == kActionOperationMode) {
+    if (action == tq::kActionOperationMode) {
         emit operationModeWanted(mode, false);
         return;
     }
     if (m_shared.state().currentView != LiveViewShared::eDefaultView)
         return;
-    if (action == kActionImageQuality) {
+    if (action == tq::kActionImageQuality) {
         emit imageQualityModeWanted(mode);
         return;
     }
-    if (action == kActionFrameRate) {
+    if (action == tq::kActionFrameRate) {
         emit frameRateModeWanted(mode);
         return;
     }
-    if (action >= kActionMountingFirst && action <= kActionMountingLast) {
+    if (action >= tq::kActionNorthInstallation && action <= tq::kActionMountingLens2) {
         emit mountingModeWanted(mode);
         return;
     }
-    if (action == kActionEventFilter || action == kActionPlay || action == kActionTimeRange
-        || action == kActionStoryMode) {
+    if (action == tq::kActionEventFilter || action == tq::kActionPlay || action == tq::kActionTimeRange
+        || action == tq::kActionStoryMode) {
         // The player's own modes: nothing goes to the camera.
         m_shell.playerAggregate().setControlMode(mode);
         return;
     }
-    if (action == kActionIntercom) {
+    if (action == tq::kActionIntercom) {
         applyIntercomMode(mode, apply);
         return;
     }
@@ -189,7 +156,7 @@ void LiveViewControlModes::applyControlMode(EControlMode mode, bool apply)
     const LiveViewPropertyRoad::Session session = m_road.session(m_road.mainNode());
     bool on = !tq::isOffControlMode(mode);
     QVector<EControlMode> tips{ mode };
-    if (normalAction == kActionIllumination && dualLens()) {
+    if (normalAction == tq::kActionIllumination && dualLens()) {
         // The illumination action stays checked while the other lens is lit.
         const tq::SControlMode* record = tq::controlMode(mode);
         const int lens = record ? record->lens : -1;
@@ -218,11 +185,11 @@ void LiveViewControlModes::applySensorMode(EApplAction action, EControlMode mode
 {
     const LiveViewPropertyRoad::Session session = m_road.session(m_road.mainNode());
     switch (action) {
-    case kActionRecording:
+    case tq::kActionRecording:
         Configurator::setRecordingMode(session, mode, currentControlModes(mode, nullptr));
         emit eventTriggerCheckWanted(mode);
         break;
-    case kActionVideoMotion: {
+    case tq::kActionVideoMotion: {
         const int lens = m_road.activeLens();
         if (Configurator::getVideoMotionMode(session, lens, nullptr, Configurator::k_vmProfileName) != mode) {
             Configurator::setVideoMotionMode(session, mode, currentControlModes(mode, nullptr), lens, nullptr,
@@ -231,21 +198,21 @@ void LiveViewControlModes::applySensorMode(EApplAction action, EControlMode mode
         }
         break;
     }
-    case kActionPIR:
+    case tq::kActionPIR:
         Configurator::setPIRMode(session, mode, currentControlModes(mode, nullptr));
         break;
-    case kActionNoise:
+    case tq::kActionNoise:
         Configurator::setMicrophoneMode(session, mode, currentControlModes(mode, nullptr));
         break;
-    case kActionSignalInput:
+    case tq::kActionSignalInput:
         Configurator::setInputMode(session, mode, currentControlModes(mode, nullptr));
         break;
-    case kActionTemperature:
+    case tq::kActionTemperature:
         Configurator::setTemperatureMode(session, mode, currentControlModes(mode, nullptr));
         break;
-    case kActionIllumination:
-    case kActionIlluminationLens0:
-    case kActionIlluminationLens1: {
+    case tq::kActionIllumination:
+    case tq::kActionIlluminationLens1:
+    case tq::kActionIlluminationLens2: {
         const tq::SControlMode* record = tq::controlMode(mode);
         const int lens = record ? record->lens : -1;
         if (Configurator::getIlluminationMode(session, lens) != normal)
@@ -274,7 +241,7 @@ void LiveViewControlModes::applyIntercomMode(EControlMode mode, bool apply)
         for (EControlMode each = 140; each <= 151 && !checked; ++each)
             checked = handler.menuActionChecked(each);
     }
-    m_actions.setActionChecked(kActionIntercom, checked, true);
+    m_actions.setActionChecked(tq::kActionIntercom, checked, true);
     m_road.commit(m_road.mainNode(), LiveViewPropertyRoad::eIntercomModes);
 }
 
@@ -315,10 +282,10 @@ QList<EControlMode> LiveViewControlModes::currentControlModes(EControlMode mode,
 QVector<QList<EControlMode>> LiveViewControlModes::eyeControlModeMenus(EApplAction action) const
 {
     const bool dual = dualLens();
-    if (action == kActionIllumination)
+    if (action == tq::kActionIllumination)
         return dual ? QVector<QList<EControlMode>>{ { 131, 132, 133 }, { 136, 137, 138 } }
                     : QVector<QList<EControlMode>>{ { 126, 127, 128 } };
-    if (action == kActionMountingFirst)
+    if (action == tq::kActionNorthInstallation)
         return dual ? QVector<QList<EControlMode>>{ { 43, 44, 45 }, { 47, 48, 49 } }
                     : QVector<QList<EControlMode>>{ { 39, 40, 41 } };
     return {};
@@ -371,12 +338,13 @@ void LiveViewControlModes::setupEventMenus(const tq::NodeID& id)
         EControlMode mode;
     };
     const Family sensors[] = {
-        { kActionVideoMotion, Configurator::supportsVideoMotion(session),
+        { tq::kActionVideoMotion, Configurator::supportsVideoMotion(session),
           Configurator::getVideoMotionMode(session, m_road.activeLens(), nullptr, Configurator::k_vmProfileName) },
-        { kActionPIR, Configurator::supportsPIR(session), Configurator::getPIRMode(session) },
-        { kActionNoise, Configurator::supportsMicrophone(session), Configurator::getMicrophoneMode(session) },
-        { kActionSignalInput, Configurator::supportsInput(session), Configurator::getInputMode(session) },
-        { kActionTemperature, Configurator::supportsTemperature(session), Configurator::getTemperatureMode(session) },
+        { tq::kActionPIR, Configurator::supportsPIR(session), Configurator::getPIRMode(session) },
+        { tq::kActionNoise, Configurator::supportsMicrophone(session), Configurator::getMicrophoneMode(session) },
+        { tq::kActionSignalInput, Configurator::supportsInput(session), Configurator::getInputMode(session) },
+        { tq::kActionTemperature, Configurator::supportsTemperature(session),
+          Configurator::getTemperatureMode(session) },
     };
     for (const Family& family : sensors) {
         m_actions.setActionEnabled(family.action, family.supported);
@@ -386,9 +354,9 @@ void LiveViewControlModes::setupEventMenus(const tq::NodeID& id)
 
     tq::MenuHandler& handler = m_actions.menuHandler();
     if (Configurator::supportsIllumination(session)) {
-        handler.setToolButtonMenu(kActionIllumination, eyeControlModeMenus(kActionIllumination), this,
+        handler.setToolButtonMenu(tq::kActionIllumination, eyeControlModeMenus(tq::kActionIllumination), this,
                                   "setControlMode()", true, true, false);
-        m_actions.setActionEnabled(kActionIllumination, true);
+        m_actions.setActionEnabled(tq::kActionIllumination, true);
         if (dualLens()) {
             for (int lens = 0; lens < 2; ++lens)
                 applyControlMode(
@@ -397,16 +365,17 @@ void LiveViewControlModes::setupEventMenus(const tq::NodeID& id)
             applyControlMode(Configurator::getIlluminationMode(session, m_road.activeLens()), false);
         }
     } else {
-        m_actions.setActionEnabled(kActionIllumination, false);
+        m_actions.setActionEnabled(tq::kActionIllumination, false);
     }
 
     if (tq::CoreManager::doorstationNode(id)) {
         setupDoorStationMenus(id);
     } else {
-        m_actions.setActionEnabled(kActionIntercom, false);
-        handler.addToolBarAction(tq::kToolbarEvent, kActionSignalInput, m_actions.getAction(kActionTemperature));
-        handler.showToolButtonMenu(kActionSignalInput, true);
-        handler.removeToolBarAction(tq::kToolbarEvent, kActionIntercom);
+        m_actions.setActionEnabled(tq::kActionIntercom, false);
+        handler.addToolBarAction(tq::kToolbarEvent, tq::kActionSignalInput,
+                                 m_actions.getAction(tq::kActionTemperature));
+        handler.showToolButtonMenu(tq::kActionSignalInput, true);
+        handler.removeToolBarAction(tq::kToolbarEvent, tq::kActionIntercom);
     }
 
     setupNotificationChecks(id);
@@ -423,11 +392,11 @@ void LiveViewControlModes::setupEventMenus(const tq::NodeID& id)
         }
     }
 
-    m_actions.setActionEnabled(kActionAnalytics, Configurator::supportsVideoMotionAnalysis(session));
+    m_actions.setActionEnabled(tq::kActionAnalytics, Configurator::supportsVideoMotionAnalysis(session));
     const bool firmware = tq::CoreManager::nodeUpToDate(
         id, tq::VersionNumber(4, 1, 2, 30), tq::VersionNumber(2147483647, 2147483647, 2147483647, 2147483647));
-    m_actions.setActionEnabled(kActionFirmware1, firmware);
-    m_actions.setActionEnabled(kActionFirmware2, firmware);
+    m_actions.setActionEnabled(tq::kActionGenerateReferenceImage, firmware);
+    m_actions.setActionEnabled(tq::kActionDeleteReferenceImage, firmware);
 }
 
 void LiveViewControlModes::setupDoorStationMenus(const tq::NodeID& id)
@@ -436,19 +405,19 @@ void LiveViewControlModes::setupDoorStationMenus(const tq::NodeID& id)
     tq::MenuHandler& handler = m_actions.menuHandler();
     const bool concierge = tq::CoreManager::conciergeNode(id);
     const bool keypad = tq::CoreManager::hasKeypad(id);
-    m_actions.setActionEnabled(kActionIntercom, true);
+    m_actions.setActionEnabled(tq::kActionIntercom, true);
     applyControlMode(Configurator::getInputMode(session), false);
-    handler.removeToolBarAction(tq::kToolbarEvent, kActionSignalInput);
-    handler.addToolBarAction(tq::kToolbarEvent, kActionIntercom, m_actions.getAction(kActionTemperature));
+    handler.removeToolBarAction(tq::kToolbarEvent, tq::kActionSignalInput);
+    handler.addToolBarAction(tq::kToolbarEvent, tq::kActionIntercom, m_actions.getAction(tq::kActionTemperature));
     if (!concierge)
-        m_actions.setActionEnabled(kActionIntercomKeys, true);
-    handler.setToolButtonMenu(kActionIntercom, Configurator::getSupportedIntercomModes(*session, concierge, keypad),
+        m_actions.setActionEnabled(tq::kActionBellProfiles, true);
+    handler.setToolButtonMenu(tq::kActionIntercom, Configurator::getSupportedIntercomModes(*session, concierge, keypad),
                               this, "setControlMode()", true, false, true);
     const QList<EControlMode> current = Configurator::getIntercomModes(session, concierge, keypad);
     for (const EControlMode mode : current)
         applyControlMode(mode, false);
-    m_actions.setActionEnabled(kActionIntercom, true);
-    m_actions.setActionChecked(kActionIntercom, !current.isEmpty(), true);
+    m_actions.setActionEnabled(tq::kActionIntercom, true);
+    m_actions.setActionChecked(tq::kActionIntercom, !current.isEmpty(), true);
 }
 
 // The play-sound, call and e-mail actions as the camera has them, and the
@@ -460,10 +429,10 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
     QObject* window = m_shell.windowWidget();
     const QObject* notifications = LiveViewPropertyRoad::familyOf<LiveViewNotifications>(window);
     const bool defaultView = m_shared.state().currentView == LiveViewShared::eDefaultView;
-    m_actions.setActionEnabled(kActionPlaySound, Configurator::supportsPlaySound(session));
+    m_actions.setActionEnabled(tq::kActionPlaySound, Configurator::supportsPlaySound(session));
 
     if (Configurator::supportsCallAction(session)) {
-        m_actions.setActionEnabled(kActionCall, true);
+        m_actions.setActionEnabled(tq::kActionCall, true);
         const QStringList entries = Configurator::getVoipMenuEntries(session);
         QString target;
         QString account;
@@ -471,16 +440,16 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
             Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
         if (defaultView && !Configurator::isMultiSipAccountCapable(session) && !tq::isOffControlMode(mode)) {
             m_actions.setActionChecked(tq::controlModeAction(mode), true, true);
-            handler.setMenuActionChecked(kActionCall, target, true, true);
+            handler.setMenuActionChecked(tq::kActionCall, target, true, true);
         }
-        handler.setToolButtonMenu(kActionCall, 156, entries, notifications, "setCallActionMode()",
+        handler.setToolButtonMenu(tq::kActionCall, 156, entries, notifications, "setCallActionMode()",
                                   Configurator::createVoipMenuEntry(session, target, account));
     } else {
-        m_actions.setActionEnabled(kActionCall, false);
+        m_actions.setActionEnabled(tq::kActionCall, false);
     }
 
     if (Configurator::supportsEmailAction(session)) {
-        m_actions.setActionEnabled(kActionEmail, true);
+        m_actions.setActionEnabled(tq::kActionEmail, true);
         tq::ApplSettings settings;
         QString address;
         const EControlMode mode = Configurator::getEmailActionMode(
@@ -488,29 +457,29 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
             tq::kOrvaneProfile);
         if (defaultView && !tq::isOffControlMode(mode)) {
             m_actions.setActionChecked(tq::controlModeAction(mode), true, true);
-            handler.setMenuActionChecked(kActionEmail, address, true, true);
+            handler.setMenuActionChecked(tq::kActionEmail, address, true, true);
         }
     } else {
-        m_actions.setActionEnabled(kActionEmail, false);
+        m_actions.setActionEnabled(tq::kActionEmail, false);
     }
 
     const tq::StringMultiOptionsProperty* sounds = m_road.read<tq::StringMultiOptionsProperty>(id, kSoundNames);
     if (!sounds)
         return;
-    handler.setToolButtonMenu(kActionPlaySound, sounds, notifications, "setPlaySoundMode()", nullptr, true, true,
+    handler.setToolButtonMenu(tq::kActionPlaySound, sounds, notifications, "setPlaySoundMode()", nullptr, true, true,
                               QString());
     QString sound;
     const EControlMode mode = Configurator::getPlaySoundMode(session, sound, tq::kOrvaneProfile);
     if (defaultView && !tq::isOffControlMode(mode)) {
         m_actions.setActionChecked(tq::controlModeAction(mode), true, true);
-        handler.setMenuActionChecked(kActionPlaySound, sound, true, true);
+        handler.setMenuActionChecked(tq::kActionPlaySound, sound, true, true);
     }
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupVideoSources);
     settings.beginGroup(TqPrefsTable::escapedGroup(id));
     // The camera's own alarm sound is the alarm family's to keep: an entry
     // chosen leaves as alarmSoundWanted.
-    handler.setToolButtonMenu(kActionAlarmSound, sounds, this, SLOT(alarmSoundChosen()), nullptr, true, true,
+    handler.setToolButtonMenu(tq::kActionAlarmSound, sounds, this, SLOT(alarmSoundChosen()), nullptr, true, true,
                               settings.value(tq::kAlarmSound, QString()).toString());
 }
 
@@ -527,15 +496,15 @@ void LiveViewControlModes::enableRecordingActions(const tq::NodeID& id)
     const LiveViewPropertyRoad::Session session = m_road.session(id);
     if (!session)
         return;
-    m_actions.setActionEnabled(kActionRecording, Configurator::supportsRecording(session));
+    m_actions.setActionEnabled(tq::kActionRecording, Configurator::supportsRecording(session));
     if (!tq::CoreManager::conciergeNode(id))
-        m_actions.setActionEnabled(kActionAudioRecording, m_road.supports(id, tq::PropertyID(kAudioRecording)));
+        m_actions.setActionEnabled(tq::kActionAudioRecording, m_road.supports(id, tq::PropertyID(kAudioRecording)));
     tq::MenuHandler& handler = m_actions.menuHandler();
     for (EControlMode mode = 70; mode <= 79; ++mode)
         handler.setMenuActionEnabled(mode, Configurator::controlModeSupported(session, mode));
     applyControlMode(Configurator::getRecordingMode(session), false);
     const tq::StringOptionsProperty* audio = m_road.read<tq::StringOptionsProperty>(id, kAudioRecording);
-    m_actions.setActionChecked(kActionAudioRecording,
+    m_actions.setActionChecked(tq::kActionAudioRecording,
                                audio && audio->value().hasValidSelection()
                                    && audio->value().getSelectedValue() == QLatin1String("audio"),
                                true);
@@ -562,7 +531,7 @@ void LiveViewControlModes::enableMicroActions(const tq::NodeID& id)
         return;
     const tq::VideoElement* main = m_views.mainVideoElement();
     const bool usable = microUsable(id);
-    m_actions.setActionEnabled(kActionAlarmSound, usable && main && main->audioFlag);
+    m_actions.setActionEnabled(tq::kActionAlarmSound, usable && main && main->audioFlag);
     enableMicro(id, usable && main && main->microEnabled());
 }
 
@@ -572,17 +541,17 @@ void LiveViewControlModes::enableMicro(const tq::NodeID& id, bool enable)
     const bool usable = enable && (tq::CoreManager::doorstationNode(id) || microUsable(id));
     if (state.currentView == kLayoutCameraOverview) {
         if (usable && state.views[LiveViewShared::eCameraOverview].nodes.contains(id)) {
-            m_actions.setActionEnabled(kActionMicro, true);
-            m_actions.setActionEnabled(kActionMicroTimed, true);
+            m_actions.setActionEnabled(tq::kActionTalk, true);
+            m_actions.setActionEnabled(tq::kActionMicrophone, true);
         }
         return;
     }
     if (!isMain(id) || state.views[LiveViewShared::eDefaultView].context == kPlayerContext)
         return;
     emit audioActionsWanted(id);
-    m_actions.setActionEnabled(kActionMicro, usable);
-    m_actions.setActionEnabled(kActionMicroMini, usable);
-    m_actions.setActionEnabled(kActionMicroTimed, usable);
+    m_actions.setActionEnabled(tq::kActionTalk, usable);
+    m_actions.setActionEnabled(tq::kActionTalkMini, usable);
+    m_actions.setActionEnabled(tq::kActionMicrophone, usable);
 }
 
 void LiveViewControlModes::enableDevice(const tq::NodeID& id)

@@ -1,5 +1,6 @@
 #include "control/LiveViewCustomSize.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "cameramanagers/CoreManager.h"
 #include "menuhandler/MenuHandler.h"
 #include "sessionwindow/NodeHelper.h"
@@ -26,14 +27,6 @@ using namespace CameraPropertyIds;
 
 namespace {
 
-constexpr EApplAction kActionCameraPTZ = 117;
-constexpr EApplAction kActionImageSize = 186;
-constexpr EApplAction kActionCustomSize = 187;
-constexpr EApplAction kActionObscureArea = 189;
-constexpr EApplAction kActionNorth = 191;
-constexpr EApplAction kActionHorizon = 195;
-constexpr EApplAction kActionTrapezoid = 196;
-constexpr EApplAction kActionHomeView = 209;
 constexpr EControlMode kModeSoftPTZ = 19;
 
 const char kCustomize[] = "customize";
@@ -126,7 +119,7 @@ bool LiveViewCustomSize::refused(const QString& text)
 {
     if (!text.isEmpty())
         m_frame.showRefusal(text, QRect());
-    m_actions.setActionChecked(kActionCustomSize, false, true);
+    m_actions.setActionChecked(tq::kActionCustomSize, false, true);
     emit imageActionsWanted(m_frame.mainNode());
     return true;
 }
@@ -180,12 +173,12 @@ void LiveViewCustomSize::show()
     if (!m_frame.inDefaultView())
         return;
     const tq::NodeID id = m_frame.mainNode();
-    for (const EApplAction other : { kActionObscureArea, kActionImageSize, kActionNorth, kActionHorizon,
-                                     kActionTrapezoid })
+    for (const EApplAction other : { tq::kActionObscuredAreas, tq::kActionImageSize, tq::kActionNorthInstallation,
+                                     tq::kActionHorizon, tq::kActionTrapezoid })
         m_actions.setActionChecked(other, false, false);
     emit imageActionsWanted(id);
     if (!m_road.supports(id, tq::EPropertySet(0))) {
-        m_actions.setActionChecked(kActionCustomSize, false, true);
+        m_actions.setActionChecked(tq::kActionCustomSize, false, true);
         return;
     }
     tq::StringOptionsProperty* sizes = m_road.read<tq::StringOptionsProperty>(id, kImageSize);
@@ -345,7 +338,7 @@ void LiveViewCustomSize::commit()
         window->setValue(drawn);
         text->setValue(QStringLiteral("%1x%2").arg(size.width(), 0, 10).arg(size.height(), 0, 10));
         LiveViewPropertyRoad::selectOffered(sizes, QString::fromLatin1(kCustomize));
-        m_actions.menuHandler().setMenuActionsUnchecked(kActionImageSize, true);
+        m_actions.menuHandler().setMenuActionsUnchecked(tq::kActionImageSize, true);
         m_shared.state().pendingFrameSize = QSize(twoLensFrame() ? 2 * size.width() : size.width(), size.height());
         due = true;
     } else if (sizes && !m_customize && m_originalSize.isValid() && main->frameSize() != m_originalSize) {
@@ -361,15 +354,15 @@ void LiveViewCustomSize::commit()
     m_originalSize = QSize(-1, -1);
     if (display)
         display->clear(m_frame.owner());
-    m_views.deactivateOnScreenControl(main, m_actions.actionChecked(kActionCameraPTZ),
+    m_views.deactivateOnScreenControl(main, m_actions.actionChecked(tq::kActionCameraPTZ),
                                       m_actions.menuHandler().menuActionChecked(kModeSoftPTZ));
     if (due) {
         tq::OnScreenHelper::showOnScreenProgress(display, kProgressMs, Qt::AlignBottom | Qt::AlignHCenter,
                                                  QPoint(0, -32));
         m_road.commit(id, LiveViewPropertyRoad::eImageAreas);
     }
-    m_actions.setActionEnabled(kActionHomeView, true);
-    m_actions.setActionEnabled(kActionCameraPTZ, true);
+    m_actions.setActionEnabled(tq::kActionHomeView, true);
+    m_actions.setActionEnabled(tq::kActionCameraPTZ, true);
 }
 
 void LiveViewCustomSize::mirror(QObject* sender)

@@ -1,5 +1,6 @@
 #include "control/LiveViewDisplayMode.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
@@ -40,11 +41,9 @@ using namespace CameraPropertyIds;
 
 namespace {
 
-constexpr EApplAction kActionCameraPTZ = 117;
-constexpr EApplAction kActionLoupe = 186;
-constexpr EApplAction kActionHomeView = 209;
 // The other on-screen tools, which the loupe takes the place of.
-constexpr EApplAction kOtherImageTools[] = { 187, 189, 191, 195, 196 };
+constexpr EApplAction kOtherImageTools[] = { tq::kActionCustomSize, tq::kActionObscuredAreas,
+                                              tq::kActionNorthInstallation, tq::kActionHorizon, tq::kActionTrapezoid };
 constexpr EControlMode kModeSoftPTZ = 19;
 // Mounting marks: ceiling, wall, floor.
 constexpr EControlMode kMountingModes[] = { 39, 40, 41 };
@@ -264,7 +263,7 @@ void LiveViewDisplayMode::imageResolution(bool on)
     }
     const tq::NodeID id = m_shared.state().mainNode;
     if (!m_facts.supportsPropertySet(id, tq::EPropertySet(0))) {
-        m_actions.setActionChecked(kActionLoupe, false, true);
+        m_actions.setActionChecked(tq::kActionImageSize, false, true);
         return;
     }
     if (on) {
@@ -278,8 +277,8 @@ void LiveViewDisplayMode::imageResolution(bool on)
     m_views.deactivateOnScreenControl(mainWidget(), false, softPTZ && softPTZ->isChecked());
     // The loupe and its buttons go with it (the display only lets go of them).
     delete m_loupe;
-    m_actions.setActionEnabled(kActionHomeView, true);
-    m_actions.setActionEnabled(kActionCameraPTZ, true);
+    m_actions.setActionEnabled(tq::kActionHomeView, true);
+    m_actions.setActionEnabled(tq::kActionCameraPTZ, true);
 }
 
 void LiveViewDisplayMode::showLoupe()
@@ -287,8 +286,8 @@ void LiveViewDisplayMode::showLoupe()
     tq::NodeWidget* widget = mainWidget();
     tq::OnScreenDisplay* display = m_onScreen.onScreenDisplay();
     QWidget* window = m_shell.windowWidget();
-    m_actions.setActionEnabled(kActionHomeView, false);
-    m_actions.setActionEnabled(kActionCameraPTZ, false);
+    m_actions.setActionEnabled(tq::kActionHomeView, false);
+    m_actions.setActionEnabled(tq::kActionCameraPTZ, false);
     m_views.activateOnScreenControl(widget, false, -1);
 
     delete m_loupe;

@@ -1,5 +1,6 @@
 #include "control/LiveViewDoorStation.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
 #include "menuhandler/MenuHandler.h"
@@ -28,24 +29,6 @@
 #include <QVariant>
 
 namespace {
-
-constexpr EApplAction kPlayer = 90;
-constexpr EApplAction kMailbox = 91;
-constexpr EApplAction kDoorStationOptions = 95;
-constexpr EApplAction kDoorStationUsers = 96;
-constexpr EApplAction kPrivacy = 99;
-constexpr EApplAction kPickUp = 103;
-constexpr EApplAction kHangUp = 104;
-constexpr EApplAction kTalk = 105;
-constexpr EApplAction kMicrophone = 106;
-constexpr EApplAction kListen = 107;
-constexpr EApplAction kAlarmList = 113;
-constexpr EApplAction kBellProfiles = 114;
-constexpr EApplAction kTalkMini = 123;
-constexpr EApplAction kListenMini = 124;
-constexpr EApplAction kPickUpMini = 125;
-constexpr EApplAction kHangUpMini = 126;
-constexpr EApplAction kMailboxMini = 133;
 
 constexpr int kPrivacyState = 7;
 
@@ -120,10 +103,10 @@ void LiveViewDoorStation::updateAudioActions(const tq::NodeID& id)
     if (!widget)
         return;
     const bool doorStation = tq::CoreManager::doorstationNode(id);
-    m_actions.setActionChecked(kTalk, false, true);
-    m_actions.setActionChecked(kTalkMini, false, true);
+    m_actions.setActionChecked(tq::kActionTalk, false, true);
+    m_actions.setActionChecked(tq::kActionTalkMini, false, true);
     if (!doorStation)
-        m_actions.setActionChecked(kMicrophone, false, true);
+        m_actions.setActionChecked(tq::kActionMicrophone, false, true);
 
     const bool unlocked = m_facts.nodeState(id) != kPrivacyState;
     const bool audio = unlocked && widget->audioAvailable();
@@ -136,8 +119,8 @@ void LiveViewDoorStation::updateAudioActions(const tq::NodeID& id)
     else
         updateMiniViewer(id, intercom && mode != kLimitedIntercom, audio, micro);
 
-    m_actions.setActionEnabled(kDoorStationOptions, doorStation);
-    m_actions.setActionEnabled(kDoorStationUsers, doorStation);
+    m_actions.setActionEnabled(tq::kActionDoorStationOptions, doorStation);
+    m_actions.setActionEnabled(tq::kActionDoorStationUsers, doorStation);
 
     widget->intercomLimited = intercom && mode == kLimitedIntercom;
     widget->doorStation = doorStation;
@@ -153,39 +136,39 @@ void LiveViewDoorStation::updateDefaultView(const tq::NodeID& id, bool intercom,
     const bool player = m_shared.state().playerShown;
 
     if (tq::CoreManager::conciergeNode(id)) {
-        bars.removeToolBarAction(north, kPlayer);
-        placeBefore(bars, north, kMailbox, kPrivacy);
+        bars.removeToolBarAction(north, tq::kActionPlayer);
+        placeBefore(bars, north, tq::kActionMailbox, tq::kActionPrivacy);
         emit unseenMessagesWanted();
     } else {
-        bars.removeToolBarAction(north, kMailbox);
-        placeBefore(bars, north, kPlayer, kPrivacy);
+        bars.removeToolBarAction(north, tq::kActionMailbox);
+        placeBefore(bars, north, tq::kActionPlayer, tq::kActionPrivacy);
     }
 
     // The player has no conversation: it listens and talks like any camera.
     if (player || !intercom) {
-        bars.removeToolBarAction(west, kPickUp);
-        bars.removeToolBarAction(west, kHangUp);
-        placePair(bars, west, kTalk, kListen);
-        m_actions.setActionEnabled(kListen, audio);
-        m_actions.setActionEnabled(kTalk, micro);
+        bars.removeToolBarAction(west, tq::kActionPickUp);
+        bars.removeToolBarAction(west, tq::kActionHangUp);
+        placePair(bars, west, tq::kActionTalk, tq::kActionListen);
+        m_actions.setActionEnabled(tq::kActionListen, audio);
+        m_actions.setActionEnabled(tq::kActionTalk, micro);
     } else {
-        bars.removeToolBarAction(west, kListen);
-        bars.removeToolBarAction(west, kTalk);
-        placePair(bars, west, kPickUp, kHangUp);
-        m_actions.setActionEnabled(kPickUp, audio);
-        m_actions.setActionEnabled(kHangUp, audio);
+        bars.removeToolBarAction(west, tq::kActionListen);
+        bars.removeToolBarAction(west, tq::kActionTalk);
+        placePair(bars, west, tq::kActionPickUp, tq::kActionHangUp);
+        m_actions.setActionEnabled(tq::kActionPickUp, audio);
+        m_actions.setActionEnabled(tq::kActionHangUp, audio);
     }
 
     if (player || !tq::CoreManager::doorstationNode(id)) {
-        bars.removeToolBarAction(west, kBellProfiles);
-        place(bars, west, kAlarmList, 8);
+        bars.removeToolBarAction(west, tq::kActionBellProfiles);
+        place(bars, west, tq::kActionAlarmList, 8);
     } else {
-        bars.removeToolBarAction(west, kAlarmList);
-        place(bars, west, kBellProfiles, 8);
+        bars.removeToolBarAction(west, tq::kActionAlarmList);
+        place(bars, west, tq::kActionBellProfiles, 8);
         // Only a concierge keeps bell profiles: another door station must
         // not offer those of the camera shown before it.
         if (!tq::CoreManager::conciergeNode(id))
-            bars.showToolButtonMenu(kBellProfiles, false);
+            bars.showToolButtonMenu(tq::kActionBellProfiles, false);
     }
 }
 
@@ -195,26 +178,26 @@ void LiveViewDoorStation::updateMiniViewer(const tq::NodeID& id, bool intercom, 
     const QString mini = QLatin1String(tq::kToolbarMini);
 
     if (tq::CoreManager::conciergeNode(id)) {
-        place(bars, mini, kMailboxMini, 6);
+        place(bars, mini, tq::kActionMailboxMini, 6);
         emit unseenMessagesWanted();
     } else {
-        bars.removeToolBarAction(mini, kMailboxMini);
+        bars.removeToolBarAction(mini, tq::kActionMailboxMini);
     }
 
     if (intercom) {
-        bars.removeToolBarAction(mini, kListenMini);
-        bars.removeToolBarAction(mini, kTalkMini);
-        placePair(bars, mini, kPickUpMini, kHangUpMini);
-        m_actions.setActionEnabled(kPickUpMini, audio);
-        m_actions.setActionEnabled(kHangUpMini, audio);
+        bars.removeToolBarAction(mini, tq::kActionListenMini);
+        bars.removeToolBarAction(mini, tq::kActionTalkMini);
+        placePair(bars, mini, tq::kActionPickUpMini, tq::kActionHangUpMini);
+        m_actions.setActionEnabled(tq::kActionPickUpMini, audio);
+        m_actions.setActionEnabled(tq::kActionHangUpMini, audio);
     } else {
         // The mini bar has no room for the mailbox beside listen and talk.
-        bars.removeToolBarAction(mini, kPickUpMini);
-        bars.removeToolBarAction(mini, kHangUpMini);
-        bars.removeToolBarAction(mini, kMailboxMini);
-        placePair(bars, mini, kTalkMini, kListenMini);
-        m_actions.setActionEnabled(kListenMini, audio);
-        m_actions.setActionEnabled(kTalkMini, micro);
+        bars.removeToolBarAction(mini, tq::kActionPickUpMini);
+        bars.removeToolBarAction(mini, tq::kActionHangUpMini);
+        bars.removeToolBarAction(mini, tq::kActionMailboxMini);
+        placePair(bars, mini, tq::kActionTalkMini, tq::kActionListenMini);
+        m_actions.setActionEnabled(tq::kActionListenMini, audio);
+        m_actions.setActionEnabled(tq::kActionTalkMini, micro);
     }
 }
 
@@ -235,8 +218,8 @@ void LiveViewDoorStation::audioMuted(const tq::NodeID& id, bool muted)
     if (!element() || id != state.mainNode)
         return;
     updateAudioActions(id);
-    m_actions.setActionEnabled(kListen, !muted);
-    m_actions.setActionEnabled(kListenMini, !muted);
+    m_actions.setActionEnabled(tq::kActionListen, !muted);
+    m_actions.setActionEnabled(tq::kActionListenMini, !muted);
 }
 
 // ---- Concierge -----------------------------------------------------------------------
@@ -258,16 +241,16 @@ void LiveViewDoorStation::enableConcierge(const tq::NodeID& id)
         tq::SessionConfigurator::getBellAddressees(concierge, config.numberOfBells);
     const QMap<long, tq::SBellProfiles> profiles = tq::SessionConfigurator::getBellsProfiles(session, concierge);
     if (addressees.isEmpty()) {
-        m_actions.menuHandler().showToolButtonMenu(kBellProfiles, false);
+        m_actions.menuHandler().showToolButtonMenu(tq::kActionBellProfiles, false);
         return;
     }
     // The menu first: an action that offers nothing stays disabled.
     fillBellProfileMenu(addressees, profiles);
     const bool unlocked = m_facts.nodeState(id) != kPrivacyState;
-    for (EApplAction action : { kMailbox, kMailboxMini, kBellProfiles })
+    for (EApplAction action : { tq::kActionMailbox, tq::kActionMailboxMini, tq::kActionBellProfiles })
         m_actions.setActionEnabled(action, unlocked);
-    emit bellProfileMenuWanted(kMailbox, addressees, profiles);
-    emit bellProfileMenuWanted(kMailboxMini, addressees, profiles);
+    emit bellProfileMenuWanted(tq::kActionMailbox, addressees, profiles);
+    emit bellProfileMenuWanted(tq::kActionMailboxMini, addressees, profiles);
     emit unseenMessagesWanted();
 }
 
@@ -275,7 +258,7 @@ void LiveViewDoorStation::fillBellProfileMenu(const QMap<long, tq::SBellAddresse
                                               const QMap<long, tq::SBellProfiles>& profiles)
 {
     tq::MenuHandler& menus = m_actions.menuHandler();
-    QMenu* menu = menus.createToolButtonMenu(m_shell.windowWidget(), kBellProfiles);
+    QMenu* menu = menus.createToolButtonMenu(m_shell.windowWidget(), tq::kActionBellProfiles);
     if (!menu)
         return;
     menu->clear();
@@ -299,10 +282,10 @@ void LiveViewDoorStation::fillBellProfileMenu(const QMap<long, tq::SBellAddresse
         }
         menu->addMenu(subMenu);
     }
-    menus.setToolButtonMenu(menus.toolButtonForAction(kBellProfiles), menu);
-    menus.showToolButtonMenu(kBellProfiles, !menu->isEmpty());
+    menus.setToolButtonMenu(menus.toolButtonForAction(tq::kActionBellProfiles), menu);
+    menus.showToolButtonMenu(tq::kActionBellProfiles, !menu->isEmpty());
     // The button has no work of its own: pressing it opens the menu.
-    if (QAction* bellProfiles = m_actions.getAction(kBellProfiles))
+    if (QAction* bellProfiles = m_actions.getAction(tq::kActionBellProfiles))
         connect(bellProfiles, &QAction::triggered, this, &LiveViewDoorStation::showBellProfileMenu,
                 Qt::UniqueConnection);
 }
@@ -310,8 +293,8 @@ void LiveViewDoorStation::fillBellProfileMenu(const QMap<long, tq::SBellAddresse
 void LiveViewDoorStation::showBellProfileMenu()
 {
     tq::MenuHandler& menus = m_actions.menuHandler();
-    if (menus.toolButtonMenuShown(kBellProfiles))
-        menus.showActionMenu(kBellProfiles);
+    if (menus.toolButtonMenuShown(tq::kActionBellProfiles))
+        menus.showActionMenu(tq::kActionBellProfiles);
 }
 
 void LiveViewDoorStation::setActiveProfile(QObject* sender)

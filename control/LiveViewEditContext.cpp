@@ -1,5 +1,6 @@
 #include "control/LiveViewEditContext.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "layoutengine/VideoElement.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewOnScreen.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr EApplAction kActionVideoMotion = 163;
-constexpr EApplAction kActionExposure = 184;
-
 // The Format context's editors and what switches each on again (the north
 // installation keeps its preset: see refresh).
 struct FormatEditor
@@ -21,12 +19,12 @@ struct FormatEditor
     void (LiveViewEditContext::*wanted)(bool on);
 };
 const FormatEditor kFormatEditors[] = {
-    { 186, &LiveViewEditContext::imageResolutionWanted },
-    { 187, &LiveViewEditContext::customSizeWanted },
-    { 189, &LiveViewEditContext::obscuredAreasWanted },
-    { 191, nullptr },
-    { 195, &LiveViewEditContext::horizonAdjustmentWanted },
-    { 196, &LiveViewEditContext::trapezoidAdjustmentWanted },
+    { tq::kActionImageSize, &LiveViewEditContext::imageResolutionWanted },
+    { tq::kActionCustomSize, &LiveViewEditContext::customSizeWanted },
+    { tq::kActionObscuredAreas, &LiveViewEditContext::obscuredAreasWanted },
+    { tq::kActionNorthInstallation, nullptr },
+    { tq::kActionHorizon, &LiveViewEditContext::horizonAdjustmentWanted },
+    { tq::kActionTrapezoid, &LiveViewEditContext::trapezoidAdjustmentWanted },
 };
 
 constexpr int kEventContext = 2;
@@ -53,7 +51,8 @@ LiveViewEditContext::~LiveViewEditContext() = default;
 
 TApplActions LiveViewEditContext::redrawnEditors()
 {
-    return { kActionVideoMotion, 186, 187, 189, 191, 195, 196 };
+    return { tq::kActionVideoMotion, tq::kActionImageSize, tq::kActionCustomSize, tq::kActionObscuredAreas,
+             tq::kActionNorthInstallation, tq::kActionHorizon, tq::kActionTrapezoid };
 }
 
 bool LiveViewEditContext::inDefaultView() const
@@ -73,23 +72,23 @@ void LiveViewEditContext::refresh(const TApplActions& actions)
     const int context = m_shared.state().views[m_shared.state().currentView].context;
     const auto asked = [&actions](EApplAction action) { return actions.isEmpty() || actions.contains(action); };
     if (context == kEventContext) {
-        if (m_actions.actionEnabled(kActionVideoMotion) && m_actions.actionChecked(kActionVideoMotion)
-            && asked(kActionVideoMotion)) {
+        if (m_actions.actionEnabled(tq::kActionVideoMotion) && m_actions.actionChecked(tq::kActionVideoMotion)
+            && asked(tq::kActionVideoMotion)) {
             emit videoMotionWindowsWanted(0, false);
         } else {
-            m_actions.setActionChecked(kActionVideoMotion, false, true);
+            m_actions.setActionChecked(tq::kActionVideoMotion, false, true);
         }
     } else if (context == kImageContext) {
-        if (m_actions.actionEnabled(kActionExposure))
+        if (m_actions.actionEnabled(tq::kActionExposureWindows))
             emit exposureWindowsWanted(false);
         else
-            m_actions.setActionChecked(kActionExposure, false, true);
+            m_actions.setActionChecked(tq::kActionExposureWindows, false, true);
     } else if (context == kFormatContext) {
         for (const FormatEditor& editor : kFormatEditors) {
             if (!asked(editor.action))
                 continue;
             if (m_actions.actionEnabled(editor.action) && m_actions.actionChecked(editor.action)) {
-                if (editor.action == 191)
+                if (editor.action == tq::kActionNorthInstallation)
                     emit northInstallationWanted(true, false);
                 else
                     emit (this->*editor.wanted)(true);
@@ -98,12 +97,13 @@ void LiveViewEditContext::refresh(const TApplActions& actions)
             }
         }
     } else if (context == 6) {
-        for (const EApplAction action : { 211, 210, 212 }) {
+        for (const EApplAction action :
+             { tq::kActionCountingLines, tq::kActionDetectionAreas, tq::kActionMinimumObjectSize }) {
             if (!m_actions.actionEnabled(action) || !m_actions.actionChecked(action))
                 continue;
-            if (action == 211)
+            if (action == tq::kActionCountingLines)
                 emit analyticsLinesWanted(false);
-            else if (action == 210)
+            else if (action == tq::kActionDetectionAreas)
                 emit analyticsWindowsWanted(false);
             else
                 emit analyticsSizeWanted(false);

@@ -1,5 +1,6 @@
 #include "control/LiveViewEditorFrame.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "menuhandler/MenuHandler.h"
 #include "sessionwindow/NodeHelper.h"
 #include "layoutengine/VideoElement.h"
@@ -32,8 +33,6 @@ using namespace CameraPropertyIds;
 
 namespace {
 
-constexpr EApplAction kActionCameraPTZ = 117;
-constexpr EApplAction kActionHomeView = 209;
 constexpr EControlMode kModeSoftPTZ = 19;
 
 } // namespace
@@ -276,8 +275,8 @@ bool LiveViewEditorFrame::dualPanoramaWaits(int waitCode)
 
 void LiveViewEditorFrame::disablePTZ()
 {
-    m_actions.setActionEnabled(kActionHomeView, false);
-    m_actions.setActionEnabled(kActionCameraPTZ, false);
+    m_actions.setActionEnabled(tq::kActionHomeView, false);
+    m_actions.setActionEnabled(tq::kActionCameraPTZ, false);
 }
 
 void LiveViewEditorFrame::connectPress(const char* slot)
@@ -296,12 +295,12 @@ void LiveViewEditorFrame::disconnectPress(const char* slot)
 void LiveViewEditorFrame::leave(const char* slot, bool unsetCursor)
 {
     disconnectPress(slot);
-    m_views.deactivateOnScreenControl(mainWidget(), m_actions.actionChecked(kActionCameraPTZ),
+    m_views.deactivateOnScreenControl(mainWidget(), m_actions.actionChecked(tq::kActionCameraPTZ),
                                       m_actions.menuHandler().menuActionChecked(kModeSoftPTZ));
     if (unsetCursor && display() && display()->widget())
         display()->widget()->unsetCursor();
-    m_actions.setActionEnabled(kActionHomeView, true);
-    m_actions.setActionEnabled(kActionCameraPTZ, true);
+    m_actions.setActionEnabled(tq::kActionHomeView, true);
+    m_actions.setActionEnabled(tq::kActionCameraPTZ, true);
 }
 
 void LiveViewEditorFrame::setCrossCursor()

@@ -1,5 +1,6 @@
 #include "control/LiveViewExposureWindows.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "menuhandler/MenuHandler.h"
 #include "layoutengine/VideoElement.h"
 #include "basis/DisplayNames.h"
@@ -30,7 +31,6 @@ using namespace CameraPropertyIds;
 
 namespace {
 
-constexpr EApplAction kActionExposure = 184;
 constexpr EControlMode kModeViewExposure = 10;
 constexpr EControlMode kModeShowWindows = 11;
 constexpr int kImageContext = 3;
@@ -154,20 +154,20 @@ void LiveViewExposureWindows::setupActions(const tq::NodeID& id)
     const tq::StringOptionsProperty* sourceOption = m_road.read<tq::StringOptionsProperty>(id, kExposureControl, lens);
     const tq::StringOptionsProperty* presetOption = m_road.read<tq::StringOptionsProperty>(id, kExposureWindow, lens);
     if (presetOption || list(lens, false)) {
-        menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{}, window, nullptr, true, false, false);
+        menus.setToolButtonMenu(tq::kActionExposureWindows, QList<EControlMode>{}, window, nullptr, true, false, false);
         if (sourceOption)
-            menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeViewExposure }, this,
+            menus.setToolButtonMenu(tq::kActionExposureWindows, QList<EControlMode>{ kModeViewExposure }, this,
                                     SLOT(setExposureMode(bool)), false, false, true);
-        menus.setToolButtonMenu(kActionExposure, presetOption, this, SLOT(setExposureWindow()),
+        menus.setToolButtonMenu(tq::kActionExposureWindows, presetOption, this, SLOT(setExposureWindow()),
                                 tq::exposurePresetName, false, true, 0, QStringList(), -1, nullptr);
-        menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeShowWindows }, this,
+        menus.setToolButtonMenu(tq::kActionExposureWindows, QList<EControlMode>{ kModeShowWindows }, this,
                                 SLOT(showWindowsChosen(bool)), false, false, true);
         if (sourceOption) {
             const bool viewExposure = sourceOption->value().getSelectedValue() == QLatin1String(kViewSource);
             menus.setMenuActionChecked(kModeViewExposure, viewExposure, true);
         }
     }
-    m_actions.setActionEnabled(kActionExposure, true);
+    m_actions.setActionEnabled(tq::kActionExposureWindows, true);
     const tq::StringOptionsProperty* shown = m_road.read<tq::StringOptionsProperty>(id, kShowExposureWindows);
     if (shown && shown->value().hasValidSelection())
         menus.setMenuActionChecked(kModeShowWindows,
@@ -329,7 +329,7 @@ void LiveViewExposureWindows::commit()
     for (const int lens : m_frame.lenses(false)) {
         if (lens == active) {
             m_sessions.commitExposureWindow(id, QLatin1String(kExtra), true, lens);
-            m_actions.menuHandler().setMenuActionChecked(kActionExposure, QLatin1String(kExtra), true, true);
+            m_actions.menuHandler().setMenuActionChecked(tq::kActionExposureWindows, QLatin1String(kExtra), true, true);
         }
         tq::ExposureWindowListProperty* windows = list(lens, true);
         if (!windows)

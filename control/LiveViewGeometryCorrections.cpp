@@ -1,5 +1,6 @@
 #include "control/LiveViewGeometryCorrections.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "menuhandler/MenuHandler.h"
 #include "layoutengine/VideoElement.h"
 #include "control/LiveViewActions.h"
@@ -22,14 +23,6 @@
 
 namespace {
 
-constexpr EApplAction kActionFormat = 116;
-constexpr EApplAction kActionCameraPTZ = 117;
-constexpr EApplAction kActionImageResolution = 186;
-constexpr EApplAction kActionCustomSize = 187;
-constexpr EApplAction kActionObscureArea = 189;
-constexpr EApplAction kActionNorth = 191;
-constexpr EApplAction kActionHorizon = 195;
-constexpr EApplAction kActionTrapezoid = 196;
 constexpr EControlMode kModeSoftPTZ = 19;
 constexpr EControlMode kMountingCeiling = 39;
 constexpr EControlMode kMountingWall = 40;
@@ -104,7 +97,7 @@ void LiveViewGeometryCorrections::endCameraOsc()
 
 void LiveViewGeometryCorrections::checkDisplayMode(const QString& mode)
 {
-    m_actions.menuHandler().setMenuActionChecked(kActionFormat, mode, true, true);
+    m_actions.menuHandler().setMenuActionChecked(tq::kActionFormat, mode, true, true);
 }
 
 bool LiveViewGeometryCorrections::pictureShown() const
@@ -133,11 +126,11 @@ void LiveViewGeometryCorrections::northInstallation(bool start, bool loadPreset)
     if (!inDefaultView())
         return;
     if (start)
-        uncheck({ kActionCustomSize, kActionObscureArea, kActionImageResolution, kActionTrapezoid });
+        uncheck({ tq::kActionCustomSize, tq::kActionObscuredAreas, tq::kActionImageSize, tq::kActionTrapezoid });
     const tq::NodeID& id = m_shared.state().mainNode;
     if (mainWidget() && m_facts.hasMultiDisplays(id, activeLens())) {
         if (!m_facts.mountedAs(id, activeLens(), kMountingCeiling)) {
-            m_actions.setActionChecked(kActionNorth, false, true);
+            m_actions.setActionChecked(tq::kActionNorthInstallation, false, true);
             return;
         }
         if (start)
@@ -150,7 +143,7 @@ void LiveViewGeometryCorrections::northInstallation(bool start, bool loadPreset)
         panoramaInstallation(start);
         return;
     }
-    m_actions.setActionChecked(kActionNorth, false, true);
+    m_actions.setActionChecked(tq::kActionNorthInstallation, false, true);
 }
 
 void LiveViewGeometryCorrections::startNorth(bool loadPreset)
@@ -172,7 +165,7 @@ void LiveViewGeometryCorrections::startNorth(bool loadPreset)
             checkDisplayMode(QString::fromLatin1(tq::kDisplayMode_LensCorrB27));
             return;
         }
-        m_actions.setActionChecked(kActionCameraPTZ, true, false);
+        m_actions.setActionChecked(tq::kActionCameraPTZ, true, false);
         if (loadPreset && main->presets().contains(kNorthPreset))
             main->loadPreset(kNorthPreset);
     }
@@ -203,7 +196,7 @@ void LiveViewGeometryCorrections::panoramaInstallation(bool start)
     if (start) {
         m_views.enableSoftPTZ(main, false);
         main->softPTZAllowed = false;
-        if (QMenu* menu = m_actions.getSubMenu(kActionFormat))
+        if (QMenu* menu = m_actions.getSubMenu(tq::kActionFormat))
             menu->hide();
         if (m_views.mainNodePanoConfigActive() && !checkCameraOscActive()) {
             createPanoramaControls(m_shell.windowWidget(), main, -1);
@@ -229,9 +222,10 @@ void LiveViewGeometryCorrections::trapezoidAdjustment(bool start)
     if (!inDefaultView())
         return;
     if (start)
-        uncheck({ kActionCustomSize, kActionObscureArea, kActionImageResolution, kActionNorth, kActionHorizon });
+        uncheck({ tq::kActionCustomSize, tq::kActionObscuredAreas, tq::kActionImageSize, tq::kActionNorthInstallation,
+                  tq::kActionHorizon });
     if (!wallMountedMultiDisplay()) {
-        m_actions.setActionChecked(kActionTrapezoid, false, true);
+        m_actions.setActionChecked(tq::kActionTrapezoid, false, true);
         return;
     }
     clearDisplay();
@@ -256,9 +250,10 @@ void LiveViewGeometryCorrections::horizontAdjustment(bool start)
     if (!inDefaultView())
         return;
     if (start)
-        uncheck({ kActionCustomSize, kActionObscureArea, kActionImageResolution, kActionNorth, kActionTrapezoid });
+        uncheck({ tq::kActionCustomSize, tq::kActionObscuredAreas, tq::kActionImageSize, tq::kActionNorthInstallation,
+                  tq::kActionTrapezoid });
     if (!wallMountedMultiDisplay()) {
-        m_actions.setActionChecked(kActionHorizon, false, true);
+        m_actions.setActionChecked(tq::kActionHorizon, false, true);
         return;
     }
     clearDisplay();
@@ -276,13 +271,13 @@ void LiveViewGeometryCorrections::cameraOscActiveChanged(const tq::NodeID& id, b
     if (active || id != m_shared.state().mainNode)
         return;
     tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
-    if (!m_actions.actionChecked(kActionFormat))
+    if (!m_actions.actionChecked(tq::kActionFormat))
         return;
-    if (m_actions.actionChecked(kActionNorth))
+    if (m_actions.actionChecked(tq::kActionNorthInstallation))
         northInstallation(true, true);
-    else if (m_actions.actionChecked(kActionTrapezoid))
+    else if (m_actions.actionChecked(tq::kActionTrapezoid))
         trapezoidAdjustment(true);
-    else if (m_actions.actionChecked(kActionHorizon))
+    else if (m_actions.actionChecked(tq::kActionHorizon))
         horizontAdjustment(true);
 }
 

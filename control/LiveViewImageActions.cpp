@@ -2,6 +2,7 @@
 
 #include "control/WindowSlotOwner.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
@@ -35,23 +36,6 @@
 using namespace CameraPropertyIds;
 
 namespace {
-
-constexpr EApplAction kActionCameraEye = 115;
-constexpr EApplAction kActionDisplayMode = 116;
-constexpr EApplAction kActionCameraPTZ = 117;
-constexpr EApplAction kActionViewMovements = 118;
-constexpr EApplAction kActionVideoMotion = 163;
-constexpr EApplAction kActionExposureWindow = 184;
-constexpr EApplAction kActionImageSettings = 185;
-constexpr EApplAction kActionImageSize = 186;
-constexpr EApplAction kActionCustomSize = 187;
-constexpr EApplAction kActionLongOption = 188;
-constexpr EApplAction kActionObscureArea = 189;
-constexpr EApplAction kActionFrameRate = 190;
-constexpr EApplAction kActionMounting = 191;
-constexpr EApplAction kActionPanorama = 194;
-constexpr EApplAction kActionHorizon = 195;
-constexpr EApplAction kActionTrapezoid = 196;
 
 constexpr int kPlayerContext = 1;
 constexpr int kFormatContext = 4;
@@ -177,22 +161,22 @@ void LiveViewImageActions::enable(const tq::NodeID& id)
     const bool player = toolBarContext() == kPlayerContext;
     tq::MenuHandler& handler = m_actions.menuHandler();
 
-    m_actions.setActionEnabled(kActionCameraEye, state.toolBarsShown && !player);
+    m_actions.setActionEnabled(tq::kActionImage, state.toolBarsShown && !player);
     enableAdjustments(id);
     if (!player)
-        m_actions.setActionEnabled(kActionDisplayMode, state.toolBarsShown);
+        m_actions.setActionEnabled(tq::kActionFormat, state.toolBarsShown);
     const auto supports = [this, &id](quint32 property) { return m_facts.supportsProperty(id, property); };
-    m_actions.setActionEnabled(kActionCustomSize, supports(kCustomSize));
-    m_actions.setActionEnabled(kActionImageSize, supports(kImageQuality));
-    m_actions.setActionEnabled(kActionLongOption, supports(kSecondFrameRate));
-    m_actions.setActionEnabled(kActionFrameRate, supports(kFrameRateLimit));
+    m_actions.setActionEnabled(tq::kActionCustomSize, supports(kCustomSize));
+    m_actions.setActionEnabled(tq::kActionImageSize, supports(kImageQuality));
+    m_actions.setActionEnabled(tq::kActionImageQuality, supports(kSecondFrameRate));
+    m_actions.setActionEnabled(tq::kActionFrameRate, supports(kFrameRateLimit));
 
     const tq::StringOptionsProperty* eye = session->property(tq::EStringOptionsProperty(kCameraEye));
-    if (eye && !m_actions.actionChecked(kActionCustomSize)) {
-        handler.setToolButtonMenu(kActionCameraEye, eye, displayModeFamily(), "1setCameraEye ()", cameraEyeName,
+    if (eye && !m_actions.actionChecked(tq::kActionCustomSize)) {
+        handler.setToolButtonMenu(tq::kActionImage, eye, displayModeFamily(), "1setCameraEye ()", cameraEyeName,
                                   true, true, 0, QStringList(), -1, nullptr);
     } else {
-        handler.showToolButtonMenu(kActionCameraEye, false);
+        handler.showToolButtonMenu(tq::kActionImage, false);
     }
 
     const tq::StringOptionsProperty* mode = session->property(tq::EStringOptionsProperty(kDisplayMode), lens);
@@ -206,8 +190,8 @@ void LiveViewImageActions::enable(const tq::NodeID& id)
             singleDisplay(id, lens);
         checkZoomModes();
     } else {
-        handler.showToolButtonMenu(kActionCameraPTZ, false);
-        handler.showToolButtonMenu(kActionViewMovements, false);
+        handler.showToolButtonMenu(tq::kActionCameraPTZ, false);
+        handler.showToolButtonMenu(tq::kActionPresets, false);
     }
     fillImageSizeMenu(session);
     // The reduced-mode and frame-rate marks belong to the modes' owner.
@@ -223,7 +207,7 @@ void LiveViewImageActions::enableAdjustments(const tq::NodeID& id)
         m_actions.setActionEnabled(adjustment.less, supported);
         any = any || supported;
     }
-    m_actions.setActionEnabled(kActionImageSettings, any);
+    m_actions.setActionEnabled(tq::kActionImageSettings, any);
 }
 
 void LiveViewImageActions::fillDisplayModeMenu(const boost::shared_ptr<tq::INodeConfigSession>& session, int lens)
@@ -231,8 +215,8 @@ void LiveViewImageActions::fillDisplayModeMenu(const boost::shared_ptr<tq::INode
     tq::MenuHandler& handler = m_actions.menuHandler();
     // While a custom size is drawn or the panorama is being configured the
     // picture must keep its display mode.
-    if (m_actions.actionChecked(kActionCustomSize) || m_views.mainNodePanoConfigActive()) {
-        handler.showToolButtonMenu(kActionDisplayMode, false);
+    if (m_actions.actionChecked(tq::kActionCustomSize) || m_views.mainNodePanoConfigActive()) {
+        handler.showToolButtonMenu(tq::kActionFormat, false);
         return;
     }
     // The sub-view entries need the picture: until the main camera's first
@@ -240,13 +224,13 @@ void LiveViewImageActions::fillDisplayModeMenu(const boost::shared_ptr<tq::INode
     // modes this one lacks); that frame fills it.
     tq::NodeWidget* widget = mainWidget();
     if (!widget || widget->getNodeID() != m_shared.state().mainNode || !widget->frameSize().isValid()) {
-        handler.showToolButtonMenu(kActionDisplayMode, false);
+        handler.showToolButtonMenu(tq::kActionFormat, false);
         return;
     }
     const int subViews = widget->getDisplaySubViewRects().size();
     const QStringList names = LiveViewSubViews::names(subViews);
     const int crop = widget->cropIndex();
-    handler.setToolButtonMenu(kActionDisplayMode, session->property(tq::EStringOptionsProperty(kDisplayMode), lens),
+    handler.setToolButtonMenu(tq::kActionFormat, session->property(tq::EStringOptionsProperty(kDisplayMode), lens),
                               displayModeFamily(), "1setDisplayMode ()", tq::displayModeName, true, true,
                               names.isEmpty() ? 0 : subViews, names, crop < 0 ? subViews : crop,
                               "1cropSubviews()");
@@ -276,9 +260,9 @@ void LiveViewImageActions::fillPTZMenu(int lens)
     QList<EControlMode> modes{ 15, 13, 14 };
     if (sync != 0)
         modes << (lens == 0 ? kModeSyncLens0 : kModeSyncOtherLens);
-    handler.setToolButtonMenu(kActionCameraPTZ, modes, ptzModes(), "1setPTZMode ()", true, false, true);
+    handler.setToolButtonMenu(tq::kActionCameraPTZ, modes, ptzModes(), "1setPTZMode ()", true, false, true);
     const bool zoomOnClick = widget && widget->supportsZoomOnClick();
-    handler.setToolButtonMenu(kActionCameraPTZ,
+    handler.setToolButtonMenu(tq::kActionCameraPTZ,
                               zoomOnClick ? QList<EControlMode>{ kModeZoomOnClick, kModeSoftPTZ }
                                           : QList<EControlMode>{ kModeSoftPTZ },
                               ptzModes(), "1setPTZMode (bool)", false, false, true);
@@ -290,18 +274,19 @@ void LiveViewImageActions::singleDisplay(const tq::NodeID& id, int lens)
     if (m_views.mainNodeIsDualPano()) {
         if (m_views.mainNodePanoConfigActive())
             emit panoConfigWarningWanted(id);
-        m_actions.setActionEnabled(kActionHorizon, false);
-        m_actions.setActionEnabled(kActionTrapezoid, false);
-        m_actions.setActionEnabled(kActionPanorama, true);
-        handler.setActionStatusTip(kActionMounting, tq::applActionStatusTip(kActionPanorama));
-        handler.showToolButtonMenu(kActionMounting, false);
+        m_actions.setActionEnabled(tq::kActionHorizon, false);
+        m_actions.setActionEnabled(tq::kActionTrapezoid, false);
+        m_actions.setActionEnabled(tq::kActionPanoramaInstallation, true);
+        handler.setActionStatusTip(tq::kActionNorthInstallation,
+                                   tq::applActionStatusTip(tq::kActionPanoramaInstallation));
+        handler.showToolButtonMenu(tq::kActionNorthInstallation, false);
     }
     fillPTZMenu(lens);
     const tq::NodeWidget* widget = mainWidget();
     const int sync = widget ? widget->getSyncViewSupport() : 0;
     if (sync != 0)
         handler.setMenuActionEnabled(lens == 0 ? kModeSyncLens0 : kModeSyncOtherLens, sync == 1);
-    handler.setToolButtonMenu(kActionViewMovements, QList<EControlMode>{ 37 }, ptzModes(), "1setPTZMode ()", true,
+    handler.setToolButtonMenu(tq::kActionPresets, QList<EControlMode>{ 37 }, ptzModes(), "1setPTZMode ()", true,
                               false, true);
 }
 
@@ -309,24 +294,25 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
 {
     tq::MenuHandler& handler = m_actions.menuHandler();
     const bool dualPano = m_views.mainNodeIsDualPano();
-    const EApplAction mounting = dualPano ? kActionPanorama : kActionMounting;
+    const EApplAction mounting = dualPano ? tq::kActionPanoramaInstallation : tq::kActionNorthInstallation;
     if (tq::CoreManager::doorstationNode(id)) {
         m_actions.setActionEnabled(mounting, false);
-        handler.showToolButtonMenu(kActionMounting, false);
+        handler.showToolButtonMenu(tq::kActionNorthInstallation, false);
     } else {
         const QVector<QList<EControlMode>> mountings =
-            m_controlModes ? m_controlModes->eyeControlModeMenus(kActionMounting) : QVector<QList<EControlMode>>();
-        handler.setToolButtonMenu(kActionMounting, mountings,
+            m_controlModes ? m_controlModes->eyeControlModeMenus(tq::kActionNorthInstallation)
+                           : QVector<QList<EControlMode>>();
+        handler.setToolButtonMenu(tq::kActionNorthInstallation, mountings,
                                   LiveViewPropertyRoad::familyOf<LiveViewControlModes>(m_shell.windowWidget()),
                                   "1setControlMode()", true, true, false);
         m_actions.setActionEnabled(mounting, true);
-        handler.showToolButtonMenu(kActionMounting, true);
+        handler.showToolButtonMenu(tq::kActionNorthInstallation, true);
     }
     emit mountingChecksWanted(id);
     mountingStatusTip(id, lens);
     corrections(id, lens);
     if (tq::CoreManager::nodeVersion(id) < kLensCorrectedAreasVersion && m_facts.lenseCorrection(id, -1))
-        m_actions.setActionEnabled(kActionObscureArea, false);
+        m_actions.setActionEnabled(tq::kActionObscuredAreas, false);
 
     fillPTZMenu(lens);
     const bool player = m_shared.state().playerShown;
@@ -339,7 +325,7 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
     tq::NodeWidget* widget = mainWidget();
     handler.setMenuActionEnabled(sync, widget && widget->getSyncViewSupport() == 1);
     const bool ceiling = m_facts.mountedAs(id, lens, kMountingCeiling);
-    handler.setToolButtonMenu(kActionViewMovements, ceiling ? kCeilingMovements : kOtherMovements, ptzModes(),
+    handler.setToolButtonMenu(tq::kActionPresets, ceiling ? kCeilingMovements : kOtherMovements, ptzModes(),
                               "1setPTZMode ()", true, false, true);
     handler.setMenuActionEnabled(kModeStopMove, false);
     if (widget) {
@@ -379,12 +365,12 @@ void LiveViewImageActions::mountingStatusTip(const tq::NodeID& id, int lens)
 void LiveViewImageActions::corrections(const tq::NodeID& id, int lens)
 {
     if (m_facts.mountedAs(id, lens, kMountingCeiling) || m_facts.mountedAs(id, lens, kMountingFloor)) {
-        m_actions.setActionEnabled(kActionHorizon, false);
-        m_actions.setActionEnabled(kActionTrapezoid, false);
+        m_actions.setActionEnabled(tq::kActionHorizon, false);
+        m_actions.setActionEnabled(tq::kActionTrapezoid, false);
     } else if (m_facts.mountedAs(id, lens, kMountingWall)) {
-        m_actions.setActionEnabled(kActionHorizon, m_facts.supportsHorizontCorrection(id, lens));
+        m_actions.setActionEnabled(tq::kActionHorizon, m_facts.supportsHorizontCorrection(id, lens));
         // The picture's active window is a panorama (one window per lens).
-        m_actions.setActionEnabled(kActionTrapezoid, m_facts.panoramaViewShown(id, lens));
+        m_actions.setActionEnabled(tq::kActionTrapezoid, m_facts.panoramaViewShown(id, lens));
     }
 }
 
@@ -401,8 +387,9 @@ void LiveViewImageActions::fillImageSizeMenu(const boost::shared_ptr<tq::INodeCo
     if (!sizes)
         return;
     TQ_LOG(1) << L"OrvaneWindow::enableImageActions - image size: " << selectedOf(sizes);
-    m_actions.menuHandler().setToolButtonMenu(kActionImageSize, sizes, displayModeFamily(), "1setImageResolution ()",
-                                              tq::resolutionName, true, true, 0, QStringList(), -1, nullptr);
+    m_actions.menuHandler().setToolButtonMenu(tq::kActionImageSize, sizes, displayModeFamily(),
+                                              "1setImageResolution ()", tq::resolutionName, true, true, 0,
+                                              QStringList(), -1, nullptr);
 }
 
 // ---- Image reset ------------------------------------------------------------------------
@@ -423,7 +410,7 @@ void LiveViewImageActions::resetImage()
     m_sessions.commitExposureWindow(id, QStringLiteral("quarter"), false, lens);
     tq::MenuHandler& handler = m_actions.menuHandler();
     handler.setMenuActionChecked(kModeExposure, false, true);
-    handler.setMenuActionChecked(kActionExposureWindow, QStringLiteral("quarter"), true, true);
+    handler.setMenuActionChecked(tq::kActionExposureWindows, QStringLiteral("quarter"), true, true);
     m_sessions.commitNode(
         id, LiveViewPropertyRoad::commitSets(LiveViewPropertyRoad::eImageReset, m_facts.getConfigSession(id)), true);
     emit exposureWindowsWanted(false);
@@ -473,15 +460,16 @@ void LiveViewImageActions::frameSizeChanged(const tq::NodeID& id, const QSize& s
     const QString label = sizeLabel(selectedOf(sizes), size, twoLenses, panoramaView);
 
     tq::MenuHandler& handler = m_actions.menuHandler();
-    handler.setMenuActionChecked(kActionImageSize, label, true, true);
-    handler.setActionStatusTip(kActionImageSize,
-                               tq::applActionStatusTip(kActionImageSize) + QStringLiteral(": ") + tq::resolutionName(label));
+    handler.setMenuActionChecked(tq::kActionImageSize, label, true, true);
+    handler.setActionStatusTip(tq::kActionImageSize,
+                               tq::applActionStatusTip(tq::kActionImageSize) + QStringLiteral(": ")
+                                   + tq::resolutionName(label));
 
     if (state.pendingFrameSize.isValid() && state.pendingFrameSize == size) {
         state.pendingFrameSize = QSize(-1, -1);
         tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
         LiveViewOnScreen::takeOff(m_onScreen.onScreenDisplay(), state.resolutionText);
-        emit editContextWanted(TApplActions({ kActionImageSize, kActionCustomSize, kActionVideoMotion }));
+        emit editContextWanted(TApplActions({ tq::kActionImageSize, tq::kActionCustomSize, tq::kActionVideoMotion }));
     }
 }
 

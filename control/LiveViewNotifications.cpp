@@ -1,5 +1,6 @@
 #include "control/LiveViewNotifications.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplDefaults.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
@@ -32,10 +33,8 @@ namespace {
 
 typedef tq::SessionConfigurator Configurator;
 
-constexpr EApplAction kActionPlaySound = 173;
-constexpr EApplAction kActionCall = 174;
-constexpr EApplAction kActionEmail = 175;
-const EApplAction kAnalyticsEditing[] = { 210, 211, 212 };
+const EApplAction kAnalyticsEditing[] = { tq::kActionDetectionAreas, tq::kActionCountingLines,
+                                          tq::kActionMinimumObjectSize };
 
 constexpr EControlMode kCallFamily = 156;
 constexpr EControlMode kEmailFamily = 161;
@@ -94,13 +93,13 @@ void LiveViewNotifications::applyActionMode(EControlMode mode, const QString& ta
         return;
     const QList<EControlMode> current = currentControlModes(mode);
     switch (action) {
-    case kActionPlaySound:
+    case tq::kActionPlaySound:
         Configurator::setPlaySoundMode(session, mode, current, target, tq::kOrvaneProfile);
         break;
-    case kActionCall:
+    case tq::kActionCall:
         Configurator::setCallActionMode(session, mode, current, target, QString(), tq::kOrvaneProfile);
         break;
-    case kActionEmail:
+    case tq::kActionEmail:
         Configurator::setEmailActionMode(session, mode, current, target, tq::kOrvaneProfile);
         break;
     default:
@@ -118,7 +117,7 @@ void LiveViewNotifications::setPlaySoundMode(bool on)
         applyActionMode(kSoundOff, QString(), true);
         return;
     }
-    const QActionGroup* group = m_actions.menuHandler().getActionGroup(kActionPlaySound);
+    const QActionGroup* group = m_actions.menuHandler().getActionGroup(tq::kActionPlaySound);
     if (!group || group->actions().isEmpty())
         return;
     // No sound chosen yet: the first of the menu.
@@ -143,7 +142,7 @@ void LiveViewNotifications::setCallActionMode(bool on)
     if (!m_road.inDefaultView())
         return;
     // Enabled again by the next refresh of the notification actions.
-    m_actions.setActionEnabled(kActionCall, false);
+    m_actions.setActionEnabled(tq::kActionCall, false);
     if (!on) {
         m_road.showText(windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "Phone notification deactivated!")));
         applyActionMode(kCallOff, QString(), true);
@@ -178,10 +177,10 @@ void LiveViewNotifications::setCallActionMode(bool on)
     tq::MenuHandler& handler = m_actions.menuHandler();
     const QString text = tq::StringListChooser::getString(
         m_shell.windowWidget(), tq::controlModeText(kCallFamily), prompt, settings, tq::kPhoneNumbers,
-        handler.checkedMenuAction(kActionCall), &ok, true);
+        handler.checkedMenuAction(tq::kActionCall), &ok, true);
     if (ok) {
         const QStringList stored = tq::StringListChooser::getStringList(settings, tq::kPhoneNumbers, true);
-        handler.setToolButtonMenu(kActionCall, kCallFamily, stored, this, "setCallActionMode()", text);
+        handler.setToolButtonMenu(tq::kActionCall, kCallFamily, stored, this, "setCallActionMode()", text);
         Configurator::updateVoipProfiles(session, tq::kOrvaneProfile, stored);
     }
     if (text.isEmpty()) {
@@ -223,7 +222,7 @@ void LiveViewNotifications::chooseCallProfile(const LiveViewPropertyRoad::Sessio
     QString target;
     QString account;
     Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
-    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, this, "setCallActionMode()",
+    m_actions.menuHandler().setToolButtonMenu(tq::kActionCall, kCallFamily, entries, this, "setCallActionMode()",
                                               Configurator::createVoipMenuEntry(session, target, account));
 }
 
@@ -241,7 +240,7 @@ void LiveViewNotifications::setCallActionMode(QObject* sender)
         QString target;
         QString account;
         if (Configurator::obtainVoipMenuComponents(session, text, target, account)) {
-            m_actions.setActionChecked(kActionCall, true, true);
+            m_actions.setActionChecked(tq::kActionCall, true, true);
             Configurator::setCallActionMode(session, kCallOn, currentControlModes(kCallOn), target,
                                             account, tq::kOrvaneProfile);
             m_road.commit(main, LiveViewPropertyRoad::eCallTarget);
@@ -270,10 +269,10 @@ void LiveViewNotifications::setEmailActionMode(bool on)
     const QString text = tq::StringListChooser::getString(
         m_shell.windowWidget(), tq::controlModeText(kEmailFamily),
         windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "Please enter an address to send an e-mail to:")), settings,
-        tq::kEmailAddresses, handler.checkedMenuAction(kActionEmail), &ok, true);
+        tq::kEmailAddresses, handler.checkedMenuAction(tq::kActionEmail), &ok, true);
     if (ok) {
         const QStringList stored = tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true);
-        handler.setToolButtonMenu(kActionEmail, kEmailFamily, stored, this, "setEmailActionMode()", text);
+        handler.setToolButtonMenu(tq::kActionEmail, kEmailFamily, stored, this, "setEmailActionMode()", text);
         // Every camera of the list mails to the same addresses.
         const tq::NodeViewPtr cameras = m_views.environmentNodesView();
         for (const tq::NodeID& id : cameras ? cameras->nodeIdList() : tq::NodeIDList()) {
@@ -412,7 +411,7 @@ void LiveViewNotifications::updateCallActionMenu()
     QString target;
     QString account;
     Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
-    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, this, "setCallActionMode()",
+    m_actions.menuHandler().setToolButtonMenu(tq::kActionCall, kCallFamily, entries, this, "setCallActionMode()",
                                               target);
 }
 
@@ -424,7 +423,7 @@ void LiveViewNotifications::updateEmailActionMenu()
     const QStringList addresses = Configurator::getEmailAddresses(session);
     QString address;
     Configurator::getEmailActionMode(session, addresses, address, tq::kOrvaneProfile);
-    m_actions.menuHandler().setToolButtonMenu(kActionEmail, kEmailFamily, addresses, this, "setEmailActionMode()",
+    m_actions.menuHandler().setToolButtonMenu(tq::kActionEmail, kEmailFamily, addresses, this, "setEmailActionMode()",
                                               address);
 }
 
@@ -436,10 +435,10 @@ void LiveViewNotifications::enableNotificationActions(const tq::NodeID& id)
     const bool defaultView = m_shared.state().currentView == LiveViewShared::eDefaultView;
     tq::MenuHandler& handler = m_actions.menuHandler();
     if (session && m_road.supports(id, tq::ePsNotificationActions)) {
-        m_actions.setActionEnabled(kActionPlaySound, true);
-        m_actions.setActionEnabled(kActionCall, !tq::CoreManager::doorstationNode(id)
+        m_actions.setActionEnabled(tq::kActionPlaySound, true);
+        m_actions.setActionEnabled(tq::kActionCall, !tq::CoreManager::doorstationNode(id)
                                                     || m_road.supports(id, tq::PropertyID(kSipProfiles)));
-        m_actions.setActionEnabled(kActionEmail, true);
+        m_actions.setActionEnabled(tq::kActionEmail, true);
 
         const QStringList entries = Configurator::getVoipMenuEntries(session);
         QString target;
@@ -448,9 +447,9 @@ void LiveViewNotifications::enableNotificationActions(const tq::NodeID& id)
                                                                   tq::kOrvaneProfile);
         if (defaultView && !tq::isOffControlMode(call)) {
             m_actions.setActionChecked(tq::controlModeAction(call), true, true);
-            handler.setMenuActionChecked(kActionCall, target, true, true);
+            handler.setMenuActionChecked(tq::kActionCall, target, true, true);
         }
-        handler.setToolButtonMenu(kActionCall, kCallFamily, entries, this, "setCallActionMode()",
+        handler.setToolButtonMenu(tq::kActionCall, kCallFamily, entries, this, "setCallActionMode()",
                                   Configurator::createVoipMenuEntry(session, target, account));
 
         tq::ApplSettings settings;
@@ -460,7 +459,7 @@ void LiveViewNotifications::enableNotificationActions(const tq::NodeID& id)
             tq::kOrvaneProfile);
         if (defaultView && !tq::isOffControlMode(mail)) {
             m_actions.setActionChecked(tq::controlModeAction(mail), true, true);
-            handler.setMenuActionChecked(kActionEmail, address, true, true);
+            handler.setMenuActionChecked(tq::kActionEmail, address, true, true);
         }
     }
     if (m_road.supports(id, tq::ePsAnalytics)) {

@@ -1,5 +1,6 @@
 #include "control/LiveViewObscuredAreas.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "layoutengine/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
@@ -20,13 +21,6 @@
 using namespace CameraPropertyIds;
 
 namespace {
-
-constexpr EApplAction kActionImageResolution = 186;
-constexpr EApplAction kActionCustomSize = 187;
-constexpr EApplAction kActionObscureArea = 189;
-constexpr EApplAction kActionNorth = 191;
-constexpr EApplAction kActionHorizon = 195;
-constexpr EApplAction kActionTrapezoid = 196;
 
 const char* const kNewAreaSlot = SLOT(newObscureArea(QMouseEvent*));
 const char* const kCommitSlot = SLOT(customObscureArea());
@@ -97,9 +91,9 @@ void LiveViewObscuredAreas::enableAction(const tq::NodeID& id)
     tq::BoolProperty* on = nullptr;
     tq::WindowListProperty* list = nullptr;
     const bool editable = supported() && pair(m_frame.activeLens(), &on, &list);
-    m_actions.setActionEnabled(kActionObscureArea, editable);
+    m_actions.setActionEnabled(tq::kActionObscuredAreas, editable);
     if (!editable)
-        m_actions.setActionChecked(kActionObscureArea, false, true);
+        m_actions.setActionChecked(tq::kActionObscuredAreas, false, true);
 }
 
 void LiveViewObscuredAreas::toggle(bool on)
@@ -113,12 +107,12 @@ void LiveViewObscuredAreas::toggle(bool on)
     if (main)
         main->editing = on;
     if (on) {
-        for (const EApplAction other : { kActionCustomSize, kActionImageResolution, kActionNorth, kActionHorizon,
-                                         kActionTrapezoid })
+        for (const EApplAction other : { tq::kActionCustomSize, tq::kActionImageSize, tq::kActionNorthInstallation,
+                                         tq::kActionHorizon, tq::kActionTrapezoid })
             m_actions.setActionChecked(other, false, false);
     }
     if (!supported()) {
-        m_actions.setActionChecked(kActionObscureArea, false, true);
+        m_actions.setActionChecked(tq::kActionObscuredAreas, false, true);
         return;
     }
     m_frame.disconnectPress(kNewAreaSlot);
@@ -136,7 +130,7 @@ void LiveViewObscuredAreas::show()
     if (!m_frame.inDefaultView())
         return;
     if (!supported()) {
-        m_actions.setActionChecked(kActionObscureArea, false, true);
+        m_actions.setActionChecked(tq::kActionObscuredAreas, false, true);
         return;
     }
     const LiveViewEditorFrame::Texts text = texts();

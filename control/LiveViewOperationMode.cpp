@@ -1,5 +1,6 @@
 #include "control/LiveViewOperationMode.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "controlmodes/ControlModes.h"
 #include "menuhandler/MenuHandler.h"
@@ -42,9 +43,6 @@ using namespace CameraPropertyIds;
 namespace {
 
 
-constexpr EApplAction kActionEditTimeTable = 92;
-constexpr EApplAction kActionOperationMode = 97;
-constexpr EApplAction kActionManualAlarm = 98;
 constexpr int kLayoutCameraOverview = 2;
 constexpr int kEventContext = 2;
 // The node state of a camera locked by its privacy mode: no manual alarm.
@@ -206,17 +204,17 @@ int LiveViewOperationMode::operationMode(const tq::NodeID& id)
 void LiveViewOperationMode::setControlModeButtons(int mode)
 {
     tq::MenuHandler& handler = m_actions.menuHandler();
-    EApplAction look97 = 231;
-    EApplAction look92 = 92;
+    EApplAction operationLook = tq::kLookSwitchedOff;
+    EApplAction eventLook = tq::kActionEventSettings;
     if (mode == eModeNormal) {
-        look97 = 97;
+        operationLook = tq::kActionOperationMode;
     } else if (mode == eModeTimeTable) {
-        look97 = 230;
-        look92 = 93;
+        operationLook = tq::kLookAlarmPlannerMode;
+        eventLook = tq::kLookAlarmPlanner;
     }
-    handler.setToolBarActionButton(97, look97);
-    handler.setToolBarActionButton(92, look92);
-    handler.setMenuActionTitle(92, tq::applActionText(look92));
+    handler.setToolBarActionButton(tq::kActionOperationMode, operationLook);
+    handler.setToolBarActionButton(tq::kActionEventSettings, eventLook);
+    handler.setMenuActionTitle(tq::kActionEventSettings, tq::applActionText(eventLook));
 }
 
 int LiveViewOperationMode::currentOperationMode() const
@@ -257,7 +255,7 @@ void LiveViewOperationMode::showOperationMode(int mode, bool applyToAll)
 {
     LiveViewShared::State& state = m_shared.state();
     if (mode == eModeTimeTable)
-        m_actions.setActionChecked(kActionEditTimeTable, false, false);
+        m_actions.setActionChecked(tq::kActionEventSettings, false, false);
     const tq::NodeIDList nodes =
         applyToAll ? state.views[LiveViewShared::eDefaultView].nodes : tq::NodeIDList{ state.mainNode };
     for (const tq::NodeID& id : nodes) {
@@ -405,7 +403,7 @@ void LiveViewOperationMode::showManualAlarm(int mode)
         return;
     }
     emit allWidgetsClickWanted();
-    m_actions.startAnimatingAction(kActionManualAlarm);
+    m_actions.startAnimatingAction(tq::kActionManualAlarm);
     showCounter(mode, seconds);
 }
 
@@ -446,7 +444,7 @@ void LiveViewOperationMode::clearOnScreenCounter(tq::OnScreenCounter* counter)
     if (counter != m_counter.data())
         return;
     eraseCounter();
-    m_actions.stopAnimatingAction(kActionManualAlarm);
+    m_actions.stopAnimatingAction(tq::kActionManualAlarm);
     m_actions.menuHandler().setMenuActionChecked(eAlarmOff, true, false);
     LiveViewShared::State& state = m_shared.state();
     if (m_manualAlarm != eAlarmOff) {
@@ -596,7 +594,7 @@ void LiveViewOperationMode::enableConfigActions(const tq::NodeID& id)
     if (state.currentView == kLayoutCameraOverview) {
         if (m_facts.supportsPropertySet(id, tq::ePsConfigSets)
             && state.views[LiveViewShared::eCameraOverview].nodes.contains(id))
-            m_actions.setActionEnabled(kActionOperationMode, state.nodesUpToDate);
+            m_actions.setActionEnabled(tq::kActionOperationMode, state.nodesUpToDate);
         return;
     }
     if (id != state.mainNode)
@@ -605,24 +603,24 @@ void LiveViewOperationMode::enableConfigActions(const tq::NodeID& id)
         TQ_LOG(3) << L"OrvaneWindow::enableConfigActions not supported!!!";
         return;
     }
-    m_actions.setActionEnabled(kActionEditTimeTable, state.nodesUpToDate && !state.playerShown);
-    m_actions.setActionEnabled(kActionOperationMode, state.nodesUpToDate);
+    m_actions.setActionEnabled(tq::kActionEventSettings, state.nodesUpToDate && !state.playerShown);
+    m_actions.setActionEnabled(tq::kActionOperationMode, state.nodesUpToDate);
     const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     if (session && session->property(tq::EConfigSetsProperty(kConfigSets))) {
         m_operationMode = operationMode(id);
         int remaining = 0;
         m_manualAlarm = suspicionMode(id, &remaining);
-        m_actions.setActionEnabled(kActionManualAlarm, m_facts.nodeState(id) != kNodeStatePrivacyLocked);
+        m_actions.setActionEnabled(tq::kActionManualAlarm, m_facts.nodeState(id) != kNodeStatePrivacyLocked);
         m_actions.menuHandler().setMenuActionChecked(m_manualAlarm, true, false);
         if (m_manualAlarm != eAlarmOff) {
-            m_actions.startAnimatingAction(kActionManualAlarm);
+            m_actions.startAnimatingAction(tq::kActionManualAlarm);
             showCounter(m_manualAlarm, remaining);
         }
     }
     setControlModeButtons(m_operationMode);
     m_actions.menuHandler().setMenuActionChecked(m_operationMode, true, false);
     if (m_operationMode == eModeTimeTable && state.views[state.currentView].context == kEventContext) {
-        m_actions.setActionChecked(kActionEditTimeTable, false, true);
+        m_actions.setActionChecked(tq::kActionEventSettings, false, true);
         m_actions.setToolBarContext(0);
     }
 }
@@ -650,7 +648,7 @@ void LiveViewOperationMode::editTimeTable(bool checked)
             if (tq::VideoElement* main = m_views.mainVideoElement())
                 main->setPanoViewConfigMode(state.mainNode, false);
         }
-        m_actions.setActionChecked(kActionEditTimeTable, false, true);
+        m_actions.setActionChecked(tq::kActionEventSettings, false, true);
         emit alarmPlannerWanted();
         return;
     }

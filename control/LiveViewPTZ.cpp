@@ -1,5 +1,6 @@
 #include "control/LiveViewPTZ.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
@@ -31,16 +32,6 @@
 using namespace CameraPropertyIds;
 
 namespace {
-
-constexpr EApplAction kActionCameraPTZ = 117;
-constexpr EApplAction kActionFirstView = 199;
-constexpr EApplAction kActionHomeView = 209;
-constexpr EApplAction kActionManualAlarm = 98;
-constexpr EApplAction kActionDoorOpener = 110;
-constexpr EApplAction kActionLight = 111;
-constexpr EApplAction kActionAlarmSound = 112;
-constexpr EApplAction kActionLightMini = 128;
-constexpr EApplAction kActionDoorOpenerMini = 129;
 
 // The PTZ modes this family answers.
 constexpr EControlMode kFirstMode = 13;
@@ -177,7 +168,7 @@ void LiveViewPTZ::applyPTZMode(EControlMode mode, bool on)
     case kModeDeleteViews:
         widget->deletePresets();
         forgetStoredViews(widget->getNodeID());
-        for (EApplAction action = kActionFirstView; action <= kActionHomeView; ++action)
+        for (EApplAction action = tq::kActionMemoryFirst; action <= tq::kActionHomeView; ++action)
             m_actions.setActionOverlay(action, QString(), Qt::AlignCenter, QPoint());
         return;
     default:
@@ -330,7 +321,7 @@ void LiveViewPTZ::loadMemoryView()
 {
     const LiveViewShared::State& state = m_shared.state();
     tq::NodeWidget* widget = mainWidget();
-    const int preset = state.memoryButtonAction - (kActionFirstView - 1);
+    const int preset = state.memoryButtonAction - (tq::kActionMemoryFirst - 1);
     if (!widget || preset < 1)
         return;
     widget->loadPreset(preset);
@@ -356,13 +347,13 @@ void LiveViewPTZ::setPTZActive(bool on)
     if (state.currentView != LiveViewShared::eDefaultView && state.currentView != LiveViewShared::eMiniViewer)
         return;
     if (state.playerShown) {
-        m_actions.setActionChecked(kActionCameraPTZ, false, true);
+        m_actions.setActionChecked(tq::kActionCameraPTZ, false, true);
         if (on)
-            m_actions.menuHandler().showActionMenu(kActionCameraPTZ);
+            m_actions.menuHandler().showActionMenu(tq::kActionCameraPTZ);
         return;
     }
     if (m_views.mainNodeIsDualPano() && m_views.mainNodePanoConfigActive()) {
-        m_actions.setActionChecked(kActionCameraPTZ, false, true);
+        m_actions.setActionChecked(tq::kActionCameraPTZ, false, true);
         return;
     }
     m_views.enablePTZ(mainWidget(), on, false);
@@ -372,7 +363,7 @@ void LiveViewPTZ::setPTZActive(bool on)
     if (on) {
         if (m_facts.surroundViewShown(id, -1) && m_facts.cameraOSCShown(id, -1)
             && !m_sessions.setPanoramaPTZFlag(id)) {
-            m_actions.setActionChecked(kActionCameraPTZ, false, true);
+            m_actions.setActionChecked(tq::kActionCameraPTZ, false, true);
             TqMessageBox box(
                 QMessageBox::Information,
                 text(QT_TRANSLATE_NOOP("OrvaneWindow", "Sorry! You cannot use PTZ features for Panorama views.")),
@@ -430,7 +421,7 @@ void LiveViewPTZ::enablePTZActions(const tq::NodeID& id, bool)
         if (preset < kFirstView || preset > kLastView)
             continue;
         TQ_LOG(1) << L"OrvaneWindow::definedPreview: " << preset;
-        m_actions.setActionOverlay(EApplAction(preset + kActionFirstView - 1),
+        m_actions.setActionOverlay(EApplAction(preset + tq::kActionMemoryFirst - 1),
                                    QStringLiteral(":/orvane/ico_preset.png"), Qt::AlignBottom | Qt::AlignHCenter,
                                    QPoint());
     }
@@ -446,10 +437,10 @@ void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
         const tq::NodeViewPtr used = m_views.usedNodesView();
         if (!used || !used->containsNode(id))
             return;
-        m_actions.setActionEnabled(kActionDoorOpener, false);
-        m_actions.setActionEnabled(kActionLight, enabled);
-        m_actions.setActionEnabled(kActionAlarmSound, enabled);
-        m_actions.setActionEnabled(kActionManualAlarm, !privacy);
+        m_actions.setActionEnabled(tq::kActionDoorOpener, false);
+        m_actions.setActionEnabled(tq::kActionLight, enabled);
+        m_actions.setActionEnabled(tq::kActionAlarmSound, enabled);
+        m_actions.setActionEnabled(tq::kActionManualAlarm, !privacy);
         return;
     }
     if (id != state.mainNode)
@@ -459,9 +450,9 @@ void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
     // ask and then do nothing.
     const bool door = enabled && tq::CoreManager::hasDoorOpener(id);
     const bool light = enabled && tq::CoreManager::doorstationNode(id);
-    for (const EApplAction action : { kActionDoorOpener, kActionDoorOpenerMini })
+    for (const EApplAction action : { tq::kActionDoorOpener, tq::kActionDoorOpenerMini })
         m_actions.setActionEnabled(action, door);
-    for (const EApplAction action : { kActionLight, kActionLightMini })
+    for (const EApplAction action : { tq::kActionLight, tq::kActionLightMini })
         m_actions.setActionEnabled(action, light);
     const bool player = state.currentView == LiveViewShared::eDefaultView
         && state.views[LiveViewShared::eDefaultView].context == kPlayerContext;
@@ -473,9 +464,9 @@ void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
                 session ? session->property(tq::ELongOptionsProperty(kSpeaker)) : nullptr;
             sounds = list && list->value().count() > 1 && list->value().getSelectedValue() != 0;
         }
-        m_actions.setActionEnabled(kActionAlarmSound, sounds);
+        m_actions.setActionEnabled(tq::kActionAlarmSound, sounds);
     }
-    m_actions.setActionEnabled(kActionManualAlarm, !privacy);
+    m_actions.setActionEnabled(tq::kActionManualAlarm, !privacy);
 }
 
 void LiveViewPTZ::setPTZMode()

@@ -53,18 +53,14 @@ constexpr int kEventContext = 2;
 constexpr int kImageContext = 3;
 constexpr int kFormatContext = 4;
 
-constexpr EApplAction kActionFormat = 116;
-constexpr EApplAction kActionCameraPTZ = 117;
-constexpr EApplAction kActionImageMode = 135;
-constexpr EApplAction kActionEventFilter = 137;
-constexpr EApplAction kActionPlay = 138;
-constexpr EApplAction kActionObscure = 189;
-constexpr EApplAction kActionNorth = 191;
 // The analytics editors: while one of them is enabled the PTZ actions
 // are left as they are.
-constexpr EApplAction kAnalyticsActions[] = { 210, 211, 212 };
+constexpr EApplAction kAnalyticsActions[] = { tq::kActionDetectionAreas, tq::kActionCountingLines,
+                                              tq::kActionMinimumObjectSize };
 // The editors an active-window change draws again.
-const TApplActions kRedrawnEditors = { 187, 186, 189, 191, 195, 196, 163 };
+const TApplActions kRedrawnEditors = { tq::kActionCustomSize, tq::kActionImageSize, tq::kActionObscuredAreas,
+                                       tq::kActionNorthInstallation, tq::kActionHorizon, tq::kActionTrapezoid,
+                                       tq::kActionVideoMotion };
 
 // What waits for a camera event (the area editors' codes).
 constexpr int kPendingExposure = 11;
@@ -248,10 +244,10 @@ void LiveViewPlayerContext::showLive(const tq::NodeID& id, bool wasPlayer)
     aggregate.clearSearch();
     aggregate.setPostEventMotion(false);
 
-    swapEastAction(kActionImageMode, kActionFormat);
-    m_actions.menuHandler().showToolButtonMenu(kActionFormat, !m_views.mainNodePanoConfigActive());
-    m_actions.setActionChecked(kActionEventFilter, false, true);
-    m_actions.setActionChecked(kActionPlay, false, true);
+    swapEastAction(tq::kActionImageMode, tq::kActionFormat);
+    m_actions.menuHandler().showToolButtonMenu(tq::kActionFormat, !m_views.mainNodePanoConfigActive());
+    m_actions.setActionChecked(tq::kActionEventFilter, false, true);
+    m_actions.setActionChecked(tq::kActionPlay, false, true);
     // The live image is not filtered; the stored filter comes back with the
     // player.
     aggregate.setFilterEvents(0);
@@ -282,9 +278,9 @@ void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
 
     // The camera's own PTZ does not move recorded images; the image actions
     // fill its menu for the player.
-    m_actions.setActionChecked(kActionCameraPTZ, false, true);
+    m_actions.setActionChecked(tq::kActionCameraPTZ, false, true);
     emit imageActionsWanted(id);
-    swapEastAction(kActionFormat, kActionImageMode);
+    swapEastAction(tq::kActionFormat, tq::kActionImageMode);
     enableSensorFilters(id);
     tq::PlayerAggregate& aggregate = m_shell.playerAggregate();
     aggregate.setNumBells(Configurator::numBells(m_facts.getConfigSession(id)));
@@ -488,11 +484,11 @@ void LiveViewPlayerContext::panoramaConfigChanged(const tq::NodeID& id)
         emit videoMotionWindowsWanted(0, false);
     else if (context == kImageContext)
         emit exposureWindowsWanted(false);
-    else if (context == kFormatContext && m_actions.actionChecked(kActionObscure))
+    else if (context == kFormatContext && m_actions.actionChecked(tq::kActionObscuredAreas))
         emit obscuredAreasWanted(true);
     if (m_views.mainNodePanoConfigActive())
-        m_actions.setActionChecked(kActionCameraPTZ, false, true);
-    if (m_actions.actionChecked(kActionFormat) && m_actions.actionChecked(kActionNorth))
+        m_actions.setActionChecked(tq::kActionCameraPTZ, false, true);
+    if (m_actions.actionChecked(tq::kActionFormat) && m_actions.actionChecked(tq::kActionNorthInstallation))
         emit northInstallationWanted(true, true);
 }
 
@@ -508,7 +504,7 @@ QString LiveViewPlayerContext::displayModeChanged(const tq::NodeID& id)
         emit editContextWanted(TApplActions());
     }
     emit displayModeChangeWanted(mode, false);
-    m_actions.menuHandler().setMenuActionChecked(kActionFormat, mode, true, true);
+    m_actions.menuHandler().setMenuActionChecked(tq::kActionFormat, mode, true, true);
     emit imageActionsWanted(id);
     emit exposureActionsWanted(id);
     emit ptzActionsWanted(m_shared.state().mainNode);
@@ -620,7 +616,7 @@ void LiveViewPlayerContext::refreshContextEditors(const tq::NodeID& id, bool obs
     } else if (context == kEventContext) {
         emit videoMotionWindowsWanted(0, false);
         emit eventMenusWanted(id);
-    } else if (obscured && context == kFormatContext && m_actions.actionChecked(kActionObscure)) {
+    } else if (obscured && context == kFormatContext && m_actions.actionChecked(tq::kActionObscuredAreas)) {
         emit obscuredAreasWanted(true);
     }
 }

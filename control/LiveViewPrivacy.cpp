@@ -1,5 +1,6 @@
 #include "control/LiveViewPrivacy.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/ConfigurationManager.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr EApplAction kPrivacy = 99;
 constexpr int kPrivacyState = 7;
 constexpr int kAccessKeyLength = 8;
 
@@ -112,7 +112,7 @@ tq::NodeIDList LiveViewPrivacy::cameras() const
 
 void LiveViewPrivacy::restoreAction(bool checked)
 {
-    m_actions.setActionChecked(kPrivacy, checked, true);
+    m_actions.setActionChecked(tq::kActionPrivacy, checked, true);
 }
 
 tq::ConfigurationManager* LiveViewPrivacy::manager()
@@ -125,7 +125,7 @@ tq::ConfigurationManager* LiveViewPrivacy::manager()
 
 void LiveViewPrivacy::startRun()
 {
-    m_actions.setActionEnabled(kPrivacy, false);
+    m_actions.setActionEnabled(tq::kActionPrivacy, false);
     emit busyStateWanted(m_shared.state().mainNode);
     tq::OnScreenHelper::showOnScreenProgress(m_onScreen.onScreenDisplay(), LiveViewPropertyRoad::kLongProgressMs,
                                              LiveViewPropertyRoad::kBottomAlignment,
@@ -275,7 +275,7 @@ void LiveViewPrivacy::switchOff()
 void LiveViewPrivacy::endRefusedRun(bool checked)
 {
     TQ_LOG(2) << L"OrvaneWindow::setPrivacyMode - the cameras were not asked";
-    m_actions.setActionEnabled(kPrivacy, true);
+    m_actions.setActionEnabled(tq::kActionPrivacy, true);
     tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
     emit busyStateDone(m_shared.state().mainNode);
     restoreAction(checked);

@@ -1,5 +1,6 @@
 #include "control/LiveViewSessionActions.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
@@ -65,11 +66,11 @@ void LiveViewSessionActions::enableMainActions(const tq::NodeID& id)
     const bool b = state.currentView == LiveViewShared::eMiniViewer
         && !state.views[LiveViewShared::eMiniViewer].nodes.isEmpty();
     const bool any = a || b;
-    m_actions.setActionEnabled(77, any, 0);
+    m_actions.setActionEnabled(tq::kActionCameraInspector, any, 0);
     emit privacyActionWanted(id);
-    m_actions.setActionEnabled(90, a, 0);
-    m_actions.setActionEnabled(113, m_shell.playerAggregate().alarmListEnabled, 0);
-    for (const EApplAction action : { 119, 120, 122 })
+    m_actions.setActionEnabled(tq::kActionPlayer, a, 0);
+    m_actions.setActionEnabled(tq::kActionAlarmList, m_shell.playerAggregate().alarmListEnabled, 0);
+    for (const EApplAction action : { tq::kActionSynchroniseTime, tq::kActionSnapshot, tq::kActionRemoveCamera })
         m_actions.setActionEnabled(action, any, 0);
 }
 
@@ -154,8 +155,8 @@ void LiveViewSessionActions::nodeError(const tq::NodeID& id)
         TqWindowPlacement::bringToFront(window);
     }
     if (!m_views.nodeShown(id)) {
-        m_actions.menuHandler().setToolBarActionButton(87, 226);
-        m_actions.startAnimatingAction(87);
+        m_actions.menuHandler().setToolBarActionButton(tq::kActionOverview, tq::kLookCameraError);
+        m_actions.startAnimatingAction(tq::kActionOverview);
     }
 }
 
@@ -194,10 +195,11 @@ void LiveViewSessionActions::updatePTZActions(const tq::NodeID& id)
         const int lens = main->getActiveEye(session, nullptr);
         if (main->getCamera() == kCameraBoth || m_facts.multiViewShown(id, lens))
             m_views.enableSoftPTZ(main, false);
-        else if (state.views[view].context != 4 && handler.menuActionChecked(19) && m_actions.actionEnabled(117))
+        else if (state.views[view].context != 4 && handler.menuActionChecked(19) 
+                 && m_actions.actionEnabled(tq::kActionCameraPTZ))
             m_views.enableSoftPTZ(main, true);
     }
-    if (m_actions.actionEnabled(117)) {
+    if (m_actions.actionEnabled(tq::kActionCameraPTZ)) {
         bool checked;
         if (m_facts.surroundViewShown(id, -1)) {
             checked = m_facts.cameraOSCShown(id, -1) ? false : (!p4 && !p3);
@@ -206,12 +208,13 @@ void LiveViewSessionActions::updatePTZActions(const tq::NodeID& id)
                 && tq::NodeWidget::isPanoViewConfigActive(id, session);
             checked = !p3 && !panoConfig;
         }
-        m_actions.setActionChecked(117, checked, true);
+        m_actions.setActionChecked(tq::kActionCameraPTZ, checked, true);
     }
     if (!state.toolBarsShown)
-        m_actions.setActionChecked(118, false, false);
-    m_actions.setActionEnabled(118, state.toolBarsShown && m_facts.nodeState(id) != kNodeStatePrivacy, 0);
-    for (EApplAction action = 199; action <= 209; ++action)
+        m_actions.setActionChecked(tq::kActionPresets, false, false);
+    m_actions.setActionEnabled(tq::kActionPresets, state.toolBarsShown && m_facts.nodeState(id) != kNodeStatePrivacy,
+                               0);
+    for (EApplAction action = tq::kActionMemoryFirst; action <= tq::kActionMemoryLast; ++action)
         m_actions.setActionEnabled(action, state.toolBarsShown, 0);
     handler.setMenuActionChecked(21, p3, true);
     handler.setMenuActionEnabled(22, !p3);
@@ -228,25 +231,26 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
     if (!session)
         return;
     if (const tq::BoolProperty* fullImage = session->property(tq::EBoolProperty(kRecordFullImage))) {
-        m_actions.setActionEnabled(197, true, 0);
+        m_actions.setActionEnabled(tq::kActionFullRecordingResolution, true, 0);
         // The check mark follows the camera quietly: with the action's
         // signal its slot would write the same value back to the camera and
         // show "Recording full image!" at every change of main camera.
-        m_actions.setActionChecked(197, fullImage->value(), true);
+        m_actions.setActionChecked(tq::kActionFullRecordingResolution, fullImage->value(), true);
     }
     tq::MenuHandler& handler = m_actions.menuHandler();
     if (!m_facts.supportsPropertySet(id, tq::ePsRecordingResolution)) {
-        handler.showToolButtonMenu(197, false);
+        handler.showToolButtonMenu(tq::kActionFullRecordingResolution, false);
         return;
     }
     const tq::StringOptionsProperty* resolutions =
         session->property(tq::EStringOptionsProperty(kRecordingResolution));
     // The display-mode family carries out the choice.
     const QObject* receiver = LiveViewPropertyRoad::familyOf<LiveViewDisplayMode>(m_shell.windowWidget());
-    handler.setToolButtonMenu(197, resolutions, receiver, "1setFullRecResolution()", tq::resolutionName, true, true, 0,
-                              QStringList(), -1, nullptr);
-    handler.setActionStatusTip(197, tq::applActionStatusTip(197) + QStringLiteral(": ")
-                                        + tq::resolutionName(selected(resolutions)));
+    handler.setToolButtonMenu(tq::kActionFullRecordingResolution, resolutions, receiver, "1setFullRecResolution()",
+                              tq::resolutionName, true, true, 0, QStringList(), -1, nullptr);
+    handler.setActionStatusTip(tq::kActionFullRecordingResolution,
+                               tq::applActionStatusTip(tq::kActionFullRecordingResolution) + QStringLiteral(": ")
+                                   + tq::resolutionName(selected(resolutions)));
 }
 
 void LiveViewSessionActions::updateBellNotifications(const tq::NodeID& id)
@@ -265,9 +269,9 @@ void LiveViewSessionActions::updateBellNotifications(const tq::NodeID& id)
 
 void LiveViewSessionActions::showPrivacyState(bool on)
 {
-    QWidget* button = m_actions.menuHandler().widgetForAction(99);
+    QWidget* button = m_actions.menuHandler().widgetForAction(tq::kActionPrivacy);
     if (!button)
         return;
-    button->setObjectName(tq::applActionKey(on ? 232 : 99).toString());
+    button->setObjectName(tq::applActionKey(on ? tq::kLookPrivacyOn : tq::kActionPrivacy).toString());
     button->setStyleSheet(button->styleSheet());
 }

@@ -1,5 +1,6 @@
 #include "control/LiveViewVideoMotionWindows.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "menuhandler/MenuHandler.h"
 #include "sessionwindow/SessionConfigurator.h"
 #include "layoutengine/VideoElement.h"
@@ -31,8 +32,6 @@ namespace {
 
 typedef tq::SessionConfigurator Configurator;
 
-constexpr EApplAction kActionPresets = 118;
-constexpr EApplAction kActionVideoMotion = 163;
 constexpr int kEventContext = 2;
 constexpr int kModeOff = 84;
 constexpr int kModeCustom = 85;
@@ -144,15 +143,15 @@ void LiveViewVideoMotionWindows::setEventContext(bool on)
         emit eventMenusWanted(id);
     if (Configurator::supportsVideoMotion(session)) {
         show(0, false);
-        menus.showToolButtonMenu(kActionPresets, false);
-        menus.showToolButtonMenu(kActionVideoMotion, editable());
+        menus.showToolButtonMenu(tq::kActionPresets, false);
+        menus.showToolButtonMenu(tq::kActionVideoMotion, editable());
     }
 }
 
 void LiveViewVideoMotionWindows::leave()
 {
     m_frame.leave(kNewWindowSlot, false);
-    m_actions.menuHandler().showToolButtonMenu(kActionPresets, true);
+    m_actions.menuHandler().showToolButtonMenu(tq::kActionPresets, true);
 }
 
 void LiveViewVideoMotionWindows::show(int mode, bool fade)

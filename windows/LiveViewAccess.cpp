@@ -38,11 +38,8 @@ struct ContextRight
     EApplAction action;
 };
 
-const ContextRight kContextRights[] = { { 2, 92 }, { 3, 115 }, { 4, 116 }, { 5, 118 }, { 6, 100 } };
-
-constexpr EApplAction kActionPlayer = 90;
-constexpr EApplAction kActionOrganise = 75;
-constexpr EApplAction kActionAddCameras = 86;
+const ContextRight kContextRights[] = { { 2, tq::kActionEventSettings }, { 3, tq::kActionImage }, { 4, tq::kActionFormat },
+                                        { 5, tq::kActionPresets }, { 6, tq::kActionAnalytics } };
 
 } // namespace
 
@@ -127,7 +124,7 @@ bool LiveViewAccess::logOn()
     takeBackRights();
     const LiveViewShared::State& state = m_shared.state();
     const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[state.currentView]);
-    const bool orga = state.orgaMode && m_actions.actionAllowed(kActionAddCameras);
+    const bool orga = state.orgaMode && m_actions.actionAllowed(tq::kActionAddNodes);
     emit layoutSwitchWanted(layout, orga);
     emit viewReloadWanted(true);
 
@@ -163,7 +160,7 @@ void LiveViewAccess::takeBackRights()
 {
     LiveViewShared::State& state = m_shared.state();
     if (state.currentView == LiveViewShared::eDefaultView) {
-        if (state.playerShown && !m_actions.actionAllowed(kActionPlayer)) {
+        if (state.playerShown && !m_actions.actionAllowed(tq::kActionPlayer)) {
             emit playerContextWanted(false);
             return;
         }
@@ -173,8 +170,8 @@ void LiveViewAccess::takeBackRights()
                 m_actions.setToolBarContext(0);
         }
     } else if (state.currentView == LiveViewShared::eCameraOverview && state.orgaMode
-               && !m_actions.actionAllowed(kActionOrganise)) {
-        m_actions.setActionChecked(kActionOrganise, false, true);
+               && !m_actions.actionAllowed(tq::kActionOrgaMode)) {
+        m_actions.setActionChecked(tq::kActionOrgaMode, false, true);
     }
 }
 

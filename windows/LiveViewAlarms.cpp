@@ -30,14 +30,6 @@
 
 namespace {
 
-// The look the Camera Overview button takes while a camera outside the
-// current view alarms.
-constexpr EApplAction kLookOverviewAlarm = 225;
-// The loudspeaker actions of the two tool bars.
-constexpr EApplAction kActionAudio = 107;
-constexpr EApplAction kActionAudioMini = 124;
-// The camera's alarm-sound action, whose menu chooses the sound.
-constexpr EApplAction kActionAlarmSound = 112;
 // The player's tool-bar context.
 constexpr int kPlayerContext = 1;
 // The Default View's last small image: the main camera's second image.
@@ -103,7 +95,7 @@ void LiveViewAlarms::nodeAlarm(const tq::NodeID& id, tq::EAlarmType type)
     const bool show = TqBehaviourPage::showOnEvent(kind);
     const bool shown = m_views.nodeShown(id);
     if (show && !shown) {
-        m_actions.menuHandler().setToolBarActionButton(tq::kActionOverview, kLookOverviewAlarm);
+        m_actions.menuHandler().setToolBarActionButton(tq::kActionOverview, tq::kLookAlarmOutsideView);
         m_actions.startAnimatingAction(tq::kActionOverview);
     }
 
@@ -214,7 +206,8 @@ void LiveViewAlarms::askAcceptCall(const tq::NodeID& id, bool switchToMain)
         m_sessions.acknowledgeNode(id, tq::AlarmEvent::eAckCallAccepted);
         tq::NodeAlarms::hideNodeAlarm(id, false);
         nodeAcknowledged(id, tq::eAlarmTypeRing, false);
-        for (const EApplAction action : { kActionAudio, kActionAudioMini, tq::kActionPickUp, tq::kActionPickUpMini })
+        for (const EApplAction action :
+             { tq::kActionListen, tq::kActionListenMini, tq::kActionPickUp, tq::kActionPickUpMini })
             m_actions.setActionChecked(action, true, false);
     } else {
         m_sessions.acknowledgeNode(id, tq::AlarmEvent::eAckCallDeclined);
@@ -373,5 +366,5 @@ void LiveViewAlarms::setNodeAlarmSound(const QString& sound)
         settings.beginGroup(TqPrefsTable::escapedGroup(state.mainNode));
         settings.setValue(tq::kAlarmSound, sound);
     }
-    m_actions.menuHandler().setMenuActionChecked(kActionAlarmSound, sound, true, false);
+    m_actions.menuHandler().setMenuActionChecked(tq::kActionAlarmSound, sound, true, false);
 }

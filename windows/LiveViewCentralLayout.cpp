@@ -1,5 +1,6 @@
 #include "windows/LiveViewCentralLayout.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "actiontable/ApplResources.h"
 #include "layoutengine/CheckBoxElement.h"
@@ -47,8 +48,6 @@ const char kPlayerText[] = QT_TRANSLATE_NOOP("OrvaneWindow", "Recordings");
 const char kOverviewTitle[] =
     QT_TRANSLATE_NOOP("OrvaneWindow", "Activate the cameras to monitor in the main window:");
 
-// The Default View's caption shows the tool tip of the camera list action.
-constexpr EApplAction kActionCameraList = 77;
 // showPlayerControl: the slider's display mode, features and time mode.
 constexpr int kSliderDisplayMode = 1;
 constexpr int kSliderFeatures = 29;
@@ -228,7 +227,7 @@ void LiveViewCentralLayout::buildDefaultView()
     d.cameraTime->setText(tq::formatDateTime(QDateTime::currentDateTime(), QLocale::ShortFormat,
                                              QLocale::ShortFormat));
     d.frameRate->clear();
-    d.captions[0]->setToolTip(tq::applActionToolTip(kActionCameraList));
+    d.captions[0]->setToolTip(tq::applActionToolTip(tq::kActionCameraInspector));
     d.busy->setToolTip(
         text(QT_TRANSLATE_NOOP("OrvaneWindow", "When animated, Orvane is busy communicating with your camera.")));
 }

@@ -1,5 +1,6 @@
 #include "windows/LiveViewEvents.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "layoutengine/LayoutViewer.h"
@@ -42,15 +43,9 @@
 
 namespace {
 
-// The mailbox actions of the two tool bars, whose badges count the unseen
-// messages.
-constexpr EApplAction kActionMailbox = 91;
-constexpr EApplAction kActionMailboxMini = 133;
+// The size of the badges that count the unseen messages on the mailbox
+// actions of the two tool bars.
 const QSize kBadgeSize(20, 20);
-// The player's first action, enabled once recordings of the main camera
-// are known.
-constexpr EApplAction kActionRecordings = 24;
-constexpr EApplAction kActionAlarmList = 113;
 
 const char kListenerWarningTimer[] = "tcpServerErrorTimer";
 const char kCautionPicture[] = ":/orvane/caution_16.png";
@@ -154,7 +149,7 @@ void LiveViewEvents::offerAlarmList()
     // Offered with the main camera's actions, as a read of its settings
     // offers it.
     if (!m_shared.state().mainNode.isEmpty())
-        m_actions.setActionEnabled(kActionAlarmList, held);
+        m_actions.setActionEnabled(tq::kActionAlarmList, held);
 }
 
 bool LiveViewEvents::mainAddressees(bool ready, QMap<long, tq::SBellAddressee>* found)
@@ -184,7 +179,7 @@ void LiveViewEvents::showUnseenMessages()
         count = store->countAlarms(query);
     }
     const QString badge = count > 0 ? QString::number(count) : QString();
-    for (const EApplAction action : { kActionMailbox, kActionMailboxMini })
+    for (const EApplAction action : { tq::kActionMailbox, tq::kActionMailboxMini })
         m_actions.menuHandler().setActionBadge(action, badge, kBadgeSize);
 }
 
@@ -430,7 +425,7 @@ void LiveViewEvents::eventRange(const tq::NodeID& id, const tq::TqPEGTime& first
         return;
     LiveViewShared::State& state = m_shared.state();
     if (!state.playerActionsEnabled) {
-        m_actions.setActionEnabled(kActionRecordings, true);
+        m_actions.setActionEnabled(tq::kActionRecordings, true);
         m_shell.playerAggregate().enableActions();
         state.playerActionsEnabled = true;
     }

@@ -1,5 +1,7 @@
 #include "windows/LiveViewGeometry.h"
 
+#include "actiontable/ApplActionIds.h"
+
 namespace {
 
 // The fixed sizes 0 to 7: the main image, the small images (side column:
@@ -28,9 +30,8 @@ const FixedSize kFixedSizes[8] = {
     { { 1280, 480 }, 528, { 0, 322, 645, 968 }, { 312, 117 }, 504, { 1280, 645 }, { 1280, 528 } },
 };
 
-constexpr int kWidthActions[4] = { 53, 54, 55, 56 };
-constexpr int kActionPanoramaRow = 58;
-constexpr int kActionNative = 60;
+constexpr EApplAction kWidthActions[4] = { tq::kActionLayoutWidth640, tq::kActionLayoutWidth800,
+                                           tq::kActionLayoutWidth1024, tq::kActionLayoutWidth1280 };
 
 // The main-image widths of the fixed sizes, by size 0 to 3.
 constexpr int kFixedWidths[4] = { 640, 800, 1024, 1280 };
@@ -191,14 +192,14 @@ int LiveViewGeometry::sizeForAction(int action, int currentSize, bool panoramaRo
         if (action == kWidthActions[i])
             return panoramaRow ? i + 4 : i;
     }
-    if (action == kActionPanoramaRow) {
+    if (action == tq::kActionLayoutPanorama) {
         if (currentSize >= 0 && currentSize <= 3)
             return currentSize + 4;
         if (isPanoramaSize(currentSize))
             return currentSize - 4;
         return currentSize == sFreeSize || currentSize == sNativeSize ? currentSize : -1;
     }
-    if (action == kActionNative) {
+    if (action == tq::kActionLayoutNative) {
         if (frame.width() <= 0 || frame.height() <= 0)
             return -1;
         const bool panoramic = frame.width() / 8 == frame.height() / 3;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr EApplAction kStoreRight = 234;
 constexpr int kHoldMs = 2000;
 const char kMemoryButtonTimer[] = "memoryButtonTimer";
 const char kSequencerTimer[] = "sequencerTimer";
@@ -93,7 +92,7 @@ bool LiveViewInput::pressMemoryKey(QKeyEvent* event)
     if (!timer || !timer->isActive()) {
         const int digit = event->key() - Qt::Key_0;
         m_shared.state().memoryButtonAction = tq::kActionMemoryFirst + (digit == 0 ? 9 : digit - 1);
-        if (m_actions.actionAllowed(kStoreRight))
+        if (m_actions.actionAllowed(tq::kRightStoreViews))
             startHoldTimer();
     }
     event->accept();

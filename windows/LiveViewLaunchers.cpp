@@ -1,5 +1,6 @@
 #include "windows/LiveViewLaunchers.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
@@ -54,19 +55,15 @@ constexpr int kLastPage = -1;
 // The information dialog remembers that the window follows its refresh.
 constexpr char kRetrieveConnected[] = "orvaneRetrieveConnected";
 
-// Actions and control modes named by number in the action table.
-constexpr EApplAction kActionPrivacy = 99;
-constexpr EApplAction kActionCameraPTZ = 117;
-constexpr EApplAction kActionImageMode = 135;
-constexpr EApplAction kActionHomeView = 209;
-constexpr EApplAction kActionNorthInstallation = 191;
-constexpr EApplAction kActionHorizont = 195;
-constexpr EApplAction kActionTrapezoid = 196;
+// Control modes named by number.
 constexpr EControlMode kModeSoftPTZ = 19;
 // The Format context's editors: image size, custom size, obscured areas and
 // the corrections of north (or the panorama installation that stands for it
 // on a dual-lens panorama camera), horizon and trapezoid.
-constexpr EApplAction kFormatEditors[] = { 186, 187, 189, 191, 194, 195, 196 };
+constexpr EApplAction kFormatEditors[] = { tq::kActionImageSize, tq::kActionCustomSize,
+                                           tq::kActionObscuredAreas, tq::kActionNorthInstallation,
+                                           tq::kActionPanoramaInstallation, tq::kActionHorizon,
+                                           tq::kActionTrapezoid };
 constexpr EControlMode kModeHighLightWindow = 96;
 constexpr EControlMode kModePassiveWindow = 97;
 // The camera inspector's options: read the camera, show its login and its
@@ -289,7 +286,7 @@ void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locke
         }
     } else {
         // The check mark goes back to what the cameras still are.
-        m_actions.setActionChecked(kActionPrivacy, !locked, true);
+        m_actions.setActionChecked(tq::kActionPrivacy, !locked, true);
         auto* coreManager = qobject_cast<tq::CoreManager*>(manager);
         TqMessageBox box(QMessageBox::Critical, QString(), QMessageBox::Ok, m_shell.windowWidget(),
                          QCoreApplication::translate("OrvaneWindow", "Privacy Mode"));
@@ -310,7 +307,7 @@ void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locke
     // run's progress and look must not be undone by this one's end. The
     // manager stays with the switch for the window's life; that new run
     // waits for its answers on it.
-    m_actions.setActionEnabled(kActionPrivacy, true);
+    m_actions.setActionEnabled(tq::kActionPrivacy, true);
 }
 
 void LiveViewLaunchers::conciergeCommitted(const tq::NodeID& camera, bool ok)
@@ -432,16 +429,16 @@ void LiveViewLaunchers::applyMountingMode(EControlMode mode)
     int mounting = 0;
     switch (mode) {
     case 39: case 43: case 47:
-        m_actions.setActionChecked(kActionTrapezoid, false, true);
-        m_actions.setActionChecked(kActionHorizont, false, true);
+        m_actions.setActionChecked(tq::kActionTrapezoid, false, true);
+        m_actions.setActionChecked(tq::kActionHorizon, false, true);
         mounting = 1;
         break;
     case 41: case 45: case 49:
-        m_actions.setActionChecked(kActionNorthInstallation, false, true);
+        m_actions.setActionChecked(tq::kActionNorthInstallation, false, true);
         mounting = 2;
         break;
     case 40: case 44: case 48:
-        m_actions.setActionChecked(kActionNorthInstallation, false, true);
+        m_actions.setActionChecked(tq::kActionNorthInstallation, false, true);
         mounting = 3;
         break;
     default:
@@ -464,8 +461,8 @@ void LiveViewLaunchers::setFormatContext(bool on)
     LiveViewShared::State& state = m_shared.state();
     tq::MenuHandler& menus = m_actions.menuHandler();
     if (on && state.playerShown) {
-        m_actions.setActionChecked(kActionImageMode, false, true);
-        menus.showActionMenu(kActionImageMode);
+        m_actions.setActionChecked(tq::kActionImageMode, false, true);
+        menus.showActionMenu(tq::kActionImageMode);
         return;
     }
     // Leaving the context ends its editors (leaveFormatContext(), run by
@@ -489,11 +486,11 @@ void LiveViewLaunchers::leaveFormatContext()
     const bool softPTZ = menus.menuActionChecked(kModeSoftPTZ);
     if (element && softPTZ)
         element->softPTZAllowed = true;
-    m_views.deactivateOnScreenControl(element, m_actions.actionChecked(kActionCameraPTZ), softPTZ);
+    m_views.deactivateOnScreenControl(element, m_actions.actionChecked(tq::kActionCameraPTZ), softPTZ);
     if (element && m_views.mainNodePanoConfigActive())
         element->setPanoViewConfigMode(m_shared.state().mainNode, false);
-    m_actions.setActionEnabled(kActionHomeView, true);
-    m_actions.setActionEnabled(kActionCameraPTZ, true);
+    m_actions.setActionEnabled(tq::kActionHomeView, true);
+    m_actions.setActionEnabled(tq::kActionCameraPTZ, true);
     // The tool button offers its menu again; nothing pops up.
     if (!m_views.mainNodePanoConfigActive())
         menus.showToolButtonMenu(tq::kActionFormat, true);

@@ -26,10 +26,6 @@
 
 namespace {
 
-// Rights and actions the memory buttons look at.
-constexpr EApplAction kRecallRight = tq::kActionPresets;
-constexpr EApplAction kStoreRight = 234;
-constexpr EApplAction kCameraPTZ = 117;
 // The settings array holds the ten views and the home view behind them.
 constexpr int kStoredViews = 10;
 // The Default View's tool-bar context of the player, and the presets one.
@@ -114,7 +110,7 @@ void LiveViewMemoryButtons::pressed(const QObject* sender)
         action = 0;
     TQ_LOG(1) << L"OrvaneWindow::memoryButtonPressed '" << name << L"'";
     state.memoryButtonAction = action;
-    if (action != 0 && m_actions.actionAllowed(kRecallRight))
+    if (action != 0 && m_actions.actionAllowed(tq::kActionPresets))
         m_timer.start(kHoldMs);
 }
 
@@ -138,7 +134,7 @@ void LiveViewMemoryButtons::programmed()
 {
     m_timer.stop();
     const EApplAction action = m_shared.state().memoryButtonAction;
-    if (!inButtonView() || action == 0 || !m_actions.actionAllowed(kStoreRight))
+    if (!inButtonView() || action == 0 || !m_actions.actionAllowed(tq::kRightStoreViews))
         return;
     const Target button = target();
     if (!button.element || button.camera.isEmpty())
@@ -177,10 +173,10 @@ void LiveViewMemoryButtons::store(const Target& button, EApplAction action)
     TQ_LOG(1) << L"OrvaneWindow::memoryButtonProgrammed " << preset;
     m_actions.animateActionOnce(action);
     tq::SystemBeep::instance()->beep();
-    m_onScreen.showCommitText(action == kHomeView
+    m_onScreen.showCommitText(action == tq::kActionHomeView
                                  ? QCoreApplication::translate("OrvaneWindow", "Home View stored!")
                                  : QCoreApplication::translate("OrvaneWindow", "View %1 stored!").arg(preset));
-    if (action != kHomeView)
+    if (action != tq::kActionHomeView)
         m_actions.setActionOverlay(action, QString::fromLatin1(kOverlay), Qt::AlignBottom | Qt::AlignHCenter,
                                    QPoint());
 
@@ -233,7 +229,7 @@ LiveViewMemoryButtons::StoredView LiveViewMemoryButtons::storedView(const tq::No
 void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action)
 {
     const LiveViewShared::State& state = m_shared.state();
-    if (!element || state.memoryButtonAction == 0 || !m_actions.actionAllowed(kRecallRight))
+    if (!element || state.memoryButtonAction == 0 || !m_actions.actionAllowed(tq::kActionPresets))
         return;
     const int preset = presetOf(action);
     // The camera's own view: the element shows other cameras as well, and
@@ -241,7 +237,7 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
     const tq::NodeID camera = element->getNodeID();
     const StoredView view = storedView(camera, action - tq::kActionMemoryFirst);
     if (!view.stored) {
-        if (action == kHomeView)
+        if (action == tq::kActionHomeView)
             element->centerFullImage();
         else
             showHint();
@@ -249,7 +245,7 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
     }
     TQ_LOG(1) << L"OrvaneWindow::memoryButton: " << preset;
     if (state.currentView == LiveViewShared::eDefaultView)
-        m_onScreen.showCommitText(action == kHomeView
+        m_onScreen.showCommitText(action == tq::kActionHomeView
                                      ? QCoreApplication::translate("OrvaneWindow", "Load Home View!")
                                      : QCoreApplication::translate("OrvaneWindow", "Load view %1!").arg(preset));
 
@@ -290,24 +286,24 @@ void LiveViewMemoryButtons::showHint()
 
 void LiveViewMemoryButtons::setHomeView(const QObject* sender)
 {
-    const QObject* home = m_actions.getAction(kHomeView);
+    const QObject* home = m_actions.getAction(tq::kActionHomeView);
     if (!sender || sender != home)
         return;
-    m_actions.animateActionClicked(kHomeView, 100);
+    m_actions.animateActionClicked(tq::kActionHomeView, 100);
     const Target button = target();
     if (!button.element || button.camera.isEmpty())
         return;
     // The home view works from the start, and a display-mode switch on the
     // way loads the home view, not the button pressed before.
-    m_shared.state().memoryButtonAction = kHomeView;
-    recall(button.element, kHomeView);
+    m_shared.state().memoryButtonAction = tq::kActionHomeView;
+    recall(button.element, tq::kActionHomeView);
 }
 
 void LiveViewMemoryButtons::setPresetsContext(bool on)
 {
     if (!on) {
-        m_actions.setActionEnabled(kHomeView, true);
-        m_actions.setActionEnabled(kCameraPTZ, true);
+        m_actions.setActionEnabled(tq::kActionHomeView, true);
+        m_actions.setActionEnabled(tq::kActionCameraPTZ, true);
     }
     m_actions.setToolBarContext(on ? kPresetsContext : 0);
     if (on && !m_shared.state().playerShown)

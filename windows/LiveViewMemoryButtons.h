@@ -54,7 +54,6 @@ public:
     };
 
     static constexpr int kHoldMs = 2000;
-    static constexpr EApplAction kHomeView = 209;
 
     LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                           LiveViewCameraFacts& facts, LiveViewActions& actions, LiveViewOnScreen& onScreen);

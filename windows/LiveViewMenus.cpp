@@ -79,15 +79,6 @@ const ToolButtonMenu kToolButtonMenus[] = {
     { 188, 50, 52, true },  { 190, 53, 58, true },  { 191, 39, 41, true },  { 197, 1, 0, true },
 };
 
-constexpr EApplAction kActionCall = 174;
-constexpr EApplAction kActionEmail = 175;
-constexpr EApplAction kActionVideoMotion = 163;
-constexpr EApplAction kActionVolume = 127;
-constexpr EApplAction kActionNorthInstallation = 191;
-constexpr EApplAction kActionPanoramaInstallation = 194;
-// The explorer of the recorded events, offered once the recording's range is known.
-constexpr EApplAction kActionRecordings = 24;
-constexpr EApplAction kActionEventFilter = 137;
 constexpr EControlMode kFirstBellFilter = 184;
 constexpr EControlMode kLastBellFilter = 188;
 constexpr EControlMode kModeVoip = 156;
@@ -98,7 +89,9 @@ constexpr EControlMode kModeManualAlarmStart = 5;
 constexpr EControlMode kModesCheckedAtStart[] = { 183, 59 };
 
 // The action each tool-bar context is named after in the title.
-constexpr EApplAction kContextActions[tq::kToolBarContexts] = { 0, 90, 92, 115, 116, 118, 100 };
+constexpr EApplAction kContextActions[tq::kToolBarContexts] = { 0, tq::kActionPlayer, tq::kActionEventSettings,
+                                                                 tq::kActionImage, tq::kActionFormat, tq::kActionPresets,
+                                                                 tq::kActionAnalytics };
 
 // The tool-bar contexts whose editors have a leave step.
 constexpr int kEventContext = 2;
@@ -184,23 +177,23 @@ void LiveViewMenus::addToolBars()
             QList<EControlMode> modes = modeRange(record.first, record.last);
             // The event filter offers the rings of each bell after the
             // sensors (the player shows those of the camera's bells).
-            if (record.action == kActionEventFilter)
+            if (record.action == tq::kActionEventFilter)
                 modes += modeRange(kFirstBellFilter, kLastBellFilter);
             handler.setToolButtonMenu(record.action, modes, receiver, slot, true, record.exclusive,
                                       false);
-        } else if (record.action == kActionCall) {
+        } else if (record.action == tq::kActionCall) {
             const tq::NodeID& main = m_shared.state().mainNode;
             const boost::shared_ptr<tq::INodeConfigSession> session =
                 main.isEmpty() ? boost::shared_ptr<tq::INodeConfigSession>() : m_facts.getConfigSession(main);
             if (session) {
                 const char* slot = presentSlot("setCallActionMode()", &receiver);
-                handler.setToolButtonMenu(kActionCall, kModeVoip, tq::SessionConfigurator::getVoipMenuEntries(session),
+                handler.setToolButtonMenu(tq::kActionCall, kModeVoip, tq::SessionConfigurator::getVoipMenuEntries(session),
                                           receiver, slot, QString());
             }
-        } else if (record.action == kActionEmail) {
+        } else if (record.action == tq::kActionEmail) {
             tq::ApplSettings settings;
             const char* slot = presentSlot("setEmailActionMode()", &receiver);
-            handler.setToolButtonMenu(kActionEmail, kModeEmail,
+            handler.setToolButtonMenu(tq::kActionEmail, kModeEmail,
                                       tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true),
                                       receiver, slot, QString());
         }
@@ -209,7 +202,7 @@ void LiveViewMenus::addToolBars()
     for (const EControlMode mode : kModesCheckedAtStart)
         handler.setMenuActionChecked(mode, true, false);
     const char* motionSlot = presentSlot("setShowVideoMotionWindow(bool)", &receiver);
-    handler.setToolButtonMenu(kActionVideoMotion, QList<EControlMode>{ 96, 97 }, receiver,
+    handler.setToolButtonMenu(tq::kActionVideoMotion, QList<EControlMode>{ 96, 97 }, receiver,
                               motionSlot, false, false, true);
     m_shell.playerAggregate().initialize(2);
 }
@@ -257,7 +250,7 @@ void LiveViewMenus::connectActions()
             QObject::connect(menu, SIGNAL(triggered(QAction*)), receiver, (QByteArray("1") + slot).constData(),
                              Qt::UniqueConnection);
     }
-    for (const EApplAction action : { 176, 177 }) {
+    for (const EApplAction action : { tq::kActionMoreSaturation, tq::kActionLessSaturation }) {
         if (const char* slot = presentSlot("showSaturation()", &receiver))
             handler.hoverAction(action, receiver, slot);
     }
@@ -284,7 +277,7 @@ void LiveViewMenus::connectActions()
             handler.connectReleasedAction(action, releasedReceiver, released);
     }
     m_memoryButtonsWired = m_memoryButtonsWired || (pressed && released);
-    if (QSlider* slider = qobject_cast<QSlider*>(handler.widgetForAction(kActionVolume))) {
+    if (QSlider* slider = qobject_cast<QSlider*>(handler.widgetForAction(tq::kActionVolume))) {
         slider->setRange(0, 200);
         slider->setSingleStep(20);
         slider->setPageStep(20);
@@ -472,9 +465,9 @@ void LiveViewMenus::enableActions()
     }
     // The north installation stands for the panorama installation on a
     // dual-lens panorama camera.
-    m_actions.setActionEnabled(kActionNorthInstallation, false, 0);
+    m_actions.setActionEnabled(tq::kActionNorthInstallation, false, 0);
     if (terms.tarnPano)
-        m_actions.setActionEnabled(kActionPanoramaInstallation, false, 0);
+        m_actions.setActionEnabled(tq::kActionPanoramaInstallation, false, 0);
     setBaseline();
     if (state.currentView == LiveViewShared::eDefaultView) {
         // The player's hand-over time from a small image starts afresh.
@@ -495,27 +488,29 @@ void LiveViewMenus::setBaseline()
 {
     tq::MenuHandler& handler = m_actions.menuHandler();
     LiveViewShared::State& state = m_shared.state();
-    for (const EApplAction action : { 91, 133, 112, 117 })
+    for (const EApplAction action :
+         { tq::kActionMailbox, tq::kActionMailboxMini, tq::kActionAlarmSound, tq::kActionCameraPTZ })
         handler.showToolButtonMenu(action, false);
-    for (const EApplAction action : { 91, 133 })
+    for (const EApplAction action : { tq::kActionMailbox, tq::kActionMailboxMini })
         handler.setActionBadge(action, QString(), QSize(20, 20));
     // The range of a camera's recording is told when its image starts and
     // when it moves; a refresh of the same camera keeps what it told, or a
     // recording that no longer grows could never be played again.
     if (state.mainNode == m_baselineCamera && state.playerActionsEnabled) {
-        m_actions.setActionEnabled(kActionRecordings, true, 0);
+        m_actions.setActionEnabled(tq::kActionRecordings, true, 0);
     } else {
         m_shell.playerAggregate().disableActions();
         state.playerActionsEnabled = false;
     }
     m_baselineCamera = state.mainNode;
-    handler.removeToolBarAction(QString::fromLatin1(tq::kToolbarRecorder), 139);
+    handler.removeToolBarAction(QString::fromLatin1(tq::kToolbarRecorder), tq::kActionTimeRange);
     for (EApplAction action = tq::kActionMemoryFirst; action <= tq::kActionMemoryLast; ++action)
         handler.setActionOverlay(action, QString(), Qt::AlignCenter, QPoint(0, 0));
-    const EApplAction northTip = mainIsTarnPano() ? kActionPanoramaInstallation : kActionNorthInstallation;
-    handler.setActionStatusTip(186, tq::applActionStatusTip(186));
-    handler.setActionStatusTip(kActionNorthInstallation, tq::applActionStatusTip(northTip));
-    handler.setActionStatusTip(197, tq::applActionStatusTip(197));
+    const EApplAction northTip = mainIsTarnPano() ? tq::kActionPanoramaInstallation : tq::kActionNorthInstallation;
+    handler.setActionStatusTip(tq::kActionImageSize, tq::applActionStatusTip(tq::kActionImageSize));
+    handler.setActionStatusTip(tq::kActionNorthInstallation, tq::applActionStatusTip(northTip));
+    handler.setActionStatusTip(tq::kActionFullRecordingResolution,
+                               tq::applActionStatusTip(tq::kActionFullRecordingResolution));
 }
 
 // The Default View's status displays start afresh with the view and the
@@ -555,7 +550,7 @@ void LiveViewMenus::setActionTexts()
 {
     tq::MenuHandler& handler = m_actions.menuHandler();
     for (EApplAction i = 0; i < tq::kApplActionCount; ++i) {
-        const EApplAction action = i == kActionPanoramaInstallation ? kActionNorthInstallation : i;
+        const EApplAction action = i == tq::kActionPanoramaInstallation ? tq::kActionNorthInstallation : i;
         handler.setActionText(action, tq::applActionText(i));
     }
 }
@@ -573,7 +568,7 @@ void LiveViewMenus::setActionToolTips(bool toggle, bool fromAction)
         m_actions.setActionChecked(tq::kActionToolTips, shown, true);
     }
     for (EApplAction i = 0; i < tq::kApplActionCount; ++i) {
-        const EApplAction action = i == kActionPanoramaInstallation ? kActionNorthInstallation : i;
+        const EApplAction action = i == tq::kActionPanoramaInstallation ? tq::kActionNorthInstallation : i;
         handler.setActionToolTip(action, tq::applActionToolTip(i));
         handler.setActionStatusTip(action, tq::applActionStatusTip(i));
     }

@@ -34,11 +34,6 @@
 
 namespace {
 
-// The actions of the door opener and the calls, ended by a step.
-constexpr EApplAction kActionPrivacy = 99;
-constexpr EApplAction kActionMicrophone = 106;
-constexpr EApplAction kActionAudio = 107;
-constexpr EApplAction kActionPanoInstallation = 194;
 constexpr int kNodeStatePrivacy = 7;
 
 // The Mini Viewer's second view: a second camera; the double display mode.
@@ -122,10 +117,10 @@ void LiveViewNodes::updateNodeLabels(const tq::NodeID& id)
 void LiveViewNodes::updatePrivacyAction(const tq::NodeID& id)
 {
     const bool privacy = m_facts.nodeState(id) == kNodeStatePrivacy;
-    if (privacy == m_actions.actionChecked(kActionPrivacy))
+    if (privacy == m_actions.actionChecked(tq::kActionPrivacy))
         return;
     emit privacyStateWanted(privacy);
-    m_actions.setActionChecked(kActionPrivacy, privacy, true);
+    m_actions.setActionChecked(tq::kActionPrivacy, privacy, true);
 }
 
 void LiveViewNodes::retrieveActions(const tq::NodeID& id, bool enable, const tq::NodeID& previous)
@@ -294,7 +289,8 @@ void LiveViewNodes::panoConfigModeActive(const tq::NodeID& id)
 {
     if (!m_warningDue.value(id, false))
         return;
-    if (m_actions.actionEnabled(kActionPanoInstallation) && m_actions.actionChecked(kActionPanoInstallation))
+    if (m_actions.actionEnabled(tq::kActionPanoramaInstallation)
+        && m_actions.actionChecked(tq::kActionPanoramaInstallation))
         return;
     m_warningDue.insert(id, false);
     warnPanoConfigMode();
@@ -514,7 +510,7 @@ void LiveViewNodes::switchMiniNodes(bool back)
     else if (state.views[LiveViewShared::eMiniViewer].context == kSecondViewPTZ)
         m_actions.setActionChecked(tq::kActionSecondView, false, false);
     const int shown = shownCount(LiveViewShared::eMiniViewer);
-    if (m_actions.actionChecked(kActionMicrophone) && m_actions.actionChecked(kActionAudio)) {
+    if (m_actions.actionChecked(tq::kActionMicrophone) && m_actions.actionChecked(tq::kActionListen)) {
         // While the camera talks and listens the main image stays: the
         // second view shows the other cameras.
         tq::NodeIDList& cameras = state.views[LiveViewShared::eMiniViewer].nodes;

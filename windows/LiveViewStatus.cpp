@@ -1,5 +1,6 @@
 #include "windows/LiveViewStatus.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "actiontable/ApplResources.h"
 #include "appsettings/ApplSettingsKeys.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr EApplAction kActionPostVideoMotion = 138;
 // The options dialog's time page.
 constexpr int kTimePage = 3;
 
@@ -281,7 +281,7 @@ void LiveViewStatus::nodeWidgetError(const QString& message, bool keepChecked)
                                 QString(), settings,
                                 QString::fromLatin1(tq::kPostVMalert), QMessageBox::Ok, QMessageBox::Question);
     if (!keepChecked)
-        m_actions.setActionChecked(kActionPostVideoMotion, false, false);
+        m_actions.setActionChecked(tq::kActionPlay, false, false);
 }
 
 // ---- Busy animations -----------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "windows/TqClipWindow.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplResources.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
@@ -48,28 +49,6 @@ namespace {
 const int kMinimumWidth = 480;
 const int kMaximumExtent = 0xFFFFFF;
 const int kFooterHeight = 24;
-
-const EApplAction kActionRecordings = 24;
-const EApplAction kActionPageSetup = 27;
-const EApplAction kActionPrint = 28;
-const EApplAction kActionPrintPreview = 29;
-const EApplAction kActionPrintToPdf = 30;
-const EApplAction kActionSize0 = 53;
-const EApplAction kActionSize3 = 56;
-const EApplAction kActionFreeSize = 57;
-const EApplAction kActionSecondRow = 58;
-const EApplAction kActionNativeSize = 60;
-const EApplAction kActionToolBars = 63;
-const EApplAction kActionMaximize = 64;
-const EApplAction kActionFullScreen = 88;
-const EApplAction kActionListen = 107;
-const EApplAction kActionVolumeUp = 108;
-const EApplAction kActionVolumeDown = 109;
-const EApplAction kActionSnapshot = 120;
-const EApplAction kActionVolume = 127;
-const EApplAction kActionImageMode = 135;
-const EApplAction kActionPlay = 138;
-const EApplAction kSubMenuRecent = 20;
 
 const Qt::WindowStates kBigStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -299,13 +278,14 @@ void TqClipWindow::createLayout()
     setActionChecked(kActionToolBars, true, false);
 
     setObjectName(QStringLiteral("Orvane"));
-    m_clipManager.setRecentClipMenu(getSubMenu(kSubMenuRecent), qApp, "1openClip( tq::ENodeType, const QString& )");
+    m_clipManager.setRecentClipMenu(getSubMenu(kSubMenuRecentClips), qApp,
+                                    "1openClip( tq::ENodeType, const QString& )");
 
     if (!sStyleSheetName.isEmpty())
         setStyleSheetFile(sStyleSheetsDir.absoluteFilePath(sStyleSheetName + QStringLiteral(".css")));
     enableActions();
     connectActions();
-    for (EApplAction action : { kActionFullScreen, kActionMaximize, kActionListen, kActionPageSetup })
+    for (EApplAction action : { kActionFullScreen, kActionMaxScreen, kActionListen, kActionPageSetup })
         setActionEnabled(action, true);
     for (EApplAction action : { kActionPrint, kActionPrintPreview, kActionPrintToPdf })
         setActionEnabled(action, false);
@@ -392,9 +372,9 @@ void TqClipWindow::setLayoutSize()
     const auto* action = qobject_cast<QAction*>(sender());
     if (action) {
         const int data = action->data().toInt();
-        if (data >= kActionSize0 && data <= kActionSize3) {
-            m_layoutSize = data - kActionSize0 + (actionChecked(kActionSecondRow) ? 4 : 0);
-        } else if (data == kActionSecondRow) {
+        if (data >= kActionLayoutWidth640 && data <= kActionLayoutWidth1280) {
+            m_layoutSize = data - kActionLayoutWidth640 + (actionChecked(kActionLayoutPanorama) ? 4 : 0);
+        } else if (data == kActionLayoutPanorama) {
             if (m_layoutSize >= 0 && m_layoutSize < 4) {
                 m_layoutSize += 4;
             } else if (m_layoutSize >= 4 && m_layoutSize < LayoutSizes::kFixedSizes) {
@@ -409,7 +389,7 @@ void TqClipWindow::setLayoutSize()
                     }
                 }
             }
-        } else if (data == kActionNativeSize) {
+        } else if (data == kActionLayoutNative) {
             const QSize frame = m_video->frameSize();
             const int size = LayoutSizes::getLayoutSize(frame.width(), frame.height());
             m_layoutSize = size == LayoutSizes::kFree ? LayoutSizes::kNative : size;
@@ -444,17 +424,19 @@ void TqClipWindow::applyLayoutSize()
 
 void TqClipWindow::updateLayoutActions()
 {
-    const StBlockActions block(this, { 53, 54, 55, 56, 58, 88, 64 });
-    for (EApplAction action = kActionSize0; action <= kActionSecondRow; ++action) {
+    const StBlockActions block(this, { kActionLayoutWidth640, kActionLayoutWidth800, kActionLayoutWidth1024,
+                                      kActionLayoutWidth1280, kActionLayoutPanorama, kActionFullScreen,
+                                      kActionMaxScreen });
+    for (EApplAction action = kActionLayoutWidth640; action <= kActionLayoutPanorama; ++action) {
         setActionChecked(action, false, true);
         setActionEnabled(action, true);
     }
     if (m_layoutSize >= 4 && m_layoutSize < LayoutSizes::kFixedSizes)
-        setActionChecked(kActionSecondRow, true, true);
+        setActionChecked(kActionLayoutPanorama, true, true);
     if (m_layoutSize >= 0 && m_layoutSize < LayoutSizes::kFixedSizes)
-        setActionChecked(kActionSize0 + m_layoutSize % 4, true, true);
+        setActionChecked(kActionLayoutWidth640 + m_layoutSize % 4, true, true);
     if (m_layoutSize == LayoutSizes::kFree)
-        setActionChecked(kActionFreeSize, true, true);
+        setActionChecked(kActionLayoutFree, true, true);
 }
 
 QSize TqClipWindow::chromeSize() const
@@ -601,7 +583,7 @@ bool TqClipWindow::event(QEvent* event)
         return QMainWindow::event(event);
     if (dynamic_cast<QWindowStateChangeEvent*>(event)) {
         const StBlockActions block(this, kActionFullScreen);
-        setActionChecked(kActionMaximize, windowState() & Qt::WindowMaximized, true);
+        setActionChecked(kActionMaxScreen, windowState() & Qt::WindowMaximized, true);
         setActionChecked(kActionFullScreen, windowState() & Qt::WindowFullScreen, true);
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actiontable/ApplActionIds.h"
 #include "basis/FourCharEnum.h"
 #include "TqTypes.h"
 
@@ -46,10 +47,6 @@ struct SApplAction
 constexpr int kApplActionCount = 281;
 extern const SApplAction sApplActions[];
 extern const int sApplActionRows;
-
-// Numbers with a special meaning in menu and tool-bar lists.
-constexpr EApplAction kApplActionSeparator = 1;
-constexpr EApplAction kApplActionSpace = 3;
 
 // Menus of the menu bar by menu number (a numbering of its own, 0 .. 10);
 // menu 10 holds no entries of its own: records with menu 10 fill the

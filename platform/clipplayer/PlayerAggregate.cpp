@@ -1,5 +1,6 @@
 #include "clipplayer/PlayerAggregate.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplDefaults.h"
 #include "appsettings/ApplSettings.h"
 #include "controlmodes/ControlModes.h"
@@ -22,14 +23,14 @@ namespace tq {
 
 namespace {
 
-// The player actions: event filter, play, time range, previous event, play
-// back, statistics, search, story mode, previous frame, first event,
-// previous result, last event, next result, clear search, stop, post-event
-// motion, play forward, next event, next frame.
-const EApplAction kPlayerActions[] = { 137, 138, 139, 140, 141, 142, 143, 144, 145, 146,
-                                       147, 148, 149, 150, 151, 152, 153, 157, 159 };
+// The player actions.
+const EApplAction kPlayerActions[] = {
+    kActionEventFilter, kActionPlay, kActionTimeRange, kActionPreviousEvent, kActionPlayBackward,
+    kActionStatistics, kActionSearch, kActionStoryMode, kActionPreviousFrame, kActionFirstEvent,
+    kActionPreviousResult, kActionLastEvent, kActionNextResult, kActionClearSearch, kActionStop,
+    kActionPostEventMotion, kActionPlayForward, kActionNextEvent, kActionNextFrame,
+};
 
-const EApplAction kActionEventFilter = 137;
 // The filter's event types are the event store's (1 the door-bell rings);
 // the sensor entries of the filter menu (control modes 169 to 174) filter
 // the camera's events raised by that sensor, by the trigger it names.
@@ -58,23 +59,6 @@ int bellOf(int filter)
 {
     return filter >= kFirstBellFilter && filter < kFirstBellFilter + kMaxBells ? filter - kFirstBellFilter : -1;
 }
-const EApplAction kActionPlay = 138;
-const EApplAction kActionPreviousEvent = 140;
-const EApplAction kActionPlayBackward = 141;
-const EApplAction kActionPreviousFrame = 145;
-const EApplAction kActionFirstEvent = 146;
-const EApplAction kActionLastEvent = 148;
-const EApplAction kActionStop = 151;
-const EApplAction kActionPlayForward = 153;
-const EApplAction kActionNextEvent = 157;
-const EApplAction kActionEventsInSequence = 158;
-const EApplAction kActionNextFrame = 159;
-const EApplAction kActionStatistics = 142;
-const EApplAction kActionSearch = 143;
-const EApplAction kActionPreviousResult = 147;
-const EApplAction kActionNextResult = 149;
-const EApplAction kActionClearSearch = 150;
-const EApplAction kActionPostEventMotion = 152;
 // The most search results and motion starts kept (a day of a busy camera).
 constexpr int kMaxFound = 5000;
 // The application colour of the motion window.

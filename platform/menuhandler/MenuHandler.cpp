@@ -176,7 +176,7 @@ void MenuHandler::createActions()
         action->setShortcuts(standardKeys(row.action));
         d->actions.insert(row.action, action);
     }
-    for (EApplAction edit = 31; edit <= 35; ++edit) {
+    for (EApplAction edit = kActionUndo; edit <= kActionSelectAll; ++edit) {
         if (QAction* action = d->actions.value(edit))
             QObject::connect(action, &QAction::triggered, d->agent, &MenuHandlerAgent::editTriggered,
                              Qt::UniqueConnection);
@@ -405,7 +405,7 @@ void MenuHandler::setEnvironmentSource(const EnvironmentList& environments, cons
 
 void MenuHandler::updateEnvironmentMenu()
 {
-    QMenu* menu = d->subMenus.value(21);
+    QMenu* menu = d->subMenus.value(kSubMenuEnvironments);
     if (!menu)
         return;
     for (const QPointer<QAction>& entry : d->environmentEntries)

@@ -59,10 +59,10 @@ void MenuHandler::updateEditMenu()
 void MenuHandler::editAction(EApplAction action)
 {
     static const char* const methods[] = { "undo()", "cut()", "copy()", "paste()", "selectAll()" };
-    if (action < 31 || action > 35)
+    if (action < kActionUndo || action > kActionSelectAll)
         return;
     QWidget* focus = QApplication::focusWidget();
-    const char* method = methods[action - 31];
+    const char* method = methods[action - kActionUndo];
     if (focus && focus->metaObject()->indexOfMethod(method) >= 0) {
         QByteArray name(method);
         name.chop(2);

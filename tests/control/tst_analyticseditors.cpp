@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "layoutengine/VideoElement.h"
@@ -224,27 +225,27 @@ void TestAnalyticsEditors::refusalTexts_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("text");
     QTest::newRow("areas, display mode")
-        << 210 << "pip"
+        << int(tq::kActionDetectionAreas) << "pip"
         << "TqAnalytics detection area cannot be edited!\nPlease switch the camera display mode in 'Image Formats "
            "and Views' to 'Full Image'.";
     QTest::newRow("areas, sub-view")
-        << 210 << "crop"
+        << int(tq::kActionDetectionAreas) << "crop"
         << "TqAnalytics detection area cannot be edited!\nPlease switch 'Image Formats and Views > Application "
            "Subviews' to 'All'.";
     QTest::newRow("lines, display mode")
-        << 211 << "pip"
+        << int(tq::kActionCountingLines) << "pip"
         << "TqAnalytics counting lines cannot be edited!\nPlease switch the camera display mode in 'Image Formats "
            "and Views' to 'Full Image'.";
     QTest::newRow("lines, sub-view")
-        << 211 << "crop"
+        << int(tq::kActionCountingLines) << "crop"
         << "TqAnalytics counting lines cannot be edited!\nPlease switch 'Image Formats and Views > Application "
            "Subviews' to 'All'.";
     QTest::newRow("size, display mode")
-        << 212 << "pip"
+        << int(tq::kActionMinimumObjectSize) << "pip"
         << "TqAnalytics minimum object size cannot be edited!\nPlease switch the camera display mode in 'Image "
            "Formats and Views' to 'Full Image'.";
     QTest::newRow("size, sub-view")
-        << 212 << "crop"
+        << int(tq::kActionMinimumObjectSize) << "crop"
         << "TqAnalytics minimum object size cannot be edited!\nPlease switch 'Image Formats and Views > "
            "Application Subviews' to 'All'.";
 }
@@ -283,7 +284,8 @@ void TestAnalyticsEditors::unsupportedCameraDisablesTheEditors()
     QVERIFY(window);
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
     window->findChild<LiveViewAnalytics*>()->setTqAnalyticsContext(true);
-    for (const EApplAction action : { 210, 211, 212 })
+    for (const EApplAction action :
+         { tq::kActionDetectionAreas, tq::kActionCountingLines, tq::kActionMinimumObjectSize })
         QVERIFY2(!window->actionEnabled(action), qPrintable(QString::number(action)));
 }
 
@@ -374,14 +376,14 @@ void TestAnalyticsEditors::oneEditorAtATime()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     openEditor(window, 210);
-    QVERIFY(window->actionEnabled(211));
-    window->getAction(211)->setChecked(true);
-    QVERIFY(!window->actionChecked(210));
+    QVERIFY(window->actionEnabled(tq::kActionCountingLines));
+    window->getAction(tq::kActionCountingLines)->setChecked(true);
+    QVERIFY(!window->actionChecked(tq::kActionDetectionAreas));
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("Configure TqAnalytics counting lines!")));
-    window->getAction(212)->setChecked(true);
-    QVERIFY(!window->actionChecked(211));
+    window->getAction(tq::kActionMinimumObjectSize)->setChecked(true);
+    QVERIFY(!window->actionChecked(tq::kActionCountingLines));
     QCOMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
-    window->getAction(212)->setChecked(false);
+    window->getAction(tq::kActionMinimumObjectSize)->setChecked(false);
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("TqAnalytics object size configured!")));
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
     // Off: a press starts nothing.
@@ -448,7 +450,7 @@ void TestAnalyticsEditors::dualPanoramaWaitsForTheCamerasReport()
     QTRY_COMPARE(window->cameraFacts().displayMode(kCamera, main->getActiveEye()), QString::fromLatin1(tq::kDisplayMode_Simple));
     tq::OnScreenHelper::clearJournal();
     openEditor(window, 210);
-    QVERIFY(window->actionEnabled(210));
+    QVERIFY(window->actionEnabled(tq::kActionDetectionAreas));
     QCOMPARE(main->tqfSubWindowCount(), 2);
     QVERIFY(areaControls(window).isEmpty());
     for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal())

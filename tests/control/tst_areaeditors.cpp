@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "actiontable/ApplActionIds.h"
 #include "control/LiveViewVideoMotionWindows.h"
 #include "control/LiveViewObscuredAreas.h"
 #include "control/LiveViewExposureWindows.h"
@@ -264,7 +265,7 @@ OrvaneWindow* TestAreaEditors::windowWith(const char* demoId)
 void TestAreaEditors::openObscuredAreas(OrvaneWindow* window)
 {
     window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
-    window->getAction(189)->setChecked(true);
+    window->getAction(tq::kActionObscuredAreas)->setChecked(true);
 }
 
 tq::OnScreenControl* TestAreaEditors::drawArea(OrvaneWindow* window, const QRect& rect)
@@ -525,13 +526,13 @@ void TestAreaEditors::windowsOnOlderFirmware()
     };
     if (!exposure) {
         window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
-        window->getAction(163)->trigger();
+        window->getAction(tq::kActionVideoMotion)->trigger();
         QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
     } else {
         window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
         window->findChild<LiveViewExposureWindows*>()->setExposureMode(false);
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
-        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(tq::kActionExposureWindows), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
     }
     open();
@@ -657,14 +658,14 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
         window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
         window->findChild<LiveViewExposureWindows*>()->setExposureMode(false);
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
-        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(tq::kActionExposureWindows), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
     } else if (editor == QLatin1String("analytics")) {
         window->findChild<LiveViewAnalytics*>()->setTqAnalyticsContext(true);
-        window->getAction(210)->setChecked(true);
+        window->getAction(tq::kActionDetectionAreas)->setChecked(true);
     } else {
         window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
-        window->getAction(163)->trigger();
+        window->getAction(tq::kActionVideoMotion)->trigger();
         window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(85, false);
     }
     const int active = main->getActiveEye();
@@ -676,7 +677,7 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
     QTRY_COMPARE(main->getActiveEye(), 1 - active);
     // Drawn again for the lens now active, where a press starts a window.
     if (editor == QLatin1String("exposure")) {
-        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(tq::kActionExposureWindows), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 1 - active), QStringLiteral("extra"));
         QTRY_COMPARE(optionOnCamera(0x7001003, 1 - active), QStringLiteral("recording"));
     } else if (editor == QLatin1String("analytics")) {
@@ -730,9 +731,9 @@ void TestAreaEditors::obscuredAreaDrawnMovedAndDeleted()
     QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
 
     // Switched off: the editor says so and no press starts an area.
-    QVERIFY(window->actionEnabled(189));
-    QVERIFY(window->actionChecked(189));
-    window->getAction(189)->setChecked(false);
+    QVERIFY(window->actionEnabled(tq::kActionObscuredAreas));
+    QVERIFY(window->actionChecked(tq::kActionObscuredAreas));
+    window->getAction(tq::kActionObscuredAreas)->setChecked(false);
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("Obscure Image Area off")));
     QTest::mousePress(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, drawn.center());
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
@@ -895,7 +896,7 @@ void TestAreaEditors::refusals()
         window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
     } else if (state.endsWith(QLatin1String("video motion"))) {
         window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
-        window->getAction(163)->trigger();
+        window->getAction(tq::kActionVideoMotion)->trigger();
         tq::SessionConfigurator::setVideoMotionMode(window->getConfigSession(kCamera), 86, {}, 1, nullptr,
                                                     tq::SessionConfigurator::k_vmProfileName);
         window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(0, false);
@@ -903,7 +904,7 @@ void TestAreaEditors::refusals()
         openObscuredAreas(window);
     }
     if (state == QLatin1String("mini viewer")) {
-        window->getAction(189)->setChecked(false);
+        window->getAction(tq::kActionObscuredAreas)->setChecked(false);
         window->findChild<LiveViewLayouts*>()->miniViewer(true);
         tq::OnScreenHelper::clearJournal();
         window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
@@ -947,9 +948,9 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     const auto restore = qScopeGuard([system] { tq::KeyboardState::setInstance(system); });
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    QTRY_VERIFY(window->actionEnabled(184));
+    QTRY_VERIFY(window->actionEnabled(tq::kActionExposureWindows));
     // The presets by their names.
-    QStringList entries = window->menuEntries(184);
+    QStringList entries = window->menuEntries(tq::kActionExposureWindows);
     for (const char* name : { "Whole Image", "Lower Quarter", "Centre", "Own Windows" })
         QVERIFY2(entries.contains(QLatin1String(name)), qPrintable(entries.join(QLatin1Char('|'))));
     window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
@@ -958,7 +959,7 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
 
     // A named preset from the menu: measured in the recorded image, in the
     // preset's window, drawn in the preset colour.
-    QMenu* menu = window->actions().menuHandler().toolButtonMenu(184);
+    QMenu* menu = window->actions().menuHandler().toolButtonMenu(tq::kActionExposureWindows);
     QVERIFY(menu);
     QVERIFY(chooseEntry(menu, QStringLiteral("Centre")));
     QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("center"));
@@ -971,7 +972,7 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
                  QRect(pane.left() + pane.width() / 4, pane.top() + pane.height() / 4, pane.width() / 2,
                        pane.height() / 2),
                  2));
-    orvanetest::saveShotWithMenu(window, window->actions().menuHandler().toolButtonForAction(184), menu,
+    orvanetest::saveShotWithMenu(window, window->actions().menuHandler().toolButtonForAction(tq::kActionExposureWindows), menu,
                                  QStringLiteral("area-editors-exposure-preset-menu.png"));
     // The user's own windows: none yet.
     QVERIFY(chooseEntry(menu, QStringLiteral("Own Windows")));
@@ -1040,18 +1041,18 @@ void TestAreaEditors::exposureWindowDrawnWithTheMouse()
         mode->value().setSelectedValue(QStringLiteral("simple"));
         QTRY_COMPARE(main->tqfSubWindowCount(), 1);
     }
-    QTRY_VERIFY(window->actionEnabled(184));
-    window->getAction(115)->trigger();
-    QVERIFY(window->actionChecked(115));
+    QTRY_VERIFY(window->actionEnabled(tq::kActionExposureWindows));
+    window->getAction(tq::kActionImage)->trigger();
+    QVERIFY(window->actionChecked(tq::kActionImage));
     // Latched off and on: the camera shows its windows ("auto" is off).
-    window->getAction(184)->trigger();
+    window->getAction(tq::kActionExposureWindows)->trigger();
     QTRY_COMPARE(optionOnCamera(0x7001002, tq::HasProperties::k_contextIndexDefault), QString(tq::kPropertyOn));
-    window->getAction(184)->trigger();
+    window->getAction(tq::kActionExposureWindows)->trigger();
     QTRY_COMPARE(optionOnCamera(0x7001002, tq::HasProperties::k_contextIndexDefault), QStringLiteral("auto"));
-    window->getAction(184)->trigger();
+    window->getAction(tq::kActionExposureWindows)->trigger();
     QTRY_COMPARE(optionOnCamera(0x7001002, tq::HasProperties::k_contextIndexDefault), QString(tq::kPropertyOn));
     const int active = main->getActiveEye();
-    QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+    QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(tq::kActionExposureWindows), QStringLiteral("Own Windows")));
     QTRY_COMPARE(optionOnCamera(0x7001000, active), QStringLiteral("extra"));
     QTRY_COMPARE(optionOnCamera(0x7001003, active), QStringLiteral("recording"));
 
@@ -1082,8 +1083,8 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     QVERIFY(window);
     window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
     // Armed with a preset: no windows of the user's yet.
-    QVERIFY(window->actionEnabled(163));
-    window->getAction(163)->trigger();
+    QVERIFY(window->actionEnabled(tq::kActionVideoMotion));
+    window->getAction(tq::kActionVideoMotion)->trigger();
     tq::VideoElement* main = window->views().mainVideoElement();
     const int active = main->getActiveEye();
     QTRY_COMPARE(optionOnCamera(0x7019000, active), QStringLiteral("preset0"));
@@ -1208,7 +1209,7 @@ void TestAreaEditors::leavingAContextEndsItsEditors()
     const QString sizeBefore = optionOnCamera(0x7000001, tq::HasProperties::k_contextIndexDefault);
     if (editor == 187) {
         // A size other than the one the custom size is drawn on.
-        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(186), QStringLiteral("1280 x 960")));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(tq::kActionImageSize), QStringLiteral("1280 x 960")));
         QTRY_COMPARE(main->frameSize(), QSize(1280, 960));
     }
     const QString size = optionOnCamera(0x7000001, tq::HasProperties::k_contextIndexDefault);
@@ -1217,8 +1218,8 @@ void TestAreaEditors::leavingAContextEndsItsEditors()
     window->getAction(context)->trigger();
     QVERIFY(window->actionChecked(context));
     if (editor == 184) {
-        QTRY_VERIFY(window->actionEnabled(184));
-        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QTRY_VERIFY(window->actionEnabled(tq::kActionExposureWindows));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(tq::kActionExposureWindows), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
     } else {
         QTRY_VERIFY(window->actionEnabled(editor));
@@ -1237,7 +1238,7 @@ void TestAreaEditors::leavingAContextEndsItsEditors()
         window->getAction(way.toInt())->trigger();
     QVERIFY(!window->actionChecked(context));
     if (way == QLatin1String("63"))
-        QVERIFY(!window->actionEnabled(209));
+        QVERIFY(!window->actionEnabled(tq::kActionHomeView));
     if (editor == 187)
         QTRY_COMPARE(optionOnCamera(0x7000001, tq::HasProperties::k_contextIndexDefault), size);
     // Whatever leaving sent has arrived.
@@ -1264,13 +1265,13 @@ void TestAreaEditors::refreshRestrictedToOtherEditorsUnchecksVideoMotion()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
-    window->getAction(163)->trigger();
+    window->getAction(tq::kActionVideoMotion)->trigger();
     QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
-    QVERIFY(window->actionChecked(163));
-    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ 163 });
-    QVERIFY(window->actionChecked(163));
-    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ 186, 189 });
-    QVERIFY(!window->actionChecked(163));
+    QVERIFY(window->actionChecked(tq::kActionVideoMotion));
+    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ tq::kActionVideoMotion });
+    QVERIFY(window->actionChecked(tq::kActionVideoMotion));
+    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ tq::kActionImageSize, tq::kActionObscuredAreas });
+    QVERIFY(!window->actionChecked(tq::kActionVideoMotion));
 }
 
 ORVANE_TEST_MAIN(TestAreaEditors)

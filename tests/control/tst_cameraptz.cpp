@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "actiontable/ApplActionIds.h"
 #include "control/LiveViewPTZ.h"
 
 #include "appsettings/ApplSettingsKeys.h"
@@ -23,7 +24,6 @@ using orvanetest::LiveWindowFixture;
 namespace {
 
 const char kCamera[] = "cam-01";
-constexpr EApplAction kCameraPTZ = 117;
 
 bool lockCommitted()
 {
@@ -131,7 +131,7 @@ void TestCameraPTZ::lockRefusesMovesSeenElsewhere()
 
     const boost::shared_ptr<tq::IStepPTZControlSession> session = live->getStepPTZSession(kCamera);
     QVERIFY(session);
-    QAction* cameraPTZ = live->getAction(kCameraPTZ);
+    QAction* cameraPTZ = live->getAction(tq::kActionCameraPTZ);
     QVERIFY(cameraPTZ);
     // Off: the camera's PTZ is locked; it refuses moves.
     cameraPTZ->setChecked(true);
@@ -166,7 +166,7 @@ void TestCameraPTZ::menuZoomsThePicture()
         main->applicationPTZValues(pan, tilt, factor);
         return factor;
     };
-    QMenu* menu = live->toolButtonMenu(kCameraPTZ);
+    QMenu* menu = live->toolButtonMenu(tq::kActionCameraPTZ);
     QVERIFY(menu);
     const auto entry = [live, menu](EControlMode mode) {
         QAction* action = live->menuAction(mode);

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "actiontable/ApplActionIds.h"
 #include "control/LiveViewDoorStation.h"
 
 #include "appsettings/ApplSettings.h"
@@ -47,23 +48,6 @@ const QString kConcierge = QStringLiteral("cam-01");
 const QString kDoor = QStringLiteral("cam-02");
 const QString kCamera = QStringLiteral("cam-03");
 constexpr long kReception = 1;
-
-constexpr EApplAction kPlayer = 90;
-constexpr EApplAction kMailbox = 91;
-constexpr EApplAction kDoorStationOptions = 95;
-constexpr EApplAction kDoorStationUsers = 96;
-constexpr EApplAction kPrivacy = 99;
-constexpr EApplAction kPickUp = 103;
-constexpr EApplAction kHangUp = 104;
-constexpr EApplAction kTalk = 105;
-constexpr EApplAction kListen = 107;
-constexpr EApplAction kAlarmList = 113;
-constexpr EApplAction kBellProfiles = 114;
-constexpr EApplAction kTalkMini = 123;
-constexpr EApplAction kListenMini = 124;
-constexpr EApplAction kPickUpMini = 125;
-constexpr EApplAction kHangUpMini = 126;
-constexpr EApplAction kMailboxMini = 133;
 
 void setIntercomMode(int mode)
 {
@@ -181,22 +165,22 @@ void TestDoorStationActions::toolBarsFollowTheMainCamera()
     QCOMPARE(window->mainNode(), camera);
 
     const QList<EApplAction> north = bar(tq::kToolbarNorth);
-    QCOMPARE(north.contains(kMailbox), concierge);
-    QCOMPARE(north.contains(kPlayer), !concierge);
-    QCOMPARE(north.indexOf(concierge ? kMailbox : kPlayer) + 1, north.indexOf(kPrivacy));
+    QCOMPARE(north.contains(tq::kActionMailbox), concierge);
+    QCOMPARE(north.contains(tq::kActionPlayer), !concierge);
+    QCOMPARE(north.indexOf(concierge ? tq::kActionMailbox : tq::kActionPlayer) + 1, north.indexOf(tq::kActionPrivacy));
 
     const QList<EApplAction> west = bar(tq::kToolbarWest);
-    const QList<EApplAction> shown = intercomPair ? QList<EApplAction>{ kPickUp, kHangUp }
-                                                  : QList<EApplAction>{ kTalk, kListen };
-    const QList<EApplAction> hidden = intercomPair ? QList<EApplAction>{ kTalk, kListen }
-                                                   : QList<EApplAction>{ kPickUp, kHangUp };
+    const QList<EApplAction> shown = intercomPair ? QList<EApplAction>{ tq::kActionPickUp, tq::kActionHangUp }
+                                                  : QList<EApplAction>{ tq::kActionTalk, tq::kActionListen };
+    const QList<EApplAction> hidden = intercomPair ? QList<EApplAction>{ tq::kActionTalk, tq::kActionListen }
+                                                   : QList<EApplAction>{ tq::kActionPickUp, tq::kActionHangUp };
     QCOMPARE(west.mid(1, 2), shown);
     for (EApplAction gone : hidden)
         QVERIFY2(!west.contains(gone), qPrintable(QString::number(gone)));
-    QCOMPARE(west.value(8), doorStation ? kBellProfiles : kAlarmList);
-    QVERIFY(!west.contains(doorStation ? kAlarmList : kBellProfiles));
-    QCOMPARE(action(kDoorStationOptions)->isEnabled(), doorStation);
-    QCOMPARE(action(kDoorStationUsers)->isEnabled(), doorStation);
+    QCOMPARE(west.value(8), doorStation ? tq::kActionBellProfiles : tq::kActionAlarmList);
+    QVERIFY(!west.contains(doorStation ? tq::kActionAlarmList : tq::kActionBellProfiles));
+    QCOMPARE(action(tq::kActionDoorStationOptions)->isEnabled(), doorStation);
+    QCOMPARE(action(tq::kActionDoorStationUsers)->isEnabled(), doorStation);
     tq::VideoElement* main = window->viewRecord(LiveViewShared::eDefaultView).elements.value(0);
     QVERIFY(main);
     QCOMPARE(main->intercomLimited, doorStation && intercomMode == 2);
@@ -208,11 +192,12 @@ void TestDoorStationActions::toolBarsFollowTheMainCamera()
     orvanetest::settle();
     QCOMPARE(window->currentView(), int(LiveViewShared::eMiniViewer));
     const QList<EApplAction> mini = bar(tq::kToolbarMini);
-    const QList<EApplAction> miniShown = intercomPair ? QList<EApplAction>{ kPickUpMini, kHangUpMini }
-                                                      : QList<EApplAction>{ kTalkMini, kListenMini };
+    const QList<EApplAction> miniShown = intercomPair
+        ? QList<EApplAction>{ tq::kActionPickUpMini, tq::kActionHangUpMini }
+        : QList<EApplAction>{ tq::kActionTalkMini, tq::kActionListenMini };
     QCOMPARE(mini.mid(1, 2), miniShown);
     // The mailbox stays only beside the intercom pair.
-    QCOMPARE(mini.contains(kMailboxMini), concierge && intercomPair);
+    QCOMPARE(mini.contains(tq::kActionMailboxMini), concierge && intercomPair);
 }
 
 void TestDoorStationActions::lockedCameraKeepsAudioDisabled()
@@ -221,8 +206,8 @@ void TestDoorStationActions::lockedCameraKeepsAudioDisabled()
     QVERIFY(window);
     window->setNodeState(kDoor, 7);
     window->findChild<LiveViewDoorStation*>()->updateAudioActions(kDoor);
-    QVERIFY(!action(kPickUp)->isEnabled());
-    QVERIFY(!action(kHangUp)->isEnabled());
+    QVERIFY(!action(tq::kActionPickUp)->isEnabled());
+    QVERIFY(!action(tq::kActionHangUp)->isEnabled());
 }
 
 void TestDoorStationActions::bellProfileFromTheMenu()
@@ -231,10 +216,10 @@ void TestDoorStationActions::bellProfileFromTheMenu()
     QVERIFY(window);
     QCOMPARE(stationProfiles(kConcierge).value(kReception).profiles.size(), 2);
     QCOMPARE(stationProfiles(kConcierge).value(kReception).activeProfile, 0L);
-    QToolButton* mailbox = window->toolButtonForAction(kMailbox);
+    QToolButton* mailbox = window->toolButtonForAction(tq::kActionMailbox);
     QTRY_VERIFY(mailbox && mailbox->menu() && !mailbox->menu()->actions().isEmpty());
-    QVERIFY(action(kMailbox)->isEnabled());
-    QVERIFY(action(kBellProfiles)->isEnabled());
+    QVERIFY(action(tq::kActionMailbox)->isEnabled());
+    QVERIFY(action(tq::kActionBellProfiles)->isEnabled());
 
     QMenu* reception = nullptr;
     for (QAction* entry : mailbox->menu()->actions()) {
@@ -262,9 +247,9 @@ void TestDoorStationActions::bellProfileFromItsButton()
 {
     OrvaneWindow* window = shownWindow(kConcierge);
     QVERIFY(window);
-    QCOMPARE(bar(tq::kToolbarWest).value(8), kBellProfiles);
-    QTRY_VERIFY(action(kBellProfiles)->isEnabled());
-    QToolButton* button = window->toolButtonForAction(kBellProfiles);
+    QCOMPARE(bar(tq::kToolbarWest).value(8), tq::kActionBellProfiles);
+    QTRY_VERIFY(action(tq::kActionBellProfiles)->isEnabled());
+    QToolButton* button = window->toolButtonForAction(tq::kActionBellProfiles);
     QVERIFY(button);
     QTRY_VERIFY(button->menu() && !button->menu()->actions().isEmpty());
     QMenu* menu = button->menu();
@@ -307,13 +292,13 @@ void TestDoorStationActions::bellProfilesNotOfferedByAnotherDoorStation()
 {
     OrvaneWindow* window = shownWindow(kConcierge);
     QVERIFY(window);
-    QToolButton* button = window->toolButtonForAction(kBellProfiles);
+    QToolButton* button = window->toolButtonForAction(tq::kActionBellProfiles);
     QTRY_VERIFY(button && button->menu() && !button->menu()->actions().isEmpty());
     window->findChild<LiveViewNodes*>()->switchMainNode(kDoor, false);
     orvanetest::settle();
     QCOMPARE(window->mainNode(), kDoor);
-    QCOMPARE(bar(tq::kToolbarWest).value(8), kBellProfiles);
-    button = window->toolButtonForAction(kBellProfiles);
+    QCOMPARE(bar(tq::kToolbarWest).value(8), tq::kActionBellProfiles);
+    button = window->toolButtonForAction(tq::kActionBellProfiles);
     QVERIFY(button);
     QVERIFY(!button->menu());
 }
@@ -441,7 +426,7 @@ void TestDoorStationActions::ringReachesTheNewlyAssignedUser()
     QVERIFY2(message.first().section(QLatin1Char(':'), 1).split(QLatin1Char(',')).contains(QString::number(kUser)),
              qPrintable(message.first()));
     // The window counts it among the unseen messages of the station's contacts.
-    QTRY_COMPARE(window->actionBadge(kMailbox), QStringLiteral("1"));
+    QTRY_COMPARE(window->actionBadge(tq::kActionMailbox), QStringLiteral("1"));
 
     tq::EventDispatcher::releaseInstance();
     tq::EventDB::instance(tq::EventDB::eRelease, QString());

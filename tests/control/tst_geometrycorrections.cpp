@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "actiontable/ApplActionIds.h"
 #include "control/LiveViewGeometryCorrections.h"
 
 #include "layoutengine/VideoElement.h"
@@ -27,12 +28,6 @@ using tq::sim::SimJournal;
 namespace {
 
 const char kCamera[] = "cam-01";
-constexpr EApplAction kEvent = 92;
-constexpr EApplAction kFormat = 116;
-constexpr EApplAction kNorth = 191;
-constexpr EApplAction kPanorama = 194;
-constexpr EApplAction kHorizon = 195;
-constexpr EApplAction kTrapezoid = 196;
 
 tq::PropertyMap& cameraProperties()
 {
@@ -212,9 +207,9 @@ void TestGeometryCorrections::panelsCorrectThePicture_data()
     QTest::addColumn<quint32>("property");
     QTest::addColumn<QString>("shot");
 
-    QTest::newRow("trapezoid") << int(kTrapezoid) << quint32(SimGeometryCorrections::kTrapezoidId)
+    QTest::newRow("trapezoid") << int(tq::kActionTrapezoid) << quint32(SimGeometryCorrections::kTrapezoidId)
                                << QStringLiteral("trapezoid");
-    QTest::newRow("horizon") << int(kHorizon) << quint32(SimGeometryCorrections::kHorizonId)
+    QTest::newRow("horizon") << int(tq::kActionHorizon) << quint32(SimGeometryCorrections::kHorizonId)
                              << QStringLiteral("horizon");
 }
 
@@ -229,7 +224,7 @@ void TestGeometryCorrections::panelsCorrectThePicture()
 
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby, SimCamera::eMountingWall, true);
     QVERIFY(window);
-    window->getAction(kFormat)->setChecked(true);
+    window->getAction(tq::kActionFormat)->setChecked(true);
     // The widget reports the first frame of the new display mode.
     QSignalSpy shown(window->views().mainVideoElement(), SIGNAL(propertyChanged(tq::NodeID, tq::PropertyID)));
     const QImage simple = steadyFrame(window);
@@ -272,11 +267,11 @@ void TestGeometryCorrections::northInstallationTurnsThePicture()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby, SimCamera::eMountingCeiling, true);
     QVERIFY(window);
-    QVERIFY(window->actionEnabled(kNorth));
-    window->getAction(kFormat)->setChecked(true);
+    QVERIFY(window->actionEnabled(tq::kActionNorthInstallation));
+    window->getAction(tq::kActionFormat)->setChecked(true);
     QSignalSpy shown(window->views().mainVideoElement(), SIGNAL(propertyChanged(tq::NodeID, tq::PropertyID)));
     const QImage simple = steadyFrame(window);
-    window->getAction(kNorth)->setChecked(true);
+    window->getAction(tq::kActionNorthInstallation)->setChecked(true);
     QVERIFY(pushButtons(window).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(displayModeOnCamera(0), QStringLiteral("lenscorr_b27"), 5000);
     // The picture's new image window draws the compass again.
@@ -295,7 +290,7 @@ void TestGeometryCorrections::northInstallationTurnsThePicture()
     QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, arrow);
     QTest::qWait(300);
     // Finished while the picture still turns.
-    window->getAction(kNorth)->setChecked(false);
+    window->getAction(tq::kActionNorthInstallation)->setChecked(false);
     QCOMPARE(main->autoMoveState(), 0u);
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("North orientation set!")));
     QVERIFY(pushButtons(window).isEmpty());
@@ -317,12 +312,13 @@ void TestGeometryCorrections::wrongCameraUnchecksAtOnce_data()
     const int wall = SimCamera::eMountingWall;
     const int floor = SimCamera::eMountingFloor;
     const QString lobby = orvanetest::demo::kLobby;
-    QTest::newRow("north on a wall") << lobby << wall << true << int(kNorth);
-    QTest::newRow("north on a floor") << lobby << floor << true << int(kNorth);
-    QTest::newRow("trapezoid on a ceiling") << lobby << ceiling << true << int(kTrapezoid);
-    QTest::newRow("horizon on a floor") << lobby << floor << true << int(kHorizon);
-    QTest::newRow("horizon, one display") << lobby << wall << false << int(kHorizon);
-    QTest::newRow("north, one display") << QString(orvanetest::demo::kGarden) << ceiling << false << int(kNorth);
+    QTest::newRow("north on a wall") << lobby << wall << true << int(tq::kActionNorthInstallation);
+    QTest::newRow("north on a floor") << lobby << floor << true << int(tq::kActionNorthInstallation);
+    QTest::newRow("trapezoid on a ceiling") << lobby << ceiling << true << int(tq::kActionTrapezoid);
+    QTest::newRow("horizon on a floor") << lobby << floor << true << int(tq::kActionHorizon);
+    QTest::newRow("horizon, one display") << lobby << wall << false << int(tq::kActionHorizon);
+    QTest::newRow("north, one display") << QString(orvanetest::demo::kGarden) << ceiling << false
+                                        << int(tq::kActionNorthInstallation);
 }
 
 void TestGeometryCorrections::wrongCameraUnchecksAtOnce()
@@ -334,7 +330,7 @@ void TestGeometryCorrections::wrongCameraUnchecksAtOnce()
 
     OrvaneWindow* window = windowWith(qPrintable(demo), mounting, multiDisplay);
     QVERIFY(window);
-    window->getAction(kFormat)->setChecked(true);
+    window->getAction(tq::kActionFormat)->setChecked(true);
     const QString modeBefore = displayModeOnCamera(0);
     window->getAction(action)->setChecked(true);
     QVERIFY(!window->getAction(action)->isChecked());
@@ -353,8 +349,8 @@ void TestGeometryCorrections::panelWaitsForTheCameraOwnControls()
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby, SimCamera::eMountingWall, true, true);
     QVERIFY(window);
     QVERIFY(window->findChild<LiveViewGeometryCorrections*>()->checkCameraOscActive());
-    window->getAction(kFormat)->setChecked(true);
-    window->getAction(kHorizon)->setChecked(true);
+    window->getAction(tq::kActionFormat)->setChecked(true);
+    window->getAction(tq::kActionHorizon)->setChecked(true);
     QVERIFY(pushButtons(window).isEmpty());
     QVERIFY(window->onScreenDisplay()->progress());
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<LiveViewGeometryCorrections*>()->checkCameraOscActive(), 5000);
@@ -370,7 +366,7 @@ void TestGeometryCorrections::panoramaInstallationStoresToFlash()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kParking, SimCamera::eMountingWall, false);
     QVERIFY(window);
-    window->getAction(kFormat)->setChecked(true);
+    window->getAction(tq::kActionFormat)->setChecked(true);
     window->findChild<LiveViewGeometryCorrections*>()->northInstallation(true);
     QTRY_VERIFY(window->views().mainNodePanoConfigActive());
     window->findChild<LiveViewGeometryCorrections*>()->northInstallation(false);
@@ -380,11 +376,11 @@ void TestGeometryCorrections::panoramaInstallationStoresToFlash()
     QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 2);
 
     // The camera's own button for it.
-    QVERIFY(window->actionEnabled(kPanorama));
-    window->getAction(kPanorama)->trigger();
+    QVERIFY(window->actionEnabled(tq::kActionPanoramaInstallation));
+    window->getAction(tq::kActionPanoramaInstallation)->trigger();
     QTRY_VERIFY(window->views().mainNodePanoConfigActive());
-    window->getAction(kEvent)->trigger();
-    QVERIFY(!window->actionChecked(kPanorama));
+    window->getAction(tq::kActionEventSettings)->trigger();
+    QVERIFY(!window->actionChecked(tq::kActionPanoramaInstallation));
     QVERIFY(!window->views().mainNodePanoConfigActive());
     QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 3);
 }

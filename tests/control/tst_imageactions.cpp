@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
@@ -42,8 +43,6 @@ const char kCamera[] = "cam-01";
 using CameraPropertyIds::kImageSize;
 using CameraPropertyIds::kCustomSize;
 using CameraPropertyIds::kCustomSizeWindow;
-constexpr EApplAction kImageSizeButton = 186;
-constexpr EApplAction kCustomSizeAction = 187;
 const char kDrawHint[] = "Draw a rectangle to define a custom size!";
 
 // The image actions follow the camera as after a retrieve: the obscured
@@ -280,24 +279,30 @@ void TestImageActions::menusFilledAndChecked_data()
     const QStringList sizes{ "320 x 240",   "640 x 480",   "800 x 600",   "1024 x 768",
                              "1280 x 960", "1600 x 1200", "2048 x 1536", "customize" };
     const char* garden = orvanetest::demo::kGarden;
-    QTest::newRow("image size") << garden << 0u << QString() << 186 << sizes << "640x480";
-    QTest::newRow("image size of the camera") << garden << kImageSize << "1280x960" << 186 << sizes << "1280x960";
+    QTest::newRow("image size") << garden << 0u << QString() << int(tq::kActionImageSize) << sizes << "640x480";
+    QTest::newRow("image size of the camera") << garden << kImageSize << "1280x960" << int(tq::kActionImageSize)
+                                              << sizes << "1280x960";
     QTest::newRow("display mode")
-        << garden << 0u << QString() << 116
+        << garden << 0u << QString() << int(tq::kActionFormat)
         << QStringList{ "Normal", "Picture in Picture", "Picture in Picture with Zoom", "Event Picture in Picture" }
         << "simple";
-    QTest::newRow("lens") << orvanetest::demo::kLobby << 0x7000000u << "right" << 115
+    QTest::newRow("lens") << orvanetest::demo::kLobby << 0x7000000u << "right" << int(tq::kActionImage)
                           << QStringList{ "Right Lens", "Left Lens", "Both Lenses", "Automatic" } << "right";
-    QTest::newRow("reduced mode") << garden << 0x7000003u << "low" << 188 << modeTexts({ 50, 51, 52 })
+    QTest::newRow("reduced mode") << garden << 0x7000003u << "low" << int(tq::kActionImageQuality)
+                                  << modeTexts({ 50, 51, 52 })
                                   << tq::controlModeText(52);
-    QTest::newRow("frame rate") << garden << 0x6000003u << "500" << 190 << modeTexts({ 53, 54, 55, 56, 57, 58 })
+    QTest::newRow("frame rate") << garden << 0x6000003u << "500" << int(tq::kActionFrameRate)
+                                << modeTexts({ 53, 54, 55, 56, 57, 58 })
                                 << tq::controlModeText(56);
-    QTest::newRow("PTZ modes") << garden << 0u << QString() << 117 << modeTexts({ 15, 13, 14, 18, 19 })
+    QTest::newRow("PTZ modes") << garden << 0u << QString() << int(tq::kActionCameraPTZ)
+                               << modeTexts({ 15, 13, 14, 18, 19 })
                                << tq::controlModeText(18);
-    QTest::newRow("PTZ modes, synchronised view") << orvanetest::demo::kLobby << 0u << QString() << 117
+    QTest::newRow("PTZ modes, synchronised view") << orvanetest::demo::kLobby << 0u << QString()
+                                                  << int(tq::kActionCameraPTZ)
                                                   << modeTexts({ 15, 13, 14, 17, 18, 19 })
                                                   << tq::controlModeText(18);
-    QTest::newRow("view movements") << garden << 0u << QString() << 118 << modeTexts({ 37 }) << QString();
+    QTest::newRow("view movements") << garden << 0u << QString() << int(tq::kActionPresets) << modeTexts({ 37 })
+                                    << QString();
 }
 
 void TestImageActions::menusFilledAndChecked()
@@ -350,8 +355,8 @@ void TestImageActions::displayModesNamedInTheLanguage()
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(window);
     tq::MenuHandler& menus = window->actions().menuHandler();
-    QVERIFY(menus.toolButtonMenuShown(116));
-    QCOMPARE(menus.menuEntries(116), entries);
+    QVERIFY(menus.toolButtonMenuShown(tq::kActionFormat));
+    QCOMPARE(menus.menuEntries(tq::kActionFormat), entries);
 }
 
 // A frame rate that no mode names leaves the mode checked before.
@@ -366,10 +371,10 @@ void TestImageActions::frameRateOfNoModeKeepsTheMode()
     rate->value().setSelectedValue(300);
     enableImageActions(window, kCamera);
     QCOMPARE(window->findChild<LiveViewDisplayMode*>()->frameRateMode(), EControlMode(56));
-    QCOMPARE(window->actions().menuHandler().checkedMenuAction(190), tq::controlModeText(56));
+    QCOMPARE(window->actions().menuHandler().checkedMenuAction(tq::kActionFrameRate), tq::controlModeText(56));
     rate->value().setSelectedValue(0);
     enableImageActions(window, kCamera);
-    QCOMPARE(window->actions().menuHandler().checkedMenuAction(190), tq::controlModeText(53));
+    QCOMPARE(window->actions().menuHandler().checkedMenuAction(tq::kActionFrameRate), tq::controlModeText(53));
 }
 
 // A camera of several displays gets the mounting menu per lens, the view
@@ -400,19 +405,19 @@ void TestImageActions::multiDisplayMenus()
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby, 0, QString(), mounting);
     QVERIFY(window);
     tq::MenuHandler& menus = window->actions().menuHandler();
-    QVERIFY(menus.toolButtonMenuShown(191));
-    QVERIFY(window->actionEnabled(191));
-    QVERIFY(!menus.menuEntries(191).isEmpty());
-    QCOMPARE(menus.menuEntries(118), modeTexts(movements));
+    QVERIFY(menus.toolButtonMenuShown(tq::kActionNorthInstallation));
+    QVERIFY(window->actionEnabled(tq::kActionNorthInstallation));
+    QVERIFY(!menus.menuEntries(tq::kActionNorthInstallation).isEmpty());
+    QCOMPARE(menus.menuEntries(tq::kActionPresets), modeTexts(movements));
     QVERIFY(!menus.menuActionEnabled(23));
     // An action whose slot is not there yet stays disabled whatever asks.
     const bool answered = window->slotReceiver("horizontAdjustment(bool)") != nullptr;
-    QCOMPARE(window->actionEnabled(195), horizon && answered);
-    QVERIFY(!window->actionEnabled(196));
-    const QString status = window->getAction(191)->statusTip();
+    QCOMPARE(window->actionEnabled(tq::kActionHorizon), horizon && answered);
+    QVERIFY(!window->actionEnabled(tq::kActionTrapezoid));
+    const QString status = window->getAction(tq::kActionNorthInstallation)->statusTip();
     for (const EControlMode mode : tip)
         QVERIFY2(status.contains(tq::controlModeText(mode)), qPrintable(status));
-    QMenu* menu = menus.toolButtonMenu(118);
+    QMenu* menu = menus.toolButtonMenu(tq::kActionPresets);
     menu->popup(window->mapToGlobal(QPoint(40, 40)));
     orvanetest::saveShot(menu, QStringLiteral("menu-118-%1.png").arg(QTest::currentDataTag()));
     menu->hide();
@@ -441,7 +446,7 @@ void TestImageActions::obscuredAreasOfALensCorrectedPicture()
     QVERIFY(window);
     tq::sim::SimNetwork::instance()->camera(kCamera)->firmware = tq::VersionNumber::fromString(firmware);
     enableImageActions(window, kCamera);
-    QCOMPARE(window->actionEnabled(189), enabled);
+    QCOMPARE(window->actionEnabled(tq::kActionObscuredAreas), enabled);
 }
 
 // While the custom size is drawn the lens and display-mode menus are
@@ -451,16 +456,16 @@ void TestImageActions::customSizeHidesLensAndDisplayMenus()
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
     tq::MenuHandler& menus = window->actions().menuHandler();
-    QVERIFY(menus.toolButtonMenuShown(115));
-    QVERIFY(menus.toolButtonMenuShown(116));
-    window->setActionChecked(kCustomSizeAction, true, true);
+    QVERIFY(menus.toolButtonMenuShown(tq::kActionImage));
+    QVERIFY(menus.toolButtonMenuShown(tq::kActionFormat));
+    window->setActionChecked(tq::kActionCustomSize, true, true);
     enableImageActions(window, kCamera);
-    QVERIFY(!menus.toolButtonMenuShown(115));
-    QVERIFY(!menus.toolButtonMenuShown(116));
-    window->setActionChecked(kCustomSizeAction, false, true);
+    QVERIFY(!menus.toolButtonMenuShown(tq::kActionImage));
+    QVERIFY(!menus.toolButtonMenuShown(tq::kActionFormat));
+    window->setActionChecked(tq::kActionCustomSize, false, true);
     enableImageActions(window, kCamera);
-    QVERIFY(menus.toolButtonMenuShown(115));
-    QVERIFY(menus.toolButtonMenuShown(116));
+    QVERIFY(menus.toolButtonMenuShown(tq::kActionImage));
+    QVERIFY(menus.toolButtonMenuShown(tq::kActionFormat));
 }
 
 // An entry of the image-size menu: the camera streams at that size, and
@@ -469,7 +474,7 @@ void TestImageActions::imageSizeChosenFromTheMenu()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    QMenu* menu = window->actions().menuHandler().toolButtonMenu(kImageSizeButton);
+    QMenu* menu = window->actions().menuHandler().toolButtonMenu(tq::kActionImageSize);
     QVERIFY(menu);
     QAction* entry = nullptr;
     for (QAction* each : menu->actions()) {
@@ -480,9 +485,9 @@ void TestImageActions::imageSizeChosenFromTheMenu()
     entry->trigger();
     QTRY_COMPARE(optionOnCamera(kImageSize), QStringLiteral("1280x960"));
     QTRY_COMPARE(window->views().mainVideoElement()->frameSize(), QSize(1280, 960));
-    QTRY_COMPARE(window->actions().menuHandler().checkedMenuAction(kImageSizeButton), QStringLiteral("1280x960"));
-    QCOMPARE(window->getAction(kImageSizeButton)->statusTip(),
-             tq::applActionStatusTip(kImageSizeButton) + QStringLiteral(": 1280 x 960"));
+    QTRY_COMPARE(window->actions().menuHandler().checkedMenuAction(tq::kActionImageSize), QStringLiteral("1280x960"));
+    QCOMPARE(window->getAction(tq::kActionImageSize)->statusTip(),
+             tq::applActionStatusTip(tq::kActionImageSize) + QStringLiteral(": 1280 x 960"));
     // The wait for that frame is over.
     QCOMPARE(window->findChild<LiveViewDisplayMode*>()->expectedFrameSize(), QSize(-1, -1));
 }
@@ -496,7 +501,7 @@ void TestImageActions::cropEntriesOfTheDisplayModeMenu()
     QVERIFY(window);
     tq::VideoElement* main = window->views().mainVideoElement();
     QCOMPARE(main->getCamera(), int(tq::NodeWidget::eCameraBoth));
-    QMenu* menu = window->actions().menuHandler().toolButtonMenu(116);
+    QMenu* menu = window->actions().menuHandler().toolButtonMenu(tq::kActionFormat);
     QVERIFY(menu);
     QStringList crops;
     QMap<QString, QAction*> entries;
@@ -525,7 +530,7 @@ void TestImageActions::cropEntriesOfTheDisplayModeMenu()
 tq::OnScreenControl* TestImageActions::openCustomSize(OrvaneWindow* window)
 {
     window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
-    window->getAction(kCustomSizeAction)->setChecked(true);
+    window->getAction(tq::kActionCustomSize)->setChecked(true);
     const auto editorShown = [window] { return window->onScreenDisplay()->rect_controls(window).size() == 1; };
     if (!QTest::qWaitFor(editorShown, 10000)) {
         qWarning() << "no editor" << window->onScreenDisplay()->texts();
@@ -576,7 +581,7 @@ void TestImageActions::customSizeDrawnAndStreamed()
     orvanetest::saveShot(window, "custom-size-drawing.png");
 
     tq::OnScreenHelper::clearJournal();
-    window->getAction(kCustomSizeAction)->setChecked(false);
+    window->getAction(tq::kActionCustomSize)->setChecked(false);
     QTRY_COMPARE(optionOnCamera(kImageSize), QStringLiteral("customize"));
     const QRect custom = windowOnCamera();
     // The drawn half of the pane's width is half of the camera's image.
@@ -586,7 +591,7 @@ void TestImageActions::customSizeDrawnAndStreamed()
     QCOMPARE(textOnCamera(kCustomSize), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
     QVERIFY(progressOf(LiveViewCustomSize::kProgressMs));
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
-    QVERIFY(window->actions().menuHandler().checkedMenuAction(kImageSizeButton).isEmpty());
+    QVERIFY(window->actions().menuHandler().checkedMenuAction(tq::kActionImageSize).isEmpty());
     QTRY_COMPARE(window->views().mainVideoElement()->frameSize(), size);
     QTRY_VERIFY(!window->onScreenDisplay()->progress());
     if (firmware == QLatin1String("4.1.4.20"))
@@ -625,7 +630,7 @@ void TestImageActions::tinyCustomSizeRestoresTheSize()
     QTest::mouseRelease(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, tiny.bottomRight());
     QVERIFY(!control->shape().isEmpty());
 
-    window->getAction(kCustomSizeAction)->setChecked(false);
+    window->getAction(tq::kActionCustomSize)->setChecked(false);
     QTRY_COMPARE(optionOnCamera(kImageSize), QStringLiteral("2048x1536"));
     QCOMPARE(textOnCamera(kCustomSize), QString());
     QCOMPARE(windowOnCamera(), before);
@@ -675,10 +680,10 @@ void TestImageActions::refusals()
     const int commits = tq::sim::SimJournal::instance().details("commitNode", kCamera).size();
 
     window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
-    window->getAction(kCustomSizeAction)->setChecked(true);
+    window->getAction(tq::kActionCustomSize)->setChecked(true);
     QVERIFY2(window->onScreenDisplay()->texts().contains(text),
              qPrintable(window->onScreenDisplay()->texts().join('|')));
-    QVERIFY(!window->actionChecked(kCustomSizeAction));
+    QVERIFY(!window->actionChecked(tq::kActionCustomSize));
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
     QCOMPARE(tq::sim::SimJournal::instance().details("commitNode", kCamera).size(), commits);
 }
@@ -693,7 +698,7 @@ void TestImageActions::twoLensRectanglesMirrored()
     tq::VideoElement* main = window->views().mainVideoElement();
     QCOMPARE(main->frameSize(), QSize(1280, 480));
     window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
-    window->getAction(kCustomSizeAction)->setChecked(true);
+    window->getAction(tq::kActionCustomSize)->setChecked(true);
     QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 2);
     QVERIFY(window->onScreenDisplay()->texts().contains(
@@ -722,7 +727,7 @@ void TestImageActions::twoLensRectanglesMirrored()
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
     orvanetest::saveShot(window, "custom-size-two-lenses.png");
 
-    window->getAction(kCustomSizeAction)->setChecked(false);
+    window->getAction(tq::kActionCustomSize)->setChecked(false);
     QTRY_COMPARE(optionOnCamera(kImageSize), QStringLiteral("customize"));
     const QSize size = QSize(textOnCamera(kCustomSize).section('x', 0, 0).toInt(),
                              textOnCamera(kCustomSize).section('x', 1, 1).toInt());
@@ -769,20 +774,20 @@ void TestImageActions::otherLensBackThroughItsOwnPTZ()
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
     const tq::sim::SimImageLook::LensView left = config->lensPTZ[1];
     // Camera PTZ on, as the zoom-out needs it.
-    QAction* cameraPTZ = window->getAction(117);
+    QAction* cameraPTZ = window->getAction(tq::kActionCameraPTZ);
     if (!cameraPTZ->isChecked())
         cameraPTZ->trigger();
     QVERIFY(main->canStepPTZ());
 
     window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
-    window->getAction(kCustomSizeAction)->setChecked(true);
+    window->getAction(tq::kActionCustomSize)->setChecked(true);
     if (active == 1)
         QVERIFY2(config->lensPTZ[0].full(), "the right lens is back at once");
     QCOMPARE(bool(window->onScreenDisplay()->progress()), waits);
     QTRY_COMPARE(window->onScreenDisplay()->rect_controls(window).size(), 2);
     QVERIFY(config->lensPTZ[0].full() && config->lensPTZ[1].full());
 
-    window->getAction(kCustomSizeAction)->setChecked(false);
+    window->getAction(tq::kActionCustomSize)->setChecked(false);
     QTRY_VERIFY(config->lensPTZ[1] == left);
     QCOMPARE(config->lensPTZ[0].zoom, rightAfter);
 }
@@ -807,9 +812,9 @@ void TestImageActions::resetImageRestoresThePicture()
     QTRY_COMPARE(numberOnCamera(0x2000001), factory.value(0x2000001) + 3);
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
 
-    QAction* reset = window->getAction(185);
+    QAction* reset = window->getAction(tq::kActionImageSettings);
     QVERIFY(reset);
-    QVERIFY(window->actionEnabled(185));
+    QVERIFY(window->actionEnabled(tq::kActionImageSettings));
     reset->trigger();
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("Image settings reset to default values!")));
     for (const quint32 id : values)

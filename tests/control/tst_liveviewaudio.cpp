@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "nodewidgets/NodeAlarms.h"
@@ -37,19 +38,6 @@ namespace {
 const QString kDoor = QStringLiteral("cam-01");
 const QString kSecondDoor = QStringLiteral("cam-02");
 const QString kCamera = QStringLiteral("cam-03");
-
-constexpr EApplAction kPickUp = 103;
-constexpr EApplAction kHangUp = 104;
-constexpr EApplAction kTalk = 105;
-constexpr EApplAction kMicrophone = 106;
-constexpr EApplAction kListen = 107;
-constexpr EApplAction kDoorOpener = 110;
-constexpr EApplAction kLight = 111;
-constexpr EApplAction kTalkMini = 123;
-constexpr EApplAction kListenMini = 124;
-constexpr EApplAction kPickUpMini = 125;
-constexpr EApplAction kLightMini = 128;
-constexpr EApplAction kDoorOpenerMini = 129;
 
 // A single-shot timer runs out.
 void fire(QTimer* timer)
@@ -201,21 +189,22 @@ void TestLiveViewAudio::pushToTalk()
     else if (view == LiveViewShared::eCameraOverview)
         window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), view);
-    QAbstractButton* talk = handler().abstractButtonForAction(view == LiveViewShared::eMiniViewer ? kTalkMini : kTalk);
+    QAbstractButton* talk =
+        handler().abstractButtonForAction(view == LiveViewShared::eMiniViewer ? tq::kActionTalkMini : tq::kActionTalk);
     QVERIFY(talk && talk->isVisible());
     // The buttons are enabled by the microphone report of the camera (enableMicro).
-    action(kTalk)->setEnabled(true);
-    action(kTalkMini)->setEnabled(true);
+    action(tq::kActionTalk)->setEnabled(true);
+    action(tq::kActionTalkMini)->setEnabled(true);
 
     QTest::mousePress(talk, Qt::LeftButton);
     orvanetest::settle();
     QStringList open = m_audio->openCameras(CameraAudio::eInput);
     open.sort();
     QCOMPARE(open, talking);
-    QVERIFY(action(kMicrophone)->isChecked());
+    QVERIFY(action(tq::kActionMicrophone)->isChecked());
     QTest::mouseRelease(talk, Qt::LeftButton);
     QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
-    QVERIFY(!action(kMicrophone)->isChecked());
+    QVERIFY(!action(tq::kActionMicrophone)->isChecked());
 }
 
 void TestLiveViewAudio::timeOutsReadAtEveryUse_data()
@@ -252,9 +241,9 @@ void TestLiveViewAudio::timedMicrophone()
     QCOMPARE(window->mainNode(), kDoor);
     QVERIFY(!storedTimeOut(tq::kMicroOnTimeOut).isValid());
 
-    action(kMicrophone)->trigger();
-    QVERIFY(action(kMicrophone)->isChecked());
-    QVERIFY(handler().actionClicked(kTalk) && handler().actionClicked(kTalkMini));
+    action(tq::kActionMicrophone)->trigger();
+    QVERIFY(action(tq::kActionMicrophone)->isChecked());
+    QVERIFY(handler().actionClicked(tq::kActionTalk) && handler().actionClicked(tq::kActionTalkMini));
     QTimer* timer = window->windowTimer("microOnTimer");
     QVERIFY(timer && timer->isActive());
     QVERIFY(timer->isSingleShot());
@@ -264,15 +253,15 @@ void TestLiveViewAudio::timedMicrophone()
 
     // The time is read at every use.
     fire(timer);
-    QVERIFY(!action(kMicrophone)->isChecked());
-    QVERIFY(!handler().actionClicked(kTalk) && !handler().actionClicked(kTalkMini));
+    QVERIFY(!action(tq::kActionMicrophone)->isChecked());
+    QVERIFY(!handler().actionClicked(tq::kActionTalk) && !handler().actionClicked(tq::kActionTalkMini));
     QVERIFY(!inputOpen(kDoor));
     tq::ApplSettings().setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kMicroOnTimeOut), 5);
-    action(kMicrophone)->trigger();
+    action(tq::kActionMicrophone)->trigger();
     QCOMPARE(timer->interval(), 5000);
 
     // Switched off by hand before the time.
-    action(kMicrophone)->trigger();
+    action(tq::kActionMicrophone)->trigger();
     QVERIFY(!timer->isActive());
     QVERIFY(!inputOpen(kDoor));
 }
@@ -285,13 +274,13 @@ void TestLiveViewAudio::timedMicrophoneRefused()
     QVERIFY(timer);
 
     // During a call.
-    action(kPickUp)->trigger();
+    action(tq::kActionPickUp)->trigger();
     QVERIFY(inputOpen(kDoor));
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "microOnOff", Q_ARG(bool, true)));
     QVERIFY(!timer->isActive());
 
     // In the Camera Overview, which has no element for it.
-    action(kHangUp)->trigger();
+    action(tq::kActionHangUp)->trigger();
     window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "microOnOff", Q_ARG(bool, true)));
@@ -312,13 +301,13 @@ void TestLiveViewAudio::intercomFromAButtonEndsByToggling()
     QCOMPARE(timer->interval(), 120000);
     QCOMPARE(storedTimeOut(tq::kIntercomTimeOut).toInt(), 120);
     QVERIFY(inputOpen(kDoor) && outputOpen(kDoor));
-    for (EApplAction checked : { kListen, kListenMini, kMicrophone })
+    for (EApplAction checked : { tq::kActionListen, tq::kActionListenMini, tq::kActionMicrophone })
         QVERIFY2(action(checked)->isChecked(), qPrintable(QString::number(checked)));
 
     fire(timer);
     QVERIFY(!button.isChecked());
     QVERIFY(!inputOpen(kDoor) && !outputOpen(kDoor));
-    for (EApplAction unchecked : { kListen, kListenMini, kMicrophone })
+    for (EApplAction unchecked : { tq::kActionListen, tq::kActionListenMini, tq::kActionMicrophone })
         QVERIFY2(!action(unchecked)->isChecked(), qPrintable(QString::number(unchecked)));
 }
 
@@ -326,7 +315,7 @@ void TestLiveViewAudio::intercomFromTheMenuHasNoTimeOut()
 {
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
-    action(kPickUp)->trigger();
+    action(tq::kActionPickUp)->trigger();
     QVERIFY(inputOpen(kDoor) && outputOpen(kDoor));
     QTimer* timer = window->windowTimer("intercomTimer");
     QVERIFY(timer && !timer->isActive());
@@ -370,7 +359,7 @@ void TestLiveViewAudio::intercomFromAToolButton()
         window->findChild<LiveViewLayouts*>()->miniViewer(true);
         window->findChild<LiveViewWindowStates*>()->showMiniBar(true);
     }
-    const EApplAction call = miniViewer ? kPickUpMini : kPickUp;
+    const EApplAction call = miniViewer ? tq::kActionPickUpMini : tq::kActionPickUp;
     handler().addToolBarAction(QLatin1String(miniViewer ? tq::kToolbarMini : tq::kToolbarWest), call, 0);
     QAbstractButton* button = handler().abstractButtonForAction(call);
     // The door station's element reports its audio.
@@ -391,7 +380,7 @@ void TestLiveViewAudio::intercomFromAToolButton()
     QVERIFY(!action(call)->isChecked());
     QVERIFY(!button->isChecked());
     QVERIFY(!inputOpen(kDoor) && !outputOpen(kDoor));
-    QVERIFY(!action(kMicrophone)->isChecked());
+    QVERIFY(!action(tq::kActionMicrophone)->isChecked());
 
     // The same action from its menu entry (no button pressed): no time-out.
     action(call)->trigger();
@@ -414,9 +403,9 @@ void TestLiveViewAudio::steppingCamerasEndsTheTimeOuts()
     QVERIFY(window);
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Yes, QStringLiteral("Open Door"));
-    action(kDoorOpener)->trigger();
+    action(tq::kActionDoorOpener)->trigger();
     QVERIFY(answerer.waitDone());
-    action(kMicrophone)->trigger();
+    action(tq::kActionMicrophone)->trigger();
     QTimer* door = window->windowTimer("doorOpenTimer");
     QTimer* micro = window->windowTimer("microOnTimer");
     QVERIFY(door && door->isActive());
@@ -426,14 +415,14 @@ void TestLiveViewAudio::steppingCamerasEndsTheTimeOuts()
     QCOMPARE(window->mainNode(), kSecondDoor);
     QVERIFY(!door->isActive());
     QVERIFY(!micro->isActive());
-    QVERIFY(!action(kDoorOpener)->isChecked());
+    QVERIFY(!action(tq::kActionDoorOpener)->isChecked());
 }
 
 void TestLiveViewAudio::switchingTheViewEndsTheTimeOuts_data()
 {
     QTest::addColumn<int>("viewAction");
-    QTest::newRow("to the Mini Viewer") << 65;
-    QTest::newRow("to the Camera Overview") << 87;
+    QTest::newRow("to the Mini Viewer") << int(tq::kActionMiniViewer);
+    QTest::newRow("to the Camera Overview") << int(tq::kActionOverview);
 }
 
 // Switching the view ends the door and the timed microphone as well: their
@@ -446,9 +435,9 @@ void TestLiveViewAudio::switchingTheViewEndsTheTimeOuts()
     QVERIFY(window);
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Yes, QStringLiteral("Open Door"));
-    action(kDoorOpener)->trigger();
+    action(tq::kActionDoorOpener)->trigger();
     QVERIFY(answerer.waitDone());
-    action(kMicrophone)->trigger();
+    action(tq::kActionMicrophone)->trigger();
     QTimer* door = window->windowTimer("doorOpenTimer");
     QTimer* micro = window->windowTimer("microOnTimer");
     QVERIFY(door && door->isActive());
@@ -456,7 +445,7 @@ void TestLiveViewAudio::switchingTheViewEndsTheTimeOuts()
 
     action(viewAction)->trigger();
     QVERIFY(window->currentView() != LiveViewShared::eDefaultView);
-    QVERIFY(!action(kDoorOpener)->isChecked());
+    QVERIFY(!action(tq::kActionDoorOpener)->isChecked());
     QVERIFY(!door->isActive());
     QVERIFY(!micro->isActive());
 }
@@ -483,15 +472,15 @@ void TestLiveViewAudio::answeringARing()
         tq::NodeAlarms::showNodeAlarm(kDoor, 1);
     switch (how) {
     case 0:
-        action(kListen)->trigger();
+        action(tq::kActionListen)->trigger();
         QVERIFY(outputOpen(kDoor));
         break;
     case 1:
         QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "microOn"));
-        QVERIFY(action(kMicrophone)->isChecked());
+        QVERIFY(action(tq::kActionMicrophone)->isChecked());
         break;
     default:
-        action(kPickUp)->trigger();
+        action(tq::kActionPickUp)->trigger();
         break;
     }
     QCOMPARE(acknowledgements(kDoor), sent);
@@ -518,11 +507,11 @@ void TestLiveViewAudio::hangUp()
     if (ringing)
         tq::NodeAlarms::showNodeAlarm(kDoor, 1);
     if (accepted)
-        action(kPickUp)->trigger();
-    action(kHangUp)->trigger();
+        action(tq::kActionPickUp)->trigger();
+    action(tq::kActionHangUp)->trigger();
     QCOMPARE(acknowledgements(kDoor), sent);
     QVERIFY(!tq::NodeAlarms::isAlarming(kDoor, 1));
-    for (EApplAction unchecked : { kPickUp, kListen, kMicrophone })
+    for (EApplAction unchecked : { tq::kActionPickUp, tq::kActionListen, tq::kActionMicrophone })
         QVERIFY2(!action(unchecked)->isChecked(), qPrintable(QString::number(unchecked)));
     QVERIFY(!inputOpen(kDoor) && !outputOpen(kDoor));
 }
@@ -546,7 +535,7 @@ void TestLiveViewAudio::openDoor()
     QVERIFY(window);
     if (miniViewer)
         window->findChild<LiveViewLayouts*>()->miniViewer(true);
-    const EApplAction door = miniViewer ? kDoorOpenerMini : kDoorOpener;
+    const EApplAction door = miniViewer ? tq::kActionDoorOpenerMini : tq::kActionDoorOpener;
     SimJournal::instance().clear();
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::StandardButton(answer), QStringLiteral("Open Door"));
@@ -567,7 +556,7 @@ void TestLiveViewAudio::openDoor()
     // The buzzer reports itself released; the time-out unchecks the action.
     QVERIFY(action(door)->isChecked());
     fire(timer);
-    QVERIFY(!action(kDoorOpener)->isChecked() && !action(kDoorOpenerMini)->isChecked());
+    QVERIFY(!action(tq::kActionDoorOpener)->isChecked() && !action(tq::kActionDoorOpenerMini)->isChecked());
 }
 
 void TestLiveViewAudio::overviewOpensCheckedDoorStations_data()
@@ -607,7 +596,7 @@ void TestLiveViewAudio::overviewOpensCheckedDoorStations()
             },
             QStringLiteral("Open Door"));
     }
-    action(kDoorOpener)->trigger();
+    action(tq::kActionDoorOpener)->trigger();
     QVERIFY(answerer.waitDone());
     QVERIFY(answerer.unexpected().isEmpty());
     QCOMPARE(shownInformative, informative);
@@ -618,7 +607,7 @@ void TestLiveViewAudio::overviewOpensCheckedDoorStations()
     doors.sort();
     QCOMPARE(doors, opened);
     if (opened.isEmpty())
-        QVERIFY(!action(kDoorOpener)->isChecked());
+        QVERIFY(!action(tq::kActionDoorOpener)->isChecked());
 }
 
 void TestLiveViewAudio::audioAvailability_data()
@@ -645,19 +634,19 @@ void TestLiveViewAudio::audioAvailability()
     QVERIFY(window);
     QCOMPARE(window->mainNode(), kDoor);
     if (player)
-        action(90)->trigger();
+        action(tq::kActionPlayer)->trigger();
     // Even when an element reports audio, a locked camera keeps it off.
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "enableAudio", Q_ARG(tq::NodeID, kDoor),
                                       Q_ARG(bool, true)));
-    QCOMPARE(action(kListen)->isEnabled(), listenUsable);
-    QCOMPARE(action(kListenMini)->isEnabled(), listenUsable);
-    QCOMPARE(action(108)->isEnabled(), listenUsable);
-    QCOMPARE(action(kPickUp)->isEnabled(), callUsable);
-    QCOMPARE(action(kHangUp)->isEnabled(), callUsable);
+    QCOMPARE(action(tq::kActionListen)->isEnabled(), listenUsable);
+    QCOMPARE(action(tq::kActionListenMini)->isEnabled(), listenUsable);
+    QCOMPARE(action(tq::kActionVolumeUp)->isEnabled(), listenUsable);
+    QCOMPARE(action(tq::kActionPickUp)->isEnabled(), callUsable);
+    QCOMPARE(action(tq::kActionHangUp)->isEnabled(), callUsable);
     if (!privacyLocked)
         return;
-    action(kListen)->setEnabled(true);
-    action(kListen)->trigger();
+    action(tq::kActionListen)->setEnabled(true);
+    action(tq::kActionListen)->trigger();
     QVERIFY(!outputOpen(kDoor));
 }
 
@@ -680,7 +669,7 @@ void TestLiveViewAudio::nothingCapturesAfterTheCall()
     if (closeWindow)
         m_fixture.deleteWindow();
     else
-        action(kHangUp)->trigger();
+        action(tq::kActionHangUp)->trigger();
     QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
     QVERIFY(m_audio->openCameras(CameraAudio::eOutput).isEmpty());
 }
@@ -689,15 +678,15 @@ void TestLiveViewAudio::light()
 {
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
-    action(kLight)->trigger();
+    action(tq::kActionLight)->trigger();
     orvanetest::settle();
     QVERIFY(SimCameraConfig::of(kDoor)->lightOn);
     // The camera reports it: the action follows.
-    QVERIFY(action(kLight)->isChecked());
-    action(kLight)->trigger();
+    QVERIFY(action(tq::kActionLight)->isChecked());
+    action(tq::kActionLight)->trigger();
     orvanetest::settle();
     QVERIFY(!SimCameraConfig::of(kDoor)->lightOn);
-    QVERIFY(!action(kLight)->isChecked());
+    QVERIFY(!action(tq::kActionLight)->isChecked());
 }
 
 // The door station's light and door opener are on; a double click on the
@@ -707,14 +696,14 @@ void TestLiveViewAudio::lightAndDoorFollowTheMainCamera()
 {
     OrvaneWindow* window = shownWindow({ kDoor, kCamera });
     QVERIFY(window);
-    action(kLight)->trigger();
+    action(tq::kActionLight)->trigger();
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Yes, QStringLiteral("Open Door"));
-    action(kDoorOpener)->trigger();
+    action(tq::kActionDoorOpener)->trigger();
     QVERIFY(answerer.waitDone());
     orvanetest::settle();
-    QVERIFY(action(kLight)->isChecked());
-    QVERIFY(action(kDoorOpener)->isChecked());
+    QVERIFY(action(tq::kActionLight)->isChecked());
+    QVERIFY(action(tq::kActionDoorOpener)->isChecked());
 
     tq::VideoElement* small = nullptr;
     for (tq::VideoElement* element : window->viewRecord(LiveViewShared::eDefaultView).elements.mid(1)) {
@@ -725,7 +714,8 @@ void TestLiveViewAudio::lightAndDoorFollowTheMainCamera()
     QTest::mouseDClick(small, Qt::LeftButton, Qt::NoModifier, small->rect().center());
     QTRY_COMPARE(window->mainNode(), kCamera);
     orvanetest::settle();
-    for (const EApplAction follows : { kLight, kLightMini, kDoorOpener, kDoorOpenerMini })
+    for (const EApplAction follows :
+         { tq::kActionLight, tq::kActionLightMini, tq::kActionDoorOpener, tq::kActionDoorOpenerMini })
         QVERIFY2(!action(follows)->isChecked(), qPrintable(QString::number(follows)));
     QVERIFY(!window->windowTimer("doorOpenTimer")->isActive());
     QVERIFY(SimCameraConfig::of(kDoor)->lightOn);

@@ -41,9 +41,6 @@ using CameraPropertyIds::kImageQuality;
 using CameraPropertyIds::kFrameRateLimit;
 using CameraPropertyIds::kDisplayMode;
 using CameraPropertyIds::kDisplayModeState;
-constexpr EApplAction kLoupe = 186;
-constexpr EApplAction kQualityButton = 188;
-constexpr EApplAction kFrameRateButton = 190;
 
 tq::StringOptionsProperty* resolutions(OrvaneWindow* window)
 {
@@ -164,7 +161,7 @@ void TestLiveViewDisplayMode::loupeStepsResolutions()
     sizes->value().setOptions({ "320x240", "640x480", "customize" });
     sizes->value().setSelectedValue("640x480");
 
-    QAction* loupe = window->getAction(kLoupe);
+    QAction* loupe = window->getAction(tq::kActionImageSize);
     QVERIFY(loupe);
     loupe->trigger();
     QVERIFY(loupe->isChecked());
@@ -295,8 +292,8 @@ void TestLiveViewDisplayMode::buttonCycles_data()
     QTest::addColumn<int>("start"); // the camera's own value ("full", 0)
     QTest::addColumn<QList<int>>("modes"); // after each press, from the start
 
-    QTest::newRow("quality") << int(kQualityButton) << kImageQuality << 50 << QList<int>{ 51, 52, 50, 51, 52 };
-    QTest::newRow("frame-rate limit") << int(kFrameRateButton) << kFrameRateLimit << 53
+    QTest::newRow("quality") << int(tq::kActionImageQuality) << kImageQuality << 50 << QList<int>{ 51, 52, 50, 51, 52 };
+    QTest::newRow("frame-rate limit") << int(tq::kActionFrameRate) << kFrameRateLimit << 53
                                       << QList<int>{ 54, 55, 56, 57, 58, 53, 54 };
 }
 
@@ -313,12 +310,14 @@ void TestLiveViewDisplayMode::buttonCycles()
     QVERIFY(action);
     const LiveViewDisplayMode* displayMode = window->findChild<LiveViewDisplayMode*>();
     // The buttons start from what the camera is set to.
-    QTRY_COMPARE(button == kQualityButton ? displayMode->imageQualityMode() : displayMode->frameRateMode(), start);
+    QTRY_COMPARE(button == tq::kActionImageQuality ? displayMode->imageQualityMode() : displayMode->frameRateMode(),
+                 start);
     const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
     QVERIFY(session);
     for (const int mode : modes) {
         action->trigger();
-        const int current = button == kQualityButton ? displayMode->imageQualityMode() : displayMode->frameRateMode();
+        const int current =
+            button == tq::kActionImageQuality ? displayMode->imageQualityMode() : displayMode->frameRateMode();
         QCOMPARE(current, mode);
         const QString tip = tq::applActionStatusTip(button) + ": " + tq::controlModeText(mode);
         QCOMPARE(action->statusTip(), tip);
@@ -414,7 +413,7 @@ void TestLiveViewDisplayMode::pendingMemoryView()
         settings.setValue(tq::kSoftPTZ_Zoom, 2.0);
         settings.endArray();
     }
-    window->state().memoryButtonAction = 201;
+    window->state().memoryButtonAction = tq::kActionMemoryFirst + 2;
     window->state().pendingAction = 20;
     main->clearJournal();
 
@@ -515,7 +514,7 @@ void TestLiveViewDisplayMode::mountingMarks()
                                                                   tq::sim::SimCamera::eMountingFloor };
     window->viewRecord(0).elements.value(0)->setImageMode(imageMode);
     const QList<EControlMode> modes = { 39, 40, 41, 43, 44, 45, 47, 48, 49 };
-    window->setToolButtonMenu(191, modes, window->findChild<LiveViewDisplayMode*>(), SLOT(setSubViewFromSettings()),
+    window->setToolButtonMenu(tq::kActionNorthInstallation, modes, window->findChild<LiveViewDisplayMode*>(), SLOT(setSubViewFromSettings()),
                               true, false, false);
     window->findChild<LiveViewDisplayMode*>()->checkMountingActions(kCamera);
     QList<int> marked;

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "menuhandler/MenuHandler.h"
@@ -90,9 +91,11 @@ void TestLiveViewPTZ::init()
     m_roles.reset(new Roles);
     Roles& r = *m_roles;
     m_ptz.reset(new LiveViewPTZ(r.shared, r.shell, r.views, r.sessions, r.sessions, r.actions, r.onScreen));
-    for (const EApplAction action : { 98, 110, 111, 112, 117, 128, 129 })
-        m_roles->actions.addAction(action, action == 117);
-    for (EApplAction action = 199; action <= 209; ++action)
+    for (const EApplAction action : { tq::kActionManualAlarm, tq::kActionDoorOpener, tq::kActionLight,
+                                      tq::kActionAlarmSound, tq::kActionCameraPTZ, tq::kActionLightMini,
+                                      tq::kActionDoorOpenerMini })
+        m_roles->actions.addAction(action, action == tq::kActionCameraPTZ);
+    for (EApplAction action = tq::kActionMemoryFirst; action <= tq::kActionMemoryLast; ++action)
         m_roles->actions.addAction(action, false);
 
     QWidget* window = m_roles->shell.windowWidget();
@@ -114,7 +117,7 @@ void TestLiveViewPTZ::init()
     QList<EControlMode> modes;
     for (EControlMode mode = 13; mode <= 37; ++mode)
         modes << mode;
-    m_roles->actions.menuHandler().setToolButtonMenu(117, modes, &m_receiver, SLOT(stop()), true, false, false);
+    m_roles->actions.menuHandler().setToolButtonMenu(tq::kActionCameraPTZ, modes, &m_receiver, SLOT(stop()), true, false, false);
     for (tq::VideoElement* element : { m_main, m_mini, m_overview })
         element->clearJournal();
 }
@@ -333,7 +336,7 @@ void TestLiveViewPTZ::cameraPTZ()
     QFETCH(QStringList, calls);
 
     m_roles->shared.state().playerShown = player;
-    QAction* action = m_roles->actions.getAction(117);
+    QAction* action = m_roles->actions.getAction(tq::kActionCameraPTZ);
     action->setChecked(on);
     orvanetest::ModalAnswerer answerer;
     if (panoramaFails) {
@@ -464,7 +467,8 @@ void TestLiveViewPTZ::ioActions()
     m_roles->shared.state().currentView = view;
     m_roles->shared.state().mainNode = mainCamera;
     m_roles->sessions.setNodeState(camera, nodeState);
-    const QList<EApplAction> actions = { 98, 110, 111, 112, 128, 129 };
+    const QList<EApplAction> actions = { tq::kActionManualAlarm, tq::kActionDoorOpener, tq::kActionLight,
+                                         tq::kActionAlarmSound, tq::kActionLightMini, tq::kActionDoorOpenerMini };
     for (const EApplAction action : actions)
         m_roles->actions.setActionEnabled(action, false);
     m_ptz->enableIOActions(camera, enabled);

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "actiontable/ApplActionIds.h"
 #include "control/LiveViewOperationMode.h"
 
 #include "appsettings/ApplSettingsKeys.h"
@@ -46,8 +47,6 @@ using tq::sim::SimRecording;
 namespace {
 
 const char kCamera[] = "cam-01";
-constexpr EApplAction kManualAlarm = 98;
-constexpr EApplAction kOperationMode = 97;
 using CameraPropertyIds::kArming;
 using CameraPropertyIds::kRecordingMode;
 using CameraPropertyIds::kConfigService;
@@ -195,7 +194,8 @@ OrvaneWindow* TestManualAlarm::windowAt(const QDateTime& when)
     arming->value().setSelectedValue(tq::kPropertyEnable);
     window->retrieveNode(kCamera, false);
     const auto ready = [window] {
-        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets) && window->actionEnabled(kManualAlarm);
+        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets)
+            && window->actionEnabled(tq::kActionManualAlarm);
     };
     if (!QTest::qWaitFor(ready, 10000))
         return nullptr;
@@ -244,7 +244,7 @@ void TestManualAlarm::manualAlarmSteps()
     for (const Step& step : steps) {
         tq::OnScreenHelper::clearJournal();
         SimJournal::instance().clear();
-        press(kManualAlarm);
+        press(tq::kActionManualAlarm);
         QCOMPARE(shownTexts(), step.text);
         QTRY_COMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kAlarmCommit });
         QTRY_COMPARE(names(cameraSets()), (QStringList{ fallback, alarm }));
@@ -255,7 +255,7 @@ void TestManualAlarm::manualAlarmSteps()
         QCOMPARE(tableNames(), QStringList{ fallback });
         QCOMPARE(onCamera(kConfigService), QString(tq::kPropertyEnable));
         QCOMPARE(recordingState(), int(SimRecording::eStateOn));
-        QVERIFY(window->actions().menuHandler().actionAnimating(kManualAlarm));
+        QVERIFY(window->actions().menuHandler().actionAnimating(tq::kActionManualAlarm));
         tq::OnScreenCounter* counter = countdown(window);
         QCOMPARE(counter ? counter->seconds() : -1, step.seconds);
         // One text on the picture: the step's.
@@ -265,7 +265,7 @@ void TestManualAlarm::manualAlarmSteps()
     // Off: the camera records on events again, as before the alarm.
     tq::OnScreenHelper::clearJournal();
     SimJournal::instance().clear();
-    press(kManualAlarm);
+    press(tq::kActionManualAlarm);
     QCOMPARE(shownTexts(), QStringLiteral("Manual Alarm Off: ")
                  + tq::controlModeText(window->findChild<LiveViewOperationMode*>()->operationMode(kCamera)));
     QTRY_COMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kAlarmCommit });
@@ -273,7 +273,7 @@ void TestManualAlarm::manualAlarmSteps()
     QCOMPARE(onCamera(kRecordingMode), QString(tq::kEventRecording));
     QCOMPARE(onCamera(kConfigService), QString(tq::kPropertyDisable));
     QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
-    QVERIFY(!window->actions().menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!window->actions().menuHandler().actionAnimating(tq::kActionManualAlarm));
     QVERIFY(!countdown(window));
 }
 
@@ -289,7 +289,7 @@ void TestManualAlarm::countdownEndsTheAlarm()
     QFETCH(QDateTime, start);
     OrvaneWindow* window = windowAt(start);
     QVERIFY(window);
-    press(kManualAlarm);
+    press(tq::kActionManualAlarm);
     QTRY_COMPARE(names(cameraSets()).size(), 2);
     tq::OnScreenCounter* counter = countdown(window);
     QVERIFY(counter);
@@ -307,13 +307,13 @@ void TestManualAlarm::countdownEndsTheAlarm()
     QTRY_VERIFY(cameraSets().isEmpty());
     QCOMPARE(onCamera(kRecordingMode), QString(tq::kEventRecording));
     QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
-    QVERIFY(!window->actions().menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!window->actions().menuHandler().actionAnimating(tq::kActionManualAlarm));
     // The next press starts a new alarm of 60 s, counted from the camera's
     // clock as its last picture shows it (the local clock without one).
     const tq::TqPEGTime frame = window->views().frameTime();
     const qint64 cameraNow = frame.isSet() && !frame.isMaximum() ? frame.toDateTime().toSecsSinceEpoch()
                                                                  : m_clock->wallMs() / 1000;
-    press(kManualAlarm);
+    press(tq::kActionManualAlarm);
     QTRY_COMPARE(cameraSets().size(), 2);
     QCOMPARE(cameraSets().last().expiry(), cameraNow + 60);
 }
@@ -324,18 +324,18 @@ void TestManualAlarm::runningAlarmIsReadBack()
 {
     OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
     QVERIFY(window);
-    press(kManualAlarm);
+    press(tq::kActionManualAlarm);
     QTRY_COMPARE(cameraSets().size(), 2);
     m_clock->setWallMs(m_clock->wallMs() + 20000);
     window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->retrieveNode(kCamera, false);
-    QTRY_VERIFY(window->actions().menuHandler().actionAnimating(kManualAlarm));
+    QTRY_VERIFY(window->actions().menuHandler().actionAnimating(tq::kActionManualAlarm));
     tq::OnScreenCounter* counter = countdown(window);
     QVERIFY(counter);
     QCOMPARE(counter->seconds(), 40);
     // The next step from there is the 300 s alarm.
-    press(kManualAlarm);
+    press(tq::kActionManualAlarm);
     QTRY_COMPARE(cameraSets().last().expiry(), m_clock->wallMs() / 1000 + 300);
 }
 
@@ -354,7 +354,7 @@ void TestManualAlarm::endedAlarmStaysEndedAfterARestart()
     QFETCH(bool, fromTheMenu);
     OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
     QVERIFY(window);
-    press(kManualAlarm);
+    press(tq::kActionManualAlarm);
     QTRY_COMPARE(cameraSets().size(), 2);
     if (fromTheMenu) {
         QAction* off = window->menuAction(5);
@@ -362,19 +362,20 @@ void TestManualAlarm::endedAlarmStaysEndedAfterARestart()
         off->trigger();
     } else {
         for (int step = 0; step < 3; ++step)
-            press(kManualAlarm);
+            press(tq::kActionManualAlarm);
     }
     QTRY_VERIFY(cameraSets().isEmpty());
-    QVERIFY(!window->actions().menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!window->actions().menuHandler().actionAnimating(tq::kActionManualAlarm));
     QVERIFY(!countdown(window));
 
     m_clock->setWallMs(m_clock->wallMs() + 20000);
     window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->retrieveNode(kCamera, false);
-    QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets) && window->actionEnabled(kManualAlarm));
+    QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets)
+                && window->actionEnabled(tq::kActionManualAlarm));
     orvanetest::settle();
-    QVERIFY(!window->actions().menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!window->actions().menuHandler().actionAnimating(tq::kActionManualAlarm));
     QVERIFY(!countdown(window));
     QVERIFY(window->actions().menuHandler().menuActionChecked(5));
     QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
@@ -401,11 +402,11 @@ void TestManualAlarm::plannedRangeRecordsOnMotion()
         return radio != nullptr;
     });
     answerer.pressButton(QMessageBox::Ok);
-    press(kOperationMode);
+    press(tq::kActionOperationMode);
     QVERIFY(answerer.waitDone());
     QTRY_COMPARE(onCamera(kConfigService), QString::fromLatin1(tq::kPropertyEnable));
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets));
-    QCOMPARE(window->toolBarActionButton(92), 93);
+    QCOMPARE(window->toolBarActionButton(tq::kActionEventSettings), tq::kLookAlarmPlanner);
     const auto openPlanner = [this, window]() -> TqAlarmPlanner* {
         press(92);
         TqAlarmPlanner* planner = window->findChild<TqAlarmPlanner*>();
@@ -516,10 +517,11 @@ void TestManualAlarm::eventButtonOpensThePlannerInPlannerMode()
     OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
     QVERIFY(window);
     window->findChild<LiveViewOperationMode*>()->showOperationMode(mode, false);
-    QCOMPARE(window->toolBarActionButton(92), mode == 4 ? 93 : 92);
+    QCOMPARE(window->toolBarActionButton(tq::kActionEventSettings),
+             mode == 4 ? tq::kLookAlarmPlanner : tq::kActionEventSettings);
     press(92);
     QCOMPARE(window->findChild<TqAlarmPlanner*>() != nullptr, planner);
-    QCOMPARE(window->actionChecked(92), !planner);
+    QCOMPARE(window->actionChecked(tq::kActionEventSettings), !planner);
 }
 
 void TestManualAlarm::suspicionModeFromTheExpiry_data()
@@ -599,7 +601,7 @@ void TestManualAlarm::operationModeOnTheCamera()
     answerer.pressButton(QMessageBox::Ok);
     tq::OnScreenHelper::clearJournal();
     SimJournal::instance().clear();
-    press(kOperationMode);
+    press(tq::kActionOperationMode);
     QVERIFY(answerer.waitDone());
     QVERIFY(answerer.unexpected().isEmpty());
     QCOMPARE(shownTexts(), text);

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "controlmodes/ControlModeProperties.h"
@@ -34,7 +35,6 @@ namespace {
 
 const char kCamera[] = "cam-01";
 const char kSecondCamera[] = "cam-02";
-constexpr EApplAction kPlaySound = 173;
 // The targets' sets, then the event sets.
 const char kNotificationCommit[] = "sets=13,10,9,25,26,27,29,30;flag=1";
 
@@ -125,7 +125,7 @@ OrvaneWindow* TestNotificationActions::windowWith(const char* demoId, const char
         return true;
     };
     if (!QTest::qWaitFor([&] { return allRead(kCamera) && (!secondDemoId || allRead(kSecondCamera)); })
-        || !QTest::qWaitFor([window] { return window->actionEnabled(kPlaySound); }))
+        || !QTest::qWaitFor([window] { return window->actionEnabled(tq::kActionPlaySound); }))
         return nullptr;
     SimJournal::instance().clear();
     return window;
@@ -138,9 +138,9 @@ void TestNotificationActions::playSoundTakesTheFirstSoundUntilOneIsChosen()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     // The menu is made anew whenever the camera reports a commit.
-    const auto sounds = [window] { return window->getActionGroup(kPlaySound); };
+    const auto sounds = [window] { return window->getActionGroup(tq::kActionPlaySound); };
     const auto checkedSound = [window] {
-        const QActionGroup* group = window->getActionGroup(kPlaySound);
+        const QActionGroup* group = window->getActionGroup(tq::kActionPlaySound);
         const QAction* checked = group ? group->checkedAction() : nullptr;
         return checked ? checked->data().toString() : QString();
     };
@@ -148,24 +148,24 @@ void TestNotificationActions::playSoundTakesTheFirstSoundUntilOneIsChosen()
     QCOMPARE(sounds()->actions().size(), 4);
     QVERIFY(!sounds()->checkedAction());
 
-    window->getAction(kPlaySound)->trigger();
+    window->getAction(tq::kActionPlaySound)->trigger();
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("Sound notification activated: Alarm")));
     QTRY_COMPARE(onCamera(ControlModeProperties::kPlaySound), QStringLiteral("on"));
     QCOMPARE(onCamera(ControlModeProperties::kSoundName), QStringLiteral("Alarm"));
     QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kNotificationCommit });
-    QVERIFY(window->actionChecked(kPlaySound));
+    QVERIFY(window->actionChecked(tq::kActionPlaySound));
 
     QTRY_COMPARE(checkedSound(), QStringLiteral("Alarm"));
     sounds()->actions().at(3)->trigger(); // "Siren"
     QTRY_COMPARE(onCamera(ControlModeProperties::kSoundName), QStringLiteral("Siren"));
-    QVERIFY(window->actionChecked(kPlaySound));
+    QVERIFY(window->actionChecked(tq::kActionPlaySound));
     QTRY_COMPARE(checkedSound(), QStringLiteral("Siren"));
 
-    window->getAction(kPlaySound)->trigger();
+    window->getAction(tq::kActionPlaySound)->trigger();
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("Sound notification deactivated!")));
     QTRY_COMPARE(onCamera(ControlModeProperties::kPlaySound), QStringLiteral("off"));
     QCOMPARE(onCamera(ControlModeProperties::kSoundName), QString());
-    QVERIFY(!window->actionChecked(kPlaySound));
+    QVERIFY(!window->actionChecked(tq::kActionPlaySound));
 }
 
 // A server that is empty, still the cameras' factory name or only a port
@@ -270,12 +270,12 @@ void TestNotificationActions::emailAddressGoesToEveryCamera()
     sessionText(window, 0x3009000)->setValue(QStringLiteral("smtp.example.org"));
     ModalAnswerer answerer;
     answerer.typeText(QStringLiteral("guard@example.org"));
-    window->getAction(175)->trigger();
+    window->getAction(tq::kActionEmail)->trigger();
     QVERIFY(answerer.waitDone(3000));
     QVERIFY(answerer.unexpected().isEmpty());
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("E-mail notification activated!")));
     QTRY_COMPARE(onCamera(ControlModeProperties::kEmailAction), QStringLiteral("on"));
-    QVERIFY(window->actionChecked(175));
+    QVERIFY(window->actionChecked(tq::kActionEmail));
     QCOMPARE(onCamera(ControlModeProperties::kEmailAddress), QStringLiteral("guard@example.org"));
     QCOMPARE(onCamera(ControlModeProperties::kEmailAction, kSecondCamera), QStringLiteral("off"));
     for (const char* camera : { kCamera, kSecondCamera }) {
@@ -316,11 +316,11 @@ void TestNotificationActions::emailStaysOffWithoutServer()
             dialog->reject();
             return true;
         });
-    window->getAction(175)->trigger();
+    window->getAction(tq::kActionEmail)->trigger();
     QVERIFY(answerer.waitDone(8000));
     QVERIFY(answerer.unexpected().isEmpty());
     QVERIFY(answerer.answered().at(1).contains(QStringLiteral("configured an e-mail server")));
-    QVERIFY(!window->actionChecked(175));
+    QVERIFY(!window->actionChecked(tq::kActionEmail));
     QVERIFY(window->onScreenDisplay()->texts().contains(
         QStringLiteral("No e-mail server configured: e-mail notification deactivated!")));
 }
@@ -336,7 +336,7 @@ void TestNotificationActions::callWithoutAccountsOrAddressesAsksForThemFirst()
     answerer.reject();
     answerer.reject(QStringLiteral("Edit VoIP Addresses"));
     answerer.reject(QStringLiteral("Edit VoIP Profiles"));
-    window->getAction(174)->trigger();
+    window->getAction(tq::kActionCall)->trigger();
     QVERIFY(answerer.waitDone(3000));
     QVERIFY(answerer.unexpected().isEmpty());
     const QStringList answered = answerer.answered();
@@ -344,7 +344,7 @@ void TestNotificationActions::callWithoutAccountsOrAddressesAsksForThemFirst()
     QVERIFY(answered.at(1).startsWith(QStringLiteral("Edit VoIP Addresses")));
     QVERIFY(answered.at(2).startsWith(QStringLiteral("Edit VoIP Profiles")));
     QTRY_COMPARE(onCamera(ControlModeProperties::kCallAction), QStringLiteral("off"));
-    QVERIFY(!window->actionChecked(174));
+    QVERIFY(!window->actionChecked(tq::kActionCall));
 }
 
 // The profile the user marks is the call's target, committed with the VoIP
@@ -365,7 +365,7 @@ void TestNotificationActions::callTargetChosenAmongTheProfiles()
     ModalAnswerer answerer;
     answerer.reject(); // the camera's options: no account made
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Edit VoIP Profiles"));
-    window->getAction(174)->trigger();
+    window->getAction(tq::kActionCall)->trigger();
     QVERIFY(answerer.waitDone(3000));
     QVERIFY(answerer.unexpected().isEmpty());
     QTRY_COMPARE(onCamera(ControlModeProperties::kCallAction), QStringLiteral("on"));

@@ -53,16 +53,7 @@ namespace {
 const char kCamera[] = "cam-01";
 const char kLiveIcon[] = ":/view/icns/ico_liveBlue.png";
 const char kPlayerIcon[] = ":/view/icns/ico_eventBlue.png";
-constexpr EApplAction kActionStatistics = 142;
-constexpr EApplAction kActionSearch = 143;
-constexpr EApplAction kActionNextEvent = 157;
-constexpr EApplAction kActionPostEventMotion = 152;
 const char kErrorIcon[] = ":/view/icns/ico_eventRed.png";
-constexpr EApplAction kActionFormat = 116;
-constexpr EApplAction kActionImageMode = 135;
-constexpr EApplAction kActionEventFilter = 137;
-constexpr EApplAction kActionLastEvent = 148;
-constexpr EApplAction kActionPlay = 138;
 using CameraPropertyIds::kDisplayMode;
 using CameraPropertyIds::kDisplayModeState;
 
@@ -290,7 +281,7 @@ void TestPlayerContext::playerAndBack()
     tq::VideoElement* main = window->views().mainVideoElement();
     QAction* player = window->getAction(tq::kActionPlayer);
     QVERIFY(player && main);
-    QVERIFY(eastBar(window).contains(window->getAction(kActionFormat)));
+    QVERIFY(eastBar(window).contains(window->getAction(tq::kActionFormat)));
     const tq::PictureElement* target = window->state().displays.recordingTarget;
     QTRY_VERIFY(!target->pixmapPath().isEmpty());
     const QString targetIcon = target->pixmapPath();
@@ -305,10 +296,10 @@ void TestPlayerContext::playerAndBack()
     QTRY_COMPARE(main->viewMode(), int(tq::NodeWidget::eViewPlayer));
     const QToolBar* playerBar = window->toolBar(QString::fromLatin1(tq::kToolbarPlayer));
     QVERIFY(playerBar && playerBar->isVisible());
-    QVERIFY(eastBar(window).contains(window->getAction(kActionImageMode)));
-    QVERIFY(!eastBar(window).contains(window->getAction(kActionFormat)));
+    QVERIFY(eastBar(window).contains(window->getAction(tq::kActionImageMode)));
+    QVERIFY(!eastBar(window).contains(window->getAction(tq::kActionFormat)));
     // The player's buttons work once the recording's range is known.
-    QTRY_VERIFY(window->actionEnabled(kActionPlay));
+    QTRY_VERIFY(window->actionEnabled(tq::kActionPlay));
 
     player->trigger();
     QVERIFY(!window->state().playerShown);
@@ -316,8 +307,8 @@ void TestPlayerContext::playerAndBack()
     QCOMPARE(window->viewRecord(0).context, 0);
     QTRY_COMPARE(main->viewMode(), int(tq::NodeWidget::eViewLive));
     QVERIFY(!playerBar->isVisible());
-    QVERIFY(eastBar(window).contains(window->getAction(kActionFormat)));
-    QVERIFY(!eastBar(window).contains(window->getAction(kActionImageMode)));
+    QVERIFY(eastBar(window).contains(window->getAction(tq::kActionFormat)));
+    QVERIFY(!eastBar(window).contains(window->getAction(tq::kActionImageMode)));
     verifyContextLabel(window, false);
     // The header shows the recording target again, as before.
     QTRY_COMPARE(target->pixmapPath(), targetIcon);
@@ -351,8 +342,8 @@ void TestPlayerContext::goingLiveEndsThePlayersFunctions()
     window->getAction(tq::kActionPlayer)->trigger();
     QVERIFY(window->state().playerShown);
     tq::PlayerAggregate& aggregate = window->playerAggregate();
-    QTRY_VERIFY(window->actionEnabled(kActionStatistics));
-    click(window, kActionStatistics);
+    QTRY_VERIFY(window->actionEnabled(tq::kActionStatistics));
+    click(window, tq::kActionStatistics);
     QVERIFY(aggregate.statisticsShown());
 
     // The search for door-bell rings of the last day.
@@ -372,7 +363,7 @@ void TestPlayerContext::goingLiveEndsThePlayersFunctions()
             return true;
         },
         QStringLiteral("Search Events"));
-    click(window, kActionSearch);
+    click(window, tq::kActionSearch);
     QVERIFY(answerer.waitDone());
     QCOMPARE(aggregate.searchResults().size(), 3);
 
@@ -382,12 +373,12 @@ void TestPlayerContext::goingLiveEndsThePlayersFunctions()
     window->menuAction(186)->trigger();
     tq::VideoElement* main = window->views().mainVideoElement();
     main->clearJournal();
-    click(window, kActionNextEvent);
+    click(window, tq::kActionNextEvent);
     QCOMPARE(orvanetest::callsNamed(main->journal(), { "gotoEvent" }), QStringList{ "gotoEvent(2,1,,2)" });
     // Post-event motion: a window on the picture, the recording searched.
-    click(window, kActionPostEventMotion);
+    click(window, tq::kActionPostEventMotion);
     QVERIFY(aggregate.postEventMotion());
-    QVERIFY(window->actionChecked(kActionPostEventMotion));
+    QVERIFY(window->actionChecked(tq::kActionPostEventMotion));
 
     window->getAction(tq::kActionPlayer)->trigger();
     QVERIFY(!window->state().playerShown);
@@ -404,9 +395,9 @@ void TestPlayerContext::goingLiveEndsThePlayersFunctions()
     window->getAction(tq::kActionPlayer)->trigger();
     QVERIFY(window->state().playerShown);
     QVERIFY(!aggregate.statisticsShown());
-    QVERIFY(!window->actionChecked(kActionStatistics));
+    QVERIFY(!window->actionChecked(tq::kActionStatistics));
     QVERIFY(!aggregate.postEventMotion());
-    QVERIFY(!window->actionChecked(kActionPostEventMotion));
+    QVERIFY(!window->actionChecked(tq::kActionPostEventMotion));
     QVERIFY(aggregate.searchResults().isEmpty());
     QVERIFY(aggregate.actionsConnected());
     // The bell filter chosen before comes back with the player.
@@ -428,10 +419,8 @@ void TestPlayerContext::recordingPlays()
     QVERIFY(tq::EventDispatcher::instance()->start(nullptr, nullptr));
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, true);
     QVERIFY(window);
-    constexpr EApplAction kActionManualAlarm = 98;
-    constexpr EApplAction kActionPreviousEvent = 140;
-    QTRY_VERIFY_WITH_TIMEOUT(window->actionEnabled(kActionManualAlarm), 10000);
-    window->getAction(kActionManualAlarm)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->actionEnabled(tq::kActionManualAlarm), 10000);
+    window->getAction(tq::kActionManualAlarm)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(store->countAlarms() == 1, 10000);
     const EventDB::Alarm alarm = store->alarms().first();
     QCOMPARE(alarm.trigger, QStringLiteral("manual"));
@@ -439,20 +428,20 @@ void TestPlayerContext::recordingPlays()
     QVERIFY(tq::sim::SimRecorder::instance()->setSwitchedOn(kCamera, false));
 
     window->getAction(tq::kActionPlayer)->trigger();
-    QTRY_VERIFY(window->actionEnabled(kActionPlay));
+    QTRY_VERIFY(window->actionEnabled(tq::kActionPlay));
     // Live and back, and the camera read afresh: the recording is the same.
     window->getAction(tq::kActionPlayer)->trigger();
     window->getAction(tq::kActionPlayer)->trigger();
     window->retrieveNode(kCamera, false);
     QTest::qWait(1500);
-    QVERIFY(window->actionEnabled(kActionPlay));
+    QVERIFY(window->actionEnabled(tq::kActionPlay));
 
     tq::VideoElement* main = window->views().mainVideoElement();
-    click(window, kActionPreviousEvent);
+    click(window, tq::kActionPreviousEvent);
     const qint64 at = alarm.time.toMSecsSinceEpoch();
     QTRY_VERIFY(qAbs(main->frameTime().raw() - at) <= 40);
-    click(window, kActionPlay);
-    QVERIFY(window->actionChecked(kActionPlay));
+    click(window, tq::kActionPlay);
+    QVERIFY(window->actionChecked(tq::kActionPlay));
     QTRY_VERIFY(main->frameTime().raw() >= at + 400);
     tq::EventDispatcher::releaseInstance();
     EventDB::instance(EventDB::eRelease, QString());
@@ -514,7 +503,7 @@ void TestPlayerContext::sensorFilterMenu()
 
     // The sensors, then the rings of each bell, of which the garden camera
     // has none.
-    QCOMPARE(window->menuEntries(kActionEventFilter).size(), 11);
+    QCOMPARE(window->menuEntries(tq::kActionEventFilter).size(), 11);
     for (EControlMode bell = 184; bell <= 188; ++bell)
         QVERIFY(!window->menuAction(bell)->isVisible());
     const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
@@ -540,18 +529,18 @@ void TestPlayerContext::sensorFilterMenu()
     addEvent("motion", ms);
     addEvent("pir", ms + 10000);
     window->menuAction(169)->trigger();
-    QVERIFY(window->actionChecked(kActionEventFilter));
+    QVERIFY(window->actionChecked(tq::kActionEventFilter));
     QCOMPARE(window->playerAggregate().filterEvents(), 169);
     tq::VideoElement* main = window->views().mainVideoElement();
     main->clearJournal();
-    window->getAction(kActionLastEvent)->trigger();
+    window->getAction(tq::kActionLastEvent)->trigger();
     QCOMPARE(orvanetest::callsNamed(main->journal(), { "gotoEvent" }), QStringList{ "gotoEvent(3,0,motion)" });
 
     // The filter switched off steps to every event again.
-    window->getAction(kActionEventFilter)->trigger();
-    QVERIFY(!window->actionChecked(kActionEventFilter));
+    window->getAction(tq::kActionEventFilter)->trigger();
+    QVERIFY(!window->actionChecked(tq::kActionEventFilter));
     main->clearJournal();
-    window->getAction(kActionLastEvent)->trigger();
+    window->getAction(tq::kActionLastEvent)->trigger();
     QCOMPARE(orvanetest::callsNamed(main->journal(), { "gotoEvent" }), QStringList{ "gotoEvent(3,0)" });
     EventDB::instance(EventDB::eRelease, QString());
 }
@@ -692,7 +681,7 @@ void TestPlayerContext::screenshots()
     aggregate.setStatistics(false);
     aggregate.clearSearch();
     EventDB::instance(EventDB::eRelease, QString());
-    QToolButton* filter = window->toolButtonForAction(kActionEventFilter);
+    QToolButton* filter = window->toolButtonForAction(tq::kActionEventFilter);
     QVERIFY(filter && filter->menu());
     filter->menu()->popup(filter->mapToGlobal(QPoint(0, filter->height())));
     QTest::qWait(200);

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/ConfigurationManager.h"
@@ -32,7 +33,6 @@ namespace {
 
 const QString kFirst = QStringLiteral("cam-01");
 const QString kSecond = QStringLiteral("cam-02");
-constexpr EApplAction kPrivacy = 99;
 
 bool locked(const QString& camera)
 {
@@ -85,7 +85,7 @@ private slots:
 private:
     OrvaneWindow* shownWindow();
     void switchPrivacy(bool on);
-    QAction* action() { return m_fixture.window()->getAction(kPrivacy); }
+    QAction* action() { return m_fixture.window()->getAction(tq::kActionPrivacy); }
 
     LiveWindowFixture m_fixture;
 };

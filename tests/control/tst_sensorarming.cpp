@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "controlmodes/ControlModeProperties.h"
 #include "menuhandler/MenuHandler.h"
@@ -107,7 +108,7 @@ OrvaneWindow* TestSensorArming::windowWith(const char* demoId)
     // The Event bar follows the camera once its sets are read; a change is
     // made only after the whole read, which would otherwise overwrite it.
     const auto allRead = [window] { return LiveWindowFixture::setsRead(window, kCamera, tq::ePsEventConfig5); };
-    if (!QTest::qWaitFor(allRead) || !window->actionEnabled(163) || !window->actionEnabled(162))
+    if (!QTest::qWaitFor(allRead) || !window->actionEnabled(tq::kActionVideoMotion) || !window->actionEnabled(tq::kActionRecording))
         return nullptr;
     SimJournal::instance().clear();
     return window;
@@ -136,31 +137,38 @@ void TestSensorArming::sensorSwitches_data()
     QTest::addColumn<QString>("tipOff");
     const QString garden = orvanetest::demo::kGarden;
     const QString door = orvanetest::demo::kSideDoor; // passive infrared: door stations only
-    QTest::newRow("video motion") << garden << kArmingCommit << 163 << ControlModeProperties::kVideoMotion
+    QTest::newRow("video motion") << garden << kArmingCommit << int(tq::kActionVideoMotion)
+                                  << ControlModeProperties::kVideoMotion
                                   << "preset0" << "off" << "Video motion detection activated!"
                                   << "Video motion detection deactivated!"
                                   << "Video motion detection: Whole Image" << "Video motion detection: Off";
-    QTest::newRow("passive infrared") << door << kDoorArmingCommit << 165 << ControlModeProperties::kPIR << "low"
+    QTest::newRow("passive infrared") << door << kDoorArmingCommit << int(tq::kActionPIR)
+                                      << ControlModeProperties::kPIR << "low"
                                       << "off" << "PIR detection activated!" << "PIR detection deactivated!"
                                       << "Passive infrared sensor: Low Sensitivity" << "Passive infrared sensor: Off";
-    QTest::newRow("noise") << garden << kArmingCommit << 166 << ControlModeProperties::kNoise << "low" << "off"
+    QTest::newRow("noise") << garden << kArmingCommit << int(tq::kActionNoise) << ControlModeProperties::kNoise
+                           << "low" << "off"
                            << "Noise detection activated!" << "Noise detection deactivated!"
                            << "Noise detection: Low Sensitivity" << "Noise detection: Off";
-    QTest::newRow("signal input") << garden << kArmingCommit << 167 << ControlModeProperties::kSignalInput
+    QTest::newRow("signal input") << garden << kArmingCommit << int(tq::kActionSignalInput)
+                                  << ControlModeProperties::kSignalInput
                                   << "closed" << "off" << "Signal input detection activated!"
                                   << "Signal input detection deactivated!" << "Signal input: Contact Closed"
                                   << "Signal input: Off";
-    QTest::newRow("temperature") << garden << kArmingCommit << 168 << ControlModeProperties::kTemperature << "above"
+    QTest::newRow("temperature") << garden << kArmingCommit << int(tq::kActionTemperature)
+                                 << ControlModeProperties::kTemperature << "above"
                                  << "off" << "Temperature detection activated!"
                                  << "Temperature detection deactivated!"
                                  << "Temperature sensor: Above the Limit" << "Temperature sensor: Off";
-    QTest::newRow("illumination") << garden << kArmingCommit << 169 << ControlModeProperties::kIllumination
+    QTest::newRow("illumination") << garden << kArmingCommit << int(tq::kActionIllumination)
+                                  << ControlModeProperties::kIllumination
                                   << "dark" << "off" << "Illumination detection activated!"
                                   << "Illumination detection deactivated!"
                                   << "Illumination sensor: Getting Dark" << "Illumination sensor: Off";
     // The recording switch is on when the camera leaves the factory: off
     // first, then on again.
-    QTest::newRow("recording") << garden << kArmingCommit << 162 << ControlModeProperties::kRecordingSwitch
+    QTest::newRow("recording") << garden << kArmingCommit << int(tq::kActionRecording)
+                               << ControlModeProperties::kRecordingSwitch
                                << "enable" << "disable" << "Recording activated!" << "Recording deactivated!"
                                << "Recording of the camera: Continuous, 1 Frame per Second" << "Recording of the camera: Off";
 }
@@ -180,7 +188,7 @@ void TestSensorArming::sensorSwitches()
     OrvaneWindow* window = windowWith(qPrintable(camera));
     QVERIFY(window);
     const bool startsOn = window->actionChecked(action);
-    QCOMPARE(startsOn, action == 162);
+    QCOMPARE(startsOn, action == tq::kActionRecording);
 
     for (const bool on : { !startsOn, startsOn }) {
         SimJournal::instance().clear();
@@ -205,8 +213,8 @@ void TestSensorArming::statusLineFollowsTheClick()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    window->getAction(92)->trigger(); // the Event bar
-    auto* button = qobject_cast<QAbstractButton*>(window->widgetForAction(163));
+    window->getAction(tq::kActionEventSettings)->trigger(); // the Event bar
+    auto* button = qobject_cast<QAbstractButton*>(window->widgetForAction(tq::kActionVideoMotion));
     QVERIFY(button);
     QTRY_VERIFY(button->isVisible());
     QTest::mouseMove(button, QPoint(button->width() / 2, button->height() / 3));
@@ -261,14 +269,15 @@ void TestSensorArming::armedCameraRaisesEventsUntilDisarmed_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("reading");
     const QString garden = orvanetest::demo::kGarden;
-    QTest::newRow("video motion") << garden << 163 << int(tq::sim::SimEvent::eMotion) << 0;
-    QTest::newRow("passive infrared") << QString(orvanetest::demo::kSideDoor) << 165
+    QTest::newRow("video motion") << garden << int(tq::kActionVideoMotion) << int(tq::sim::SimEvent::eMotion) << 0;
+    QTest::newRow("passive infrared") << QString(orvanetest::demo::kSideDoor) << int(tq::kActionPIR)
                                       << int(tq::sim::SimEvent::ePIR) << 0;
-    QTest::newRow("signal input") << garden << 167 << int(tq::sim::SimEvent::eInput) << 0;
+    QTest::newRow("signal input") << garden << int(tq::kActionSignalInput) << int(tq::sim::SimEvent::eInput) << 0;
     // Readings past what the switched-on mode listens for: loud, hot, dark.
-    QTest::newRow("noise") << garden << 166 << int(tq::sim::SimEvent::eNoise) << 90;
-    QTest::newRow("temperature") << garden << 168 << int(tq::sim::SimEvent::eTemperature) << 50;
-    QTest::newRow("illumination") << garden << 169 << int(tq::sim::SimEvent::eIllumination) << 3;
+    QTest::newRow("noise") << garden << int(tq::kActionNoise) << int(tq::sim::SimEvent::eNoise) << 90;
+    QTest::newRow("temperature") << garden << int(tq::kActionTemperature) << int(tq::sim::SimEvent::eTemperature) << 50;
+    QTest::newRow("illumination") << garden << int(tq::kActionIllumination) << int(tq::sim::SimEvent::eIllumination)
+                                  << 3;
 }
 
 void TestSensorArming::armedCameraRaisesEventsUntilDisarmed()
@@ -301,7 +310,7 @@ void TestSensorArming::menuEntryChoosesTheMode()
     high->trigger();
     QTRY_COMPARE(onCamera(ControlModeProperties::kNoise), QStringLiteral("high"));
     QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kArmingCommit });
-    QVERIFY(window->actionChecked(166));
+    QVERIFY(window->actionChecked(tq::kActionNoise));
     QVERIFY(window->menuActionChecked(109));
 }
 
@@ -319,7 +328,7 @@ void TestSensorArming::currentModesOfTheOtherFamilies()
     // The family being changed is left out of the list; the camera has no
     // passive infrared.
     QCOMPARE(window->findChild<LiveViewControlModes*>()->currentControlModes(84, nullptr), (QList<EControlMode>{ 106, 120, 126, 112 }));
-    QVERIFY(!window->actionEnabled(165));
+    QVERIFY(!window->actionEnabled(tq::kActionPIR));
 }
 
 // A door station carries its events instead of the signal input, but not
@@ -331,14 +340,14 @@ void TestSensorArming::doorStationCarriesItsEvents()
     QAction* bell1 = window->menuAction(141);
     QVERIFY(bell1);
     bell1->trigger();
-    QTRY_VERIFY(window->actionChecked(172));
+    QTRY_VERIFY(window->actionChecked(tq::kActionIntercom));
     const QList<EControlMode> modes = window->findChild<LiveViewControlModes*>()->currentControlModes(102, nullptr);
     QVERIFY(modes.contains(141));
     QVERIFY(!modes.contains(112));
     QVERIFY(!window->findChild<LiveViewControlModes*>()->currentControlModes(141, nullptr).mid(1).contains(141));
     // Unchecking the last door-station event unchecks the action.
     bell1->trigger();
-    QTRY_VERIFY(!window->actionChecked(172));
+    QTRY_VERIFY(!window->actionChecked(tq::kActionIntercom));
 }
 
 // On a dual-lens camera the illumination action stays checked while the
@@ -347,14 +356,14 @@ void TestSensorArming::otherLensKeepsIlluminationChecked()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    QCOMPARE(window->findChild<LiveViewControlModes*>()->eyeControlModeMenus(169).size(), 2);
+    QCOMPARE(window->findChild<LiveViewControlModes*>()->eyeControlModeMenus(tq::kActionIllumination).size(), 2);
     window->findChild<LiveViewControlModes*>()->applyControlMode(138, true); // lens 2 getting bright
     QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("bright"));
-    QVERIFY(window->actionChecked(169));
+    QVERIFY(window->actionChecked(tq::kActionIllumination));
     window->findChild<LiveViewControlModes*>()->applyControlMode(131, true); // lens 1 off
-    QVERIFY(window->actionChecked(169));
+    QVERIFY(window->actionChecked(tq::kActionIllumination));
     window->findChild<LiveViewControlModes*>()->applyControlMode(136, true); // lens 2 off
-    QVERIFY(!window->actionChecked(169));
+    QVERIFY(!window->actionChecked(tq::kActionIllumination));
     QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("off"));
 }
 
@@ -385,14 +394,14 @@ void TestSensorArming::eventBarPictures()
     window->actions().setToolBarContext(2);
     QVERIFY(click(window, 163));
     window->findChild<LiveViewControlModes*>()->applyControlMode(137, true); // lens 2 getting dark
-    QTRY_VERIFY(window->actionChecked(169));
+    QTRY_VERIFY(window->actionChecked(tq::kActionIllumination));
     orvanetest::saveShot(window, QStringLiteral("event-bar.png"));
-    for (const EApplAction action : { 163, 169 }) {
+    for (const EApplAction action : { tq::kActionVideoMotion, tq::kActionIllumination }) {
         window->showActionMenu(action);
         QMenu* menu = window->toolButtonMenu(action);
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
-        if (action == 169) {
+        if (action == tq::kActionIllumination) {
             // The lens sub-menus: the second lens's entries.
             QMenu* lens = menu->findChild<QMenu*>(QStringLiteral("lens1"));
             QVERIFY(lens);

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "actiontable/ApplActionIds.h"
 #include "control/LiveViewPlayerContext.h"
 #include "control/LiveViewOperationMode.h"
 
@@ -299,8 +300,8 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
 void TestStatusDisplays::hoveringShowsSaturation_data()
 {
     QTest::addColumn<int>("action");
-    QTest::newRow("176") << 176;
-    QTest::newRow("177") << 177;
+    QTest::newRow("176") << int(tq::kActionMoreSaturation);
+    QTest::newRow("177") << int(tq::kActionLessSaturation);
 }
 
 void TestStatusDisplays::hoveringShowsSaturation()
@@ -344,9 +345,9 @@ void TestStatusDisplays::operationModeButtons_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("look97");
     QTest::addColumn<int>("look92");
-    QTest::newRow("normal") << 3 << 97 << 92;
-    QTest::newRow("alarm planner") << 4 << 230 << 93;
-    QTest::newRow("switched off") << 2 << 231 << 92;
+    QTest::newRow("normal") << 3 << int(tq::kActionOperationMode) << int(tq::kActionEventSettings);
+    QTest::newRow("alarm planner") << 4 << int(tq::kLookAlarmPlannerMode) << int(tq::kLookAlarmPlanner);
+    QTest::newRow("switched off") << 2 << int(tq::kLookSwitchedOff) << int(tq::kActionEventSettings);
 }
 
 void TestStatusDisplays::operationModeButtons()
@@ -356,9 +357,9 @@ void TestStatusDisplays::operationModeButtons()
     QFETCH(int, look92);
     OrvaneWindow* window = m_fixture.createWindow();
     window->findChild<LiveViewOperationMode*>()->setControlModeButtons(mode);
-    QCOMPARE(window->toolBarActionButton(97), look97);
-    QCOMPARE(window->toolBarActionButton(92), look92);
-    QCOMPARE(window->menuActionTitle(92), tq::applActionText(look92));
+    QCOMPARE(window->toolBarActionButton(tq::kActionOperationMode), look97);
+    QCOMPARE(window->toolBarActionButton(tq::kActionEventSettings), look92);
+    QCOMPARE(window->menuActionTitle(tq::kActionEventSettings), tq::applActionText(look92));
 }
 
 // The privacy button takes the code of action 232 while privacy is on, so
@@ -366,12 +367,12 @@ void TestStatusDisplays::operationModeButtons()
 void TestStatusDisplays::privacyButtonLook()
 {
     OrvaneWindow* window = m_fixture.createWindow();
-    QWidget* button = window->widgetForAction(99);
+    QWidget* button = window->widgetForAction(tq::kActionPrivacy);
     QVERIFY(button);
     window->findChild<LiveViewSessionActions*>()->showPrivacyState(true);
-    QCOMPARE(button->objectName(), tq::applActionKey(232).toString());
+    QCOMPARE(button->objectName(), tq::applActionKey(tq::kLookPrivacyOn).toString());
     window->findChild<LiveViewSessionActions*>()->showPrivacyState(false);
-    QCOMPARE(button->objectName(), tq::applActionKey(99).toString());
+    QCOMPARE(button->objectName(), tq::applActionKey(tq::kActionPrivacy).toString());
 }
 
 void TestStatusDisplays::recordingTarget_data()
@@ -570,27 +571,27 @@ void TestStatusDisplays::propertySetsEnableTheActions()
     tq::sim::SimNetwork::instance()->removeCamera(QString::fromLatin1(kMain));
     orvanetest::addCameraLike(kMain, orvanetest::demo::kLobby);
     OrvaneWindow* window = openWindow();
-    QVERIFY(window->actionEnabled(197));
-    QVERIFY(window->actionChecked(197));
-    QCOMPARE(window->menuEntries(197),
+    QVERIFY(window->actionEnabled(tq::kActionFullRecordingResolution));
+    QVERIFY(window->actionChecked(tq::kActionFullRecordingResolution));
+    QCOMPARE(window->menuEntries(tq::kActionFullRecordingResolution),
              (QStringList{ QStringLiteral("2048 x 1536"), QStringLiteral("1280 x 960"), QStringLiteral("640 x 480") }));
-    QVERIFY2(window->getAction(197)->statusTip().endsWith(QLatin1String(": 2048 x 1536")),
-             qPrintable(window->getAction(197)->statusTip()));
+    QVERIFY2(window->getAction(tq::kActionFullRecordingResolution)->statusTip().endsWith(QLatin1String(": 2048 x 1536")),
+             qPrintable(window->getAction(tq::kActionFullRecordingResolution)->statusTip()));
 
     const tq::NodeID main = QString::fromLatin1(kMain);
-    window->setActionEnabled(117, true, 0);
+    window->setActionEnabled(tq::kActionCameraPTZ, true, 0);
     for (const bool locked : { false, true }) {
         session()->property(tq::EBoolProperty(0x10003))->setValue(locked);
         window->enableProperties(main, tq::ePsPTZ);
-        QCOMPARE(window->actionChecked(117), !locked);
-        QVERIFY(window->actionEnabled(118));
-        for (EApplAction memory = 199; memory <= 209; ++memory)
+        QCOMPARE(window->actionChecked(tq::kActionCameraPTZ), !locked);
+        QVERIFY(window->actionEnabled(tq::kActionPresets));
+        for (EApplAction memory = tq::kActionMemoryFirst; memory <= tq::kActionMemoryLast; ++memory)
             QVERIFY(window->actionEnabled(memory));
     }
     // Another camera's sets change nothing of the main camera's actions.
-    window->setActionEnabled(197, false, 0);
+    window->setActionEnabled(tq::kActionFullRecordingResolution, false, 0);
     window->enableProperties(QStringLiteral("cam-02"), tq::ePsRecordingResolution);
-    QVERIFY(!window->actionEnabled(197));
+    QVERIFY(!window->actionEnabled(tq::kActionFullRecordingResolution));
 }
 
 // The full-image recording action follows the main camera's value without
@@ -600,10 +601,10 @@ void TestStatusDisplays::fullImageFollowsQuietly()
     tq::sim::SimNetwork::instance()->removeCamera(QString::fromLatin1(kMain));
     orvanetest::addCameraLike(kMain, orvanetest::demo::kLobby);
     OrvaneWindow* window = m_fixture.createWindow();
-    QSignalSpy toggled(window->getAction(197), SIGNAL(toggled(bool)));
+    QSignalSpy toggled(window->getAction(tq::kActionFullRecordingResolution), SIGNAL(toggled(bool)));
     window->show();
     window->retrieveNode(QString::fromLatin1(kMain), true);
-    QTRY_VERIFY(window->actionChecked(197));
+    QTRY_VERIFY(window->actionChecked(tq::kActionFullRecordingResolution));
     orvanetest::settle();
     QCOMPARE(toggled.count(), 0);
 }
@@ -613,13 +614,13 @@ void TestStatusDisplays::fullImageFollowsQuietly()
 void TestStatusDisplays::errorOfAHiddenCamera()
 {
     OrvaneWindow* window = openWindow();
-    const EApplAction before = window->toolBarActionButton(87);
+    const EApplAction before = window->toolBarActionButton(tq::kActionOverview);
     window->nodeError(QStringLiteral("cam-09"));
     window->nodeError(QString::fromLatin1(kMain));
-    QCOMPARE(window->toolBarActionButton(87), before);
+    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), before);
     window->findChild<LiveViewLayouts*>()->miniViewer(true);
     window->nodeError(QStringLiteral("cam-03"));
-    QCOMPARE(window->toolBarActionButton(87), 226);
+    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), tq::kLookCameraError);
 }
 
 // Double-clicking the camera time opens the time page of the camera
@@ -799,19 +800,19 @@ void TestStatusDisplays::removeCameraEnabledByTheView()
         window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), view);
     window->enableActions();
-    QVERIFY(!window->actionEnabled(122));
+    QVERIFY(!window->actionEnabled(tq::kActionRemoveCamera));
     window->enableProperties(main, tq::ePsImage);
-    QCOMPARE(window->actionEnabled(122), enabled);
+    QCOMPARE(window->actionEnabled(tq::kActionRemoveCamera), enabled);
     if (view != LiveViewShared::eDefaultView)
         return;
 
     // Read by the window itself, and what the user reaches with it.
     window->enableActions();
     window->retrieveNode(main, true);
-    QTRY_VERIFY_WITH_TIMEOUT(window->actionEnabled(122), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->actionEnabled(tq::kActionRemoveCamera), 10000);
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Cancel, QStringLiteral("Remove Camera"));
-    window->getAction(122)->trigger();
+    window->getAction(tq::kActionRemoveCamera)->trigger();
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes.first(), main);
@@ -833,7 +834,7 @@ void TestStatusDisplays::seekInThePlayerShowsBusy()
     QSignalSpy animation(d.busy->animation(), &QMovie::stateChanged);
     // The pictures are coded anew: the frame sought is not there at once.
     tq::sim::SimStreamSource::instance().clear();
-    window->getAction(90)->trigger();
+    window->getAction(tq::kActionPlayer)->trigger();
     QVERIFY(window->state().playerShown);
     QTRY_VERIFY_WITH_TIMEOUT(!animation.isEmpty(), 10000);
     QCOMPARE(animation.first().at(0).value<QMovie::MovieState>(), QMovie::Running);

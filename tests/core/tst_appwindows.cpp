@@ -1,4 +1,5 @@
 #include "appsettings/ApplSettings.h"
+#include "actiontable/ApplActionIds.h"
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
 #include "core/TqPreferencesDialog.h"
@@ -487,7 +488,7 @@ void TestAppWindows::aboutBoxShowsTheVersion()
                 return true;
             },
             QStringLiteral("About Orvane"));
-        TqMainWindow::sMainWindows.value(0)->getAction(8)->trigger();
+        TqMainWindow::sMainWindows.value(0)->getAction(tq::kActionAbout)->trigger();
         answerer->waitDone();
         app.exit();
     };
@@ -511,12 +512,13 @@ void TestAppWindows::clipDialogsStartWhereTheClipsAre_data()
     QTest::addColumn<bool>("demonstrationClips");
     QTest::addColumn<QString>("expected"); // "demo", "home" or below the root
 
-    QTest::newRow("first time: the demonstration clips") << 18 << "" << true << "demo";
-    QTest::newRow("first time, folder dialog: the demonstration clips") << 19 << "" << true << "demo";
-    QTest::newRow("first time, no demonstration clips: home") << 18 << "" << false << "home";
-    QTest::newRow("the last clip's folder") << 18 << "clips/door.tvc" << true << "clips";
-    QTest::newRow("the last clip gone: its folder") << 18 << "clips/gone.tvc" << true << "clips";
-    QTest::newRow("the last clip folder") << 19 << "clips" << true << "clips";
+    QTest::newRow("first time: the demonstration clips") << int(tq::kActionOpenClip) << "" << true << "demo";
+    QTest::newRow("first time, folder dialog: the demonstration clips")
+        << int(tq::kActionOpenClipFolder) << "" << true << "demo";
+    QTest::newRow("first time, no demonstration clips: home") << int(tq::kActionOpenClip) << "" << false << "home";
+    QTest::newRow("the last clip's folder") << int(tq::kActionOpenClip) << "clips/door.tvc" << true << "clips";
+    QTest::newRow("the last clip gone: its folder") << int(tq::kActionOpenClip) << "clips/gone.tvc" << true << "clips";
+    QTest::newRow("the last clip folder") << int(tq::kActionOpenClipFolder) << "clips" << true << "clips";
 }
 
 // File > Open starts where the user's clips are, never in the folder the

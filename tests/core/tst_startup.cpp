@@ -1,4 +1,5 @@
 #include "appsettings/ApplDefaults.h"
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "basis/SecretStore.h"
 #include "sim/SimCameraState.h"
@@ -275,8 +276,8 @@ void TestStartup::beginnerBuildsALayoutOfTheCamerasInUse()
     first.whileRunning = [](TqApplication&) {
         QCOMPARE(TqMainWindow::sMainWindows.size(), 1);
         TqMainWindow* window = TqMainWindow::sMainWindows.first();
-        window->getAction(70)->trigger();
-        window->getAction(26)->trigger();
+        window->getAction(tq::userLevelAction(1))->trigger();
+        window->getAction(tq::kActionExit)->trigger();
     };
     QCOMPARE(orvanetest::runOrvane(first), 0);
     tq::ApplSettings settings;
@@ -292,7 +293,7 @@ void TestStartup::beginnerBuildsALayoutOfTheCamerasInUse()
         TqMainWindow* window = TqMainWindow::sMainWindows.first();
         QVERIFY(!qobject_cast<OrvaneWindow*>(window));
         QVERIFY(window->isVisible());
-        QVERIFY(window->getAction(37)->isChecked());
+        QVERIFY(window->getAction(tq::kActionEditMode)->isChecked());
         windowName = window->windowName();
         for (const QString& id : chosen) {
             QAction* add = window->findChild<QAction*>(QStringLiteral("camera:") + id);
@@ -300,10 +301,10 @@ void TestStartup::beginnerBuildsALayoutOfTheCamerasInUse()
             add->trigger();
         }
         QVERIFY(window->isDirty());
-        QVERIFY(window->getAction(14)->isEnabled());
-        window->getAction(14)->trigger();
+        QVERIFY(window->getAction(tq::kActionSave)->isEnabled());
+        window->getAction(tq::kActionSave)->trigger();
         QVERIFY(!window->isDirty());
-        window->getAction(26)->trigger();
+        window->getAction(tq::kActionExit)->trigger();
     };
     QCOMPARE(orvanetest::runOrvane(second), 0);
 

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "controlmodes/ControlModes.h"
 #include "menuhandler/MenuHandler.h"
@@ -217,10 +218,10 @@ void TestControlModes::lensModes()
         QCOMPARE(tq::controlMode(lens1)->lens, 1);
         QCOMPARE(tq::controlModeValue(lens0), tq::controlModeValue(normal));
     }
-    QCOMPARE(tq::lensHeaderControlMode(169, 0), 129);
-    QCOMPARE(tq::lensHeaderControlMode(169, 1), 134);
-    QCOMPARE(tq::lensHeaderControlMode(191, 1), 46);
-    QCOMPARE(tq::lensHeaderControlMode(162, 0), 0);
+    QCOMPARE(tq::lensHeaderControlMode(tq::kActionIllumination, 0), 129);
+    QCOMPARE(tq::lensHeaderControlMode(tq::kActionIllumination, 1), 134);
+    QCOMPARE(tq::lensHeaderControlMode(tq::kActionNorthInstallation, 1), 46);
+    QCOMPARE(tq::lensHeaderControlMode(tq::kActionRecording, 0), 0);
 }
 
 void TestControlModes::valueTexts()

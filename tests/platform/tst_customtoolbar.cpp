@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "guiwidgets/CustomToolBar.h"
 
 #include <QAction>
@@ -83,10 +84,10 @@ void TestCustomToolBar::cleanupTestCase()
 void TestCustomToolBar::validActionIsAccepted_data()
 {
     QTest::addColumn<int>("action");
-    QTest::newRow("sequencer button") << 85;
-    QTest::newRow("menu button") << 97;
-    QTest::newRow("memory button") << 199;
-    QTest::newRow("separator") << 1;
+    QTest::newRow("sequencer button") << int(tq::kActionSequencer);
+    QTest::newRow("menu button") << int(tq::kActionOperationMode);
+    QTest::newRow("memory button") << int(tq::kActionMemoryFirst);
+    QTest::newRow("separator") << int(tq::kApplActionSeparator);
 }
 
 void TestCustomToolBar::validActionIsAccepted()
@@ -149,7 +150,7 @@ void TestCustomToolBar::anythingElseIsIgnored()
 void TestCustomToolBar::dropPositionNamesTheActionAfter()
 {
     QSignalSpy dropped(m_bar, &tq::CustomToolBar::actionDropped);
-    QScopedPointer<QMimeData> mime(tq::CustomToolBar::actionMimeData(88));
+    QScopedPointer<QMimeData> mime(tq::CustomToolBar::actionMimeData(tq::kActionFullScreen));
     const QPoint onFirst = m_bar->widgetForAction(m_first)->geometry().center();
     QVERIFY(deliver(m_bar, mime.data(), onFirst).dropAccepted);
     QCOMPARE(dropped.count(), 1);
@@ -162,7 +163,7 @@ void TestCustomToolBar::draggableSetAcceptsNoDrops()
     QVERIFY(set.isDraggable());
     QVERIFY(!set.acceptDrops());
     QSignalSpy dropped(&set, &tq::CustomToolBar::actionDropped);
-    QScopedPointer<QMimeData> mime(tq::CustomToolBar::actionMimeData(85));
+    QScopedPointer<QMimeData> mime(tq::CustomToolBar::actionMimeData(tq::kActionSequencer));
     const Delivery delivery = deliver(&set, mime.data(), QPoint(1, 1));
     QVERIFY(!delivery.dropAccepted);
     QCOMPARE(dropped.count(), 0);

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "controlmodes/ControlModes.h"
@@ -202,7 +203,7 @@ void TestMenuHandler::actionTableRowsAreConsistent()
     QVERIFY(!tq::applAction(-5));
     QVERIFY(!tq::applAction(tq::kApplActionCount));
     // The tool tip is the text without mnemonic and dialog dots.
-    QCOMPARE(tq::applActionToolTip(47), QStringLiteral("Preferences"));
+    QCOMPARE(tq::applActionToolTip(tq::kActionPreferences), QStringLiteral("Preferences"));
     for (int menu = 0; menu < tq::kApplMenuCount; ++menu)
         QCOMPARE(tq::applMenuTitle(menu).isEmpty(), menu == tq::kApplSubMenus);
 }
@@ -268,8 +269,8 @@ void TestMenuHandler::everyTableActionExistsOnAHandler()
         if (row.kind == tq::eKindSubMenu)
             QCOMPARE(window.getSubMenu(row.action)->menuAction(), action);
     }
-    QVERIFY(window.getSubMenu(20));
-    QVERIFY(!window.getSubMenu(47));
+    QVERIFY(window.getSubMenu(tq::kSubMenuRecentClips));
+    QVERIFY(!window.getSubMenu(tq::kActionPreferences));
     // Every icon named from the desktop theme is in the theme that is
     // installed with the program (a wrong name would fall back silently).
     for (const QString& name : tq::applThemeIconNames())
@@ -310,7 +311,7 @@ void TestMenuHandler::allowedByTheLoggedOnUser()
     QCOMPARE(window.actionAdmission(280), -1);
     QVERIFY(!window.actionAllowed(-1));
     // The least user of action 79 gates the update check.
-    QCOMPARE(user >= int(tq::applAction(79)->leastUser), window.actionAllowed(79));
+    QCOMPARE(user >= int(tq::applAction(tq::kActionSoftwareUpdate)->leastUser), window.actionAllowed(tq::kActionSoftwareUpdate));
 }
 
 void TestMenuHandler::withoutUserManagerOnlyGuestActionsAreAllowed()
@@ -318,8 +319,8 @@ void TestMenuHandler::withoutUserManagerOnlyGuestActionsAreAllowed()
     // The user managers of the cases before are gone: nobody is logged on.
     Window window;
     QCOMPARE(window.authenticatedUser(), tq::eGuest);
-    QVERIFY(window.actionAllowed(39));
-    QVERIFY(!window.actionAllowed(47));
+    QVERIFY(window.actionAllowed(tq::kActionCameras));
+    QVERIFY(!window.actionAllowed(tq::kActionPreferences));
     // A handler without a user manager (a layout window) asks the one that
     // the first handler got (the application's).
     FourUsers users;
@@ -327,8 +328,8 @@ void TestMenuHandler::withoutUserManagerOnlyGuestActionsAreAllowed()
     Window application(&users);
     Window layoutWindow;
     QCOMPARE(layoutWindow.authenticatedUser(), tq::eOwner);
-    QVERIFY(layoutWindow.actionAllowed(47));
-    QVERIFY(!layoutWindow.actionAllowed(121));
+    QVERIFY(layoutWindow.actionAllowed(tq::kActionPreferences));
+    QVERIFY(!layoutWindow.actionAllowed(tq::kActionAccessControl));
 }
 
 void TestMenuHandler::refusedActionRunsNothingUntilAdmitted_data()
@@ -346,7 +347,7 @@ void TestMenuHandler::refusedActionRunsNothingUntilAdmitted_data()
 void TestMenuHandler::refusedActionRunsNothingUntilAdmitted()
 {
     QFETCH(bool, wanted);
-    const EApplAction motion = 163;
+    const EApplAction motion = tq::kActionVideoMotion;
     QCOMPARE(tq::applAction(motion)->leastUser, tq::eOwner);
     FourUsers users;
     users.setUserID(tq::eUser);
@@ -369,7 +370,7 @@ void TestMenuHandler::refusedActionRunsNothingUntilAdmitted()
     QCOMPARE(window.calls, QStringList());
     QCOMPARE(window.modeData, QList<QVariant>());
     // A refusal of Guest actions: none.
-    QVERIFY(!window.actionRefused(85));
+    QVERIFY(!window.actionRefused(tq::kActionSequencer));
     // What it started can still be ended by the program: unchecked, its
     // slot runs.
     window.setActionChecked(motion, true, true);
@@ -401,27 +402,27 @@ void TestMenuHandler::refusedActionRunsNothingUntilAdmitted()
 void TestMenuHandler::enabledAndChecked()
 {
     Window window;
-    QVERIFY(window.actionEnabled(85));
-    window.setActionEnabled(85, false, 0);
-    QVERIFY(!window.actionEnabled(85));
-    QVERIFY(!window.getAction(85)->isEnabled());
-    window.setActionEnabled(85, true, 0);
-    QVERIFY(window.actionEnabled(85));
+    QVERIFY(window.actionEnabled(tq::kActionSequencer));
+    window.setActionEnabled(tq::kActionSequencer, false, 0);
+    QVERIFY(!window.actionEnabled(tq::kActionSequencer));
+    QVERIFY(!window.getAction(tq::kActionSequencer)->isEnabled());
+    window.setActionEnabled(tq::kActionSequencer, true, 0);
+    QVERIFY(window.actionEnabled(tq::kActionSequencer));
 
-    window.setActionChecked(85, true, false);
-    QVERIFY(window.actionChecked(85));
+    window.setActionChecked(tq::kActionSequencer, true, false);
+    QVERIFY(window.actionChecked(tq::kActionSequencer));
     // A plain action is never checked.
-    window.setActionChecked(86, true, false);
-    QVERIFY(!window.actionChecked(86));
+    window.setActionChecked(tq::kActionAddNodes, true, false);
+    QVERIFY(!window.actionChecked(tq::kActionAddNodes));
     // Unknown numbers are ignored.
     window.setActionChecked(280, true, false);
     window.setActionEnabled(280, false);
     QVERIFY(!window.actionEnabled(280));
     QVERIFY(!window.actionChecked(280));
-    window.setActionText(85, QStringLiteral("Round"));
-    QCOMPARE(window.getAction(85)->text(), QStringLiteral("Round"));
-    window.setMenuActionData(110, 129);
-    QCOMPARE(window.getAction(110)->data().toInt(), 129);
+    window.setActionText(tq::kActionSequencer, QStringLiteral("Round"));
+    QCOMPARE(window.getAction(tq::kActionSequencer)->text(), QStringLiteral("Round"));
+    window.setMenuActionData(tq::kActionDoorOpener, 129);
+    QCOMPARE(window.getAction(tq::kActionDoorOpener)->data().toInt(), 129);
 }
 
 void TestMenuHandler::silentCheckEmitsNothing_data()
@@ -436,16 +437,16 @@ void TestMenuHandler::silentCheckEmitsNothing()
     QFETCH(bool, silent);
     Window window;
     window.connectActions();
-    QAction* sequencer = window.getAction(85);
+    QAction* sequencer = window.getAction(tq::kActionSequencer);
     QSignalSpy toggled(sequencer, &QAction::toggled);
     QSignalSpy triggered(sequencer, &QAction::triggered);
-    window.setActionChecked(85, true, silent);
-    QVERIFY(window.actionChecked(85));
+    window.setActionChecked(tq::kActionSequencer, true, silent);
+    QVERIFY(window.actionChecked(tq::kActionSequencer));
     QCOMPARE(toggled.count(), silent ? 0 : 1);
     QCOMPARE(triggered.count(), 0);
     QCOMPARE(window.calls, silent ? QStringList() : QStringList{ QStringLiteral("sequence on") });
     // Setting the same state again emits nothing either way.
-    window.setActionChecked(85, true, false);
+    window.setActionChecked(tq::kActionSequencer, true, false);
     QCOMPARE(toggled.count(), silent ? 0 : 1);
     // A silent change leaves the action's signals unblocked afterwards.
     QVERIFY(!sequencer->signalsBlocked());
@@ -471,7 +472,7 @@ void TestMenuHandler::unansweredActionComesBackAsAsked()
     QFETCH(bool, expected);
     Window window;
     window.connectActions();
-    const EApplAction volumeUp = 108; // no slot in the table
+    const EApplAction volumeUp = tq::kActionVolumeUp; // no slot in the table
     QVERIFY(window.connectAction(volumeUp, &window, SLOT(fullScreen())));
     window.setActionEnabled(volumeUp, before);
     QVERIFY(window.disconnectAction(volumeUp, &window, SLOT(fullScreen())));
@@ -493,15 +494,15 @@ void TestMenuHandler::blockActionsGuardRestores()
 {
     Window window;
     window.connectActions();
-    window.getAction(88)->blockSignals(true);
+    window.getAction(tq::kActionFullScreen)->blockSignals(true);
     {
-        tq::StBlockActions block(&window, { 85, 88, 280 });
-        QVERIFY(window.getAction(85)->signalsBlocked());
-        window.setActionChecked(85, true, false);
+        tq::StBlockActions block(&window, { tq::kActionSequencer, tq::kActionFullScreen, 280 });
+        QVERIFY(window.getAction(tq::kActionSequencer)->signalsBlocked());
+        window.setActionChecked(tq::kActionSequencer, true, false);
     }
     QVERIFY(window.calls.isEmpty());
-    QVERIFY(!window.getAction(85)->signalsBlocked());
-    QVERIFY(window.getAction(88)->signalsBlocked());
+    QVERIFY(!window.getAction(tq::kActionSequencer)->signalsBlocked());
+    QVERIFY(window.getAction(tq::kActionFullScreen)->signalsBlocked());
 }
 
 void TestMenuHandler::connectActionsFollowsTheOwnersSlots()
@@ -512,21 +513,21 @@ void TestMenuHandler::connectActionsFollowsTheOwnersSlots()
     administrator.setUserID(tq::eAdministrator);
     Window window(&administrator);
     window.connectActions();
-    window.getAction(69)->trigger();
-    window.getAction(88)->trigger();
+    window.getAction(tq::kActionUserLevelEasy)->trigger();
+    window.getAction(tq::kActionFullScreen)->trigger();
     QCOMPARE(window.calls, (QStringList{ QStringLiteral("easyLevel"), QStringLiteral("fullScreen") }));
     // Checkable with a bool slot: follows the check mark, also when set in
     // code without the silent flag.
-    window.getAction(63)->trigger();
-    window.setActionChecked(63, false, false);
-    window.setActionChecked(63, true, true);
+    window.getAction(tq::kActionToolBars)->trigger();
+    window.setActionChecked(tq::kActionToolBars, false, false);
+    window.setActionChecked(tq::kActionToolBars, true, true);
     QCOMPARE(window.toolBarFlags, (QList<bool>{ true, false }));
     // A slot the owner lacks is not connected (nor does the application
     // have it).
-    QVERIFY(!QObject::disconnect(window.getAction(47), nullptr, &window, nullptr));
-    QVERIFY(!QObject::disconnect(window.getAction(47), nullptr, qApp, nullptr));
+    QVERIFY(!QObject::disconnect(window.getAction(tq::kActionPreferences), nullptr, &window, nullptr));
+    QVERIFY(!QObject::disconnect(window.getAction(tq::kActionPreferences), nullptr, qApp, nullptr));
     // ... while a connected one is.
-    QVERIFY(QObject::disconnect(window.getAction(69), nullptr, &window, nullptr));
+    QVERIFY(QObject::disconnect(window.getAction(tq::kActionUserLevelEasy), nullptr, &window, nullptr));
     QVERIFY(log.messages(2).isEmpty());
 }
 
@@ -535,8 +536,8 @@ void TestMenuHandler::connectActionsTwiceConnectsOnce()
     Window window;
     window.connectActions();
     window.connectActions();
-    QVERIFY(window.connectAction(69, &window, "1easyLevel ()"));
-    window.getAction(69)->trigger();
+    QVERIFY(window.connectAction(tq::kActionUserLevelEasy, &window, "1easyLevel ()"));
+    window.getAction(tq::kActionUserLevelEasy)->trigger();
     QCOMPARE(window.calls, QStringList{ QStringLiteral("easyLevel") });
 }
 
@@ -545,10 +546,10 @@ void TestMenuHandler::boolSlotOfAPlainActionGetsTrue()
     // The table's bool slots all sit on checkable rows; a plain action
     // connected to one gets true on every trigger.
     Window window;
-    QVERIFY(!window.getAction(60)->isCheckable());
-    QVERIFY(window.connectAction(60, &window, "1setActionToolTips(bool)"));
-    window.getAction(60)->trigger();
-    window.getAction(60)->trigger();
+    QVERIFY(!window.getAction(tq::kActionLayoutNative)->isCheckable());
+    QVERIFY(window.connectAction(tq::kActionLayoutNative, &window, "1setActionToolTips(bool)"));
+    window.getAction(tq::kActionLayoutNative)->trigger();
+    window.getAction(tq::kActionLayoutNative)->trigger();
     QCOMPARE(window.toolTipToggles, (QList<bool>{ true, true }));
 }
 
@@ -556,15 +557,15 @@ void TestMenuHandler::disconnectAction()
 {
     Window window;
     window.connectActions();
-    QVERIFY(window.disconnectAction(74, &window, "1setActionToolTips(bool)"));
-    QVERIFY(window.disconnectAction(69, &window));
-    window.getAction(74)->trigger();
-    window.getAction(69)->trigger();
+    QVERIFY(window.disconnectAction(tq::kActionToolTips, &window, "1setActionToolTips(bool)"));
+    QVERIFY(window.disconnectAction(tq::kActionUserLevelEasy, &window));
+    window.getAction(tq::kActionToolTips)->trigger();
+    window.getAction(tq::kActionUserLevelEasy)->trigger();
     QVERIFY(window.toolTipToggles.isEmpty());
     QVERIFY(window.calls.isEmpty());
     orvanetest::LogCapture log(2);
     const orvanetest::WireGuard::Expected refused(QStringLiteral("MenuHandler::connectAction - no method"));
-    QVERIFY(!window.connectAction(69, &window, "1noSuchSlot()"));
+    QVERIFY(!window.connectAction(tq::kActionUserLevelEasy, &window, "1noSuchSlot()"));
     QVERIFY(!window.connectAction(280, &window, "1easyLevel()"));
     QCOMPARE(log.messages(2).size(), 2);
 }
@@ -575,49 +576,49 @@ void TestMenuHandler::controlModeMenuEntries()
     FourUsers administrator;
     administrator.setUserID(tq::eAdministrator);
     Window window(&administrator);
-    window.setToolButtonMenu(97, QList<EControlMode>{ 2, 3, 4 }, &window, "1setControlMode ()", true, true, false);
-    QCOMPARE(window.menuEntries(97),
+    window.setToolButtonMenu(tq::kActionOperationMode, QList<EControlMode>{ 2, 3, 4 }, &window, "1setControlMode ()", true, true, false);
+    QCOMPARE(window.menuEntries(tq::kActionOperationMode),
              (QStringList{ tq::controlModeText(2), tq::controlModeText(3), tq::controlModeText(4) }));
-    QVERIFY(window.toolButtonMenuShown(97));
-    QVERIFY(window.getActionGroup(97));
-    QCOMPARE(window.getActionGroup(97)->actions().size(), 3);
+    QVERIFY(window.toolButtonMenuShown(tq::kActionOperationMode));
+    QVERIFY(window.getActionGroup(tq::kActionOperationMode));
+    QCOMPARE(window.getActionGroup(tq::kActionOperationMode)->actions().size(), 3);
 
     window.setMenuActionChecked(3, true, false);
     QVERIFY(window.menuActionChecked(3));
-    QCOMPARE(window.checkedMenuAction(97), tq::controlModeText(3));
+    QCOMPARE(window.checkedMenuAction(tq::kActionOperationMode), tq::controlModeText(3));
     window.setMenuActionChecked(4, true, false);
-    QCOMPARE(window.checkedMenuEntries(97), QStringList{ tq::controlModeText(4) });
+    QCOMPARE(window.checkedMenuEntries(tq::kActionOperationMode), QStringList{ tq::controlModeText(4) });
 
     window.menuAction(2)->trigger();
     QCOMPARE(window.modeData, QList<QVariant>{ QVariant(2) });
-    QCOMPARE(window.checkedMenuEntries(97), QStringList{ tq::controlModeText(2) });
+    QCOMPARE(window.checkedMenuEntries(tq::kActionOperationMode), QStringList{ tq::controlModeText(2) });
 
     window.setMenuActionEnabled(3, false);
     QVERIFY(!window.menuActionEnabled(3));
 
     // Appended without replacing, after a separator; 96 and 97 are not in
     // the exclusive group of 84..86.
-    window.setToolButtonMenu(163, QList<EControlMode>{ 84, 85, 86 }, &window, "1setControlMode()", true, true, false);
-    window.setToolButtonMenu(163, QList<EControlMode>{ 96, 97 }, &window, "1setControlMode()", false, false, true);
-    QCOMPARE(window.menuEntries(163).size(), 5);
-    QCOMPARE(tq::MenuHandler::menuTexts(window.toolButtonMenu(163)).at(3), QString());
+    window.setToolButtonMenu(tq::kActionVideoMotion, QList<EControlMode>{ 84, 85, 86 }, &window, "1setControlMode()", true, true, false);
+    window.setToolButtonMenu(tq::kActionVideoMotion, QList<EControlMode>{ 96, 97 }, &window, "1setControlMode()", false, false, true);
+    QCOMPARE(window.menuEntries(tq::kActionVideoMotion).size(), 5);
+    QCOMPARE(tq::MenuHandler::menuTexts(window.toolButtonMenu(tq::kActionVideoMotion)).at(3), QString());
     window.setMenuActionChecked(85, true, true);
     window.setMenuActionChecked(96, true, true);
     window.setMenuActionChecked(97, true, true);
-    QCOMPARE(window.checkedMenuEntries(163).size(), 3);
-    window.setMenuActionsUnchecked(163, true);
-    QVERIFY(window.checkedMenuEntries(163).isEmpty());
+    QCOMPARE(window.checkedMenuEntries(tq::kActionVideoMotion).size(), 3);
+    window.setMenuActionsUnchecked(tq::kActionVideoMotion, true);
+    QVERIFY(window.checkedMenuEntries(tq::kActionVideoMotion).isEmpty());
 
     // Replacing drops the old entries and their modes.
-    window.setToolButtonMenu(97, QList<EControlMode>{ 5, 1, 6 }, &window, "1setControlMode()", true, true, false);
-    QCOMPARE(window.menuEntries(97), (QStringList{ tq::controlModeText(5), tq::controlModeText(6) }));
-    QCOMPARE(tq::MenuHandler::menuTexts(window.toolButtonMenu(97)).size(), 3);
+    window.setToolButtonMenu(tq::kActionOperationMode, QList<EControlMode>{ 5, 1, 6 }, &window, "1setControlMode()", true, true, false);
+    QCOMPARE(window.menuEntries(tq::kActionOperationMode), (QStringList{ tq::controlModeText(5), tq::controlModeText(6) }));
+    QCOMPARE(tq::MenuHandler::menuTexts(window.toolButtonMenu(tq::kActionOperationMode)).size(), 3);
     QVERIFY(!window.menuAction(2));
 
-    window.showToolButtonMenu(97, false);
-    QVERIFY(!window.toolButtonMenuShown(97));
-    window.setMenuActionTitle(92, tq::applActionText(93));
-    QCOMPARE(window.menuActionTitle(92), tq::applActionText(93));
+    window.showToolButtonMenu(tq::kActionOperationMode, false);
+    QVERIFY(!window.toolButtonMenuShown(tq::kActionOperationMode));
+    window.setMenuActionTitle(tq::kActionEventSettings, tq::applActionText(tq::kLookAlarmPlanner));
+    QCOMPARE(window.menuActionTitle(tq::kActionEventSettings), tq::applActionText(tq::kLookAlarmPlanner));
 }
 
 void TestMenuHandler::silentMenuCheckKeepsTheGroupExclusive()
@@ -626,7 +627,7 @@ void TestMenuHandler::silentMenuCheckKeepsTheGroupExclusive()
     FourUsers administrator;
     administrator.setUserID(tq::eAdministrator);
     Window window(&administrator);
-    window.setToolButtonMenu(98, QList<EControlMode>{ 5, 6, 7, 8 }, &window, "1setControlMode()", true, true, false);
+    window.setToolButtonMenu(tq::kActionManualAlarm, QList<EControlMode>{ 5, 6, 7, 8 }, &window, "1setControlMode()", true, true, false);
     QList<QSignalSpy*> spies;
     for (const int mode : { 5, 6, 7, 8 })
         spies << new QSignalSpy(window.menuAction(mode), &QAction::toggled);
@@ -634,11 +635,11 @@ void TestMenuHandler::silentMenuCheckKeepsTheGroupExclusive()
     window.setMenuActionChecked(7, true, true);
     for (QSignalSpy* spy : spies)
         QCOMPARE(spy->count(), 0);
-    QCOMPARE(window.checkedMenuEntries(98), QStringList{ tq::controlModeText(7) });
-    QCOMPARE(window.getActionGroup(98)->checkedAction(), window.menuAction(7));
+    QCOMPARE(window.checkedMenuEntries(tq::kActionManualAlarm), QStringList{ tq::controlModeText(7) });
+    QCOMPARE(window.getActionGroup(tq::kActionManualAlarm)->checkedAction(), window.menuAction(7));
     // The user's choice afterwards still leaves exactly one entry checked.
     window.menuAction(6)->trigger();
-    QCOMPARE(window.checkedMenuEntries(98), QStringList{ tq::controlModeText(6) });
+    QCOMPARE(window.checkedMenuEntries(tq::kActionManualAlarm), QStringList{ tq::controlModeText(6) });
     QCOMPARE(window.modeData, QList<QVariant>{ QVariant(6) });
     qDeleteAll(spies);
 }
@@ -650,10 +651,10 @@ void TestMenuHandler::nestedMenuPerLens()
     administrator.setUserID(tq::eAdministrator);
     Window window(&administrator);
     const QVector<QList<EControlMode>> lenses{ { 131, 132, 133 }, { 136, 137, 138 } };
-    window.setToolButtonMenu(169, lenses, &window, "1setControlMode()", true, true, false);
-    const QStringList top = tq::MenuHandler::menuTexts(window.toolButtonMenu(169));
+    window.setToolButtonMenu(tq::kActionIllumination, lenses, &window, "1setControlMode()", true, true, false);
+    const QStringList top = tq::MenuHandler::menuTexts(window.toolButtonMenu(tq::kActionIllumination));
     QCOMPARE(top, (QStringList{ tq::controlModeText(129), tq::controlModeText(134) }));
-    QCOMPARE(window.menuEntries(169).size(), 6);
+    QCOMPARE(window.menuEntries(tq::kActionIllumination).size(), 6);
     // Each lens keeps its own checked entry.
     window.setMenuActionChecked(132, true, true);
     window.setMenuActionChecked(138, true, true);
@@ -664,9 +665,9 @@ void TestMenuHandler::nestedMenuPerLens()
     QVERIFY(window.menuActionChecked(138));
 
     // One list makes a flat menu.
-    window.setToolButtonMenu(191, QVector<QList<EControlMode>>{ { 39, 40, 41 } }, &window, "1setControlMode()", true,
+    window.setToolButtonMenu(tq::kActionNorthInstallation, QVector<QList<EControlMode>>{ { 39, 40, 41 } }, &window, "1setControlMode()", true,
                              true, false);
-    QCOMPARE(window.menuEntries(191).size(), 3);
+    QCOMPARE(window.menuEntries(tq::kActionNorthInstallation).size(), 3);
 }
 
 namespace {
@@ -683,57 +684,57 @@ void TestMenuHandler::optionAndStringListMenus()
     administrator.setUserID(tq::eAdministrator);
     Window window(&administrator);
     tq::TOptions<QString> options(QVector<QString>{ QStringLiteral("normal"), QStringLiteral("panorama") }, 1);
-    window.setToolButtonMenu(116, options, &window, "1setControlMode()", &upper, true, true, 2,
+    window.setToolButtonMenu(tq::kActionFormat, options, &window, "1setControlMode()", &upper, true, true, 2,
                              QStringList{ QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("all") }, 2,
                              "1setControlMode()");
-    QCOMPARE(window.menuEntries(116), (QStringList{ QStringLiteral("NORMAL"), QStringLiteral("PANORAMA"),
+    QCOMPARE(window.menuEntries(tq::kActionFormat), (QStringList{ QStringLiteral("NORMAL"), QStringLiteral("PANORAMA"),
                                                     QStringLiteral("left"), QStringLiteral("right"),
                                                     QStringLiteral("all") }));
-    QCOMPARE(window.checkedMenuEntries(116), (QStringList{ QStringLiteral("PANORAMA"), QStringLiteral("all") }));
+    QCOMPARE(window.checkedMenuEntries(tq::kActionFormat), (QStringList{ QStringLiteral("PANORAMA"), QStringLiteral("all") }));
     // Choosing a display mode leaves the crop entry alone.
-    window.toolButtonMenu(116)->actions().first()->trigger();
-    QCOMPARE(window.checkedMenuEntries(116), (QStringList{ QStringLiteral("NORMAL"), QStringLiteral("all") }));
+    window.toolButtonMenu(tq::kActionFormat)->actions().first()->trigger();
+    QCOMPARE(window.checkedMenuEntries(tq::kActionFormat), (QStringList{ QStringLiteral("NORMAL"), QStringLiteral("all") }));
     QCOMPARE(window.modeData, QList<QVariant>{ QVariant(QStringLiteral("normal")) });
 
-    window.setToolButtonMenu(174, 156, QStringList{ QStringLiteral("a@host"), QStringLiteral("b@host") }, &window,
+    window.setToolButtonMenu(tq::kActionCall, 156, QStringList{ QStringLiteral("a@host"), QStringLiteral("b@host") }, &window,
                              "1setControlMode()", QStringLiteral("b@host"));
-    QCOMPARE(window.checkedMenuAction(174), QStringLiteral("b@host"));
-    QCOMPARE(window.getActionGroup(174)->actions().first()->data().toString(), QStringLiteral("a@host"));
-    window.setMenuActionChecked(174, QStringLiteral("a@host"), true, true);
-    QCOMPARE(window.checkedMenuAction(174), QStringLiteral("a@host"));
+    QCOMPARE(window.checkedMenuAction(tq::kActionCall), QStringLiteral("b@host"));
+    QCOMPARE(window.getActionGroup(tq::kActionCall)->actions().first()->data().toString(), QStringLiteral("a@host"));
+    window.setMenuActionChecked(tq::kActionCall, QStringLiteral("a@host"), true, true);
+    QCOMPARE(window.checkedMenuAction(tq::kActionCall), QStringLiteral("a@host"));
 
-    window.setToolButtonMenu(173, QStringList{ QStringLiteral("bell"), QStringLiteral("gong") }, &window,
+    window.setToolButtonMenu(tq::kActionPlaySound, QStringList{ QStringLiteral("bell"), QStringLiteral("gong") }, &window,
                              "1setControlMode()", nullptr, true, true, QString());
-    QVERIFY(window.checkedMenuAction(173).isEmpty());
-    QCOMPARE(window.menuEntries(173), (QStringList{ QStringLiteral("bell"), QStringLiteral("gong") }));
+    QVERIFY(window.checkedMenuAction(tq::kActionPlaySound).isEmpty());
+    QCOMPARE(window.menuEntries(tq::kActionPlaySound), (QStringList{ QStringLiteral("bell"), QStringLiteral("gong") }));
 
     // From the camera's properties, as the windows call it.
     const tq::StringOptionsProperty sizes(
         tq::PropertyID(0x7000001),
         tq::TOptions<QString>(QVector<QString>{ QStringLiteral("640x480"), QStringLiteral("1280x960") }, 0));
-    window.setToolButtonMenu(186, &sizes, &window, "1setControlMode ()", nullptr, true, true, 0, QStringList(), -1,
+    window.setToolButtonMenu(tq::kActionImageSize, &sizes, &window, "1setControlMode ()", nullptr, true, true, 0, QStringList(), -1,
                              nullptr);
-    QCOMPARE(window.checkedMenuEntries(186), QStringList{ QStringLiteral("640x480") });
+    QCOMPARE(window.checkedMenuEntries(tq::kActionImageSize), QStringList{ QStringLiteral("640x480") });
     const tq::StringMultiOptionsProperty sounds(
         tq::PropertyID(0x8002004),
         tq::TMultiOptions<QString>(QVector<QString>{ QStringLiteral("bell"), QStringLiteral("dog") }));
-    window.setToolButtonMenu(112, &sounds, &window, "1setControlMode ()", nullptr, true, true, QStringLiteral("dog"));
-    QCOMPARE(window.checkedMenuEntries(112), QStringList{ QStringLiteral("dog") });
-    window.setToolButtonMenu(135, static_cast<const tq::StringOptionsProperty*>(nullptr), &window,
+    window.setToolButtonMenu(tq::kActionAlarmSound, &sounds, &window, "1setControlMode ()", nullptr, true, true, QStringLiteral("dog"));
+    QCOMPARE(window.checkedMenuEntries(tq::kActionAlarmSound), QStringList{ QStringLiteral("dog") });
+    window.setToolButtonMenu(tq::kActionImageMode, static_cast<const tq::StringOptionsProperty*>(nullptr), &window,
                              "1setControlMode()", nullptr, true, true, 0, QStringList(), -1, nullptr);
-    QVERIFY(!window.toolButtonMenu(135));
+    QVERIFY(!window.toolButtonMenu(tq::kActionImageMode));
 }
 
 void TestMenuHandler::menuEntriesFollowTheirDataText()
 {
     Window window;
-    window.setToolButtonMenu(112, QStringList{ QStringLiteral("siren") }, &window, "1setControlMode()", &upper, true,
+    window.setToolButtonMenu(tq::kActionAlarmSound, QStringList{ QStringLiteral("siren") }, &window, "1setControlMode()", &upper, true,
                              true, QString());
     // Found by the data (the value), not only by the shown text.
-    window.setMenuActionChecked(112, QStringLiteral("siren"), true, false);
-    QCOMPARE(window.checkedMenuEntries(112), QStringList{ QStringLiteral("SIREN") });
-    window.setMenuActionChecked(112, QStringLiteral("none of them"), false, false);
-    QCOMPARE(window.checkedMenuEntries(112), QStringList{ QStringLiteral("SIREN") });
+    window.setMenuActionChecked(tq::kActionAlarmSound, QStringLiteral("siren"), true, false);
+    QCOMPARE(window.checkedMenuEntries(tq::kActionAlarmSound), QStringList{ QStringLiteral("SIREN") });
+    window.setMenuActionChecked(tq::kActionAlarmSound, QStringLiteral("none of them"), false, false);
+    QCOMPARE(window.checkedMenuEntries(tq::kActionAlarmSound), QStringList{ QStringLiteral("SIREN") });
 }
 
 void TestMenuHandler::toolButtonsCarryTheirCodeAndPressConnections()
@@ -743,25 +744,25 @@ void TestMenuHandler::toolButtonsCarryTheirCodeAndPressConnections()
     administrator.setUserID(tq::eAdministrator);
     Window window(&administrator);
     // Kept for buttons built later.
-    QVERIFY(window.connectPressedAction(199, &window, "1memoryButtonPressed ()"));
+    QVERIFY(window.connectPressedAction(tq::kActionMemoryFirst, &window, "1memoryButtonPressed ()"));
     window.addToolBars(&window, eEasy);
-    QVERIFY(window.connectReleasedAction(199, &window, "1memoryButtonReleased()"));
-    QVERIFY(!window.toolButtonForAction(199));
-    window.addToolBarAction(tq::kToolbarNorth, 199, 0);
-    window.addToolBarAction(tq::kToolbarNorth, 209, window.getAction(88));
+    QVERIFY(window.connectReleasedAction(tq::kActionMemoryFirst, &window, "1memoryButtonReleased()"));
+    QVERIFY(!window.toolButtonForAction(tq::kActionMemoryFirst));
+    window.addToolBarAction(tq::kToolbarNorth, tq::kActionMemoryFirst, 0);
+    window.addToolBarAction(tq::kToolbarNorth, tq::kActionHomeView, window.getAction(tq::kActionFullScreen));
     // Nothing twice, nothing that cannot sit on a tool bar.
-    window.addToolBarAction(tq::kToolbarNorth, 199, 3);
+    window.addToolBarAction(tq::kToolbarNorth, tq::kActionMemoryFirst, 3);
     window.addToolBarAction(tq::kToolbarNorth, 47 + 1000, 3);
-    window.addToolBarAction(tq::kToolbarNorth, 53, 3);
-    QToolButton*     button = window.toolButtonForAction(199);
+    window.addToolBarAction(tq::kToolbarNorth, tq::kActionLayoutWidth640, 3);
+    QToolButton*     button = window.toolButtonForAction(tq::kActionMemoryFirst);
     QVERIFY(button);
     QCOMPARE(button->objectName(), QStringLiteral("Vw01"));
-    QCOMPARE(tq::applActionForKey(tq::FourCharEnum(button->objectName())), 199);
+    QCOMPARE(tq::applActionForKey(tq::FourCharEnum(button->objectName())), tq::kActionMemoryFirst);
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(window.pressedBy, QStringList{ QStringLiteral("Vw01") });
     QCOMPARE(window.calls, QStringList{ QStringLiteral("released Vw01") });
-    QVERIFY(window.abstractButtonForAction(209));
+    QVERIFY(window.abstractButtonForAction(tq::kActionHomeView));
     QList<int> north = window.toolBarActions(tq::kToolbarNorth);
     QCOMPARE(north.first(), 199);
     QCOMPARE(north.at(north.indexOf(88) - 1), 209);
@@ -773,10 +774,10 @@ void TestMenuHandler::hoverRunsTheSlot()
     FourUsers administrator;
     administrator.setUserID(tq::eAdministrator);
     Window window(&administrator);
-    QVERIFY(window.hoverAction(176, "1showSaturation()"));
-    window.getAction(176)->hover();
+    QVERIFY(window.hoverAction(tq::kActionMoreSaturation, "1showSaturation()"));
+    window.getAction(tq::kActionMoreSaturation)->hover();
     QCOMPARE(window.calls, QStringList{ QStringLiteral("showSaturation") });
-    QVERIFY(!window.hoverAction(176, "1noSuchSlot()"));
+    QVERIFY(!window.hoverAction(tq::kActionMoreSaturation, "1noSuchSlot()"));
 }
 
 void TestMenuHandler::looksBadgesOverlaysAnimations()
@@ -786,64 +787,64 @@ void TestMenuHandler::looksBadgesOverlaysAnimations()
     administrator.setUserID(tq::eAdministrator);
     Window window(&administrator);
     window.addToolBars(&window, eEasy);
-    QAction* user = window.getAction(89);
+    QAction* user = window.getAction(tq::kActionUser);
     const qint64 own = user->icon().cacheKey();
-    window.setToolBarActionButton(89, 229);
-    QCOMPARE(window.toolBarActionButton(89), 229);
-    QCOMPARE(user->toolTip(), tq::applActionToolTip(229));
+    window.setToolBarActionButton(tq::kActionUser, tq::kLookUserAdministrator);
+    QCOMPARE(window.toolBarActionButton(tq::kActionUser), tq::kLookUserAdministrator);
+    QCOMPARE(user->toolTip(), tq::applActionToolTip(tq::kLookUserAdministrator));
     QVERIFY(user->icon().cacheKey() != own);
-    window.setToolBarActionButton(89, 89);
-    QCOMPARE(window.toolBarActionButton(89), 89);
-    QCOMPARE(user->toolTip(), tq::applActionToolTip(89));
+    window.setToolBarActionButton(tq::kActionUser, tq::kActionUser);
+    QCOMPARE(window.toolBarActionButton(tq::kActionUser), tq::kActionUser);
+    QCOMPARE(user->toolTip(), tq::applActionToolTip(tq::kActionUser));
 
-    window.setActionBadge(91, QStringLiteral("3"), QSize(20, 20));
-    QCOMPARE(window.actionBadge(91), QStringLiteral("3"));
-    window.setActionBadge(91, QString(), QSize(20, 20));
-    QVERIFY(window.actionBadge(91).isEmpty());
+    window.setActionBadge(tq::kActionMailbox, QStringLiteral("3"), QSize(20, 20));
+    QCOMPARE(window.actionBadge(tq::kActionMailbox), QStringLiteral("3"));
+    window.setActionBadge(tq::kActionMailbox, QString(), QSize(20, 20));
+    QVERIFY(window.actionBadge(tq::kActionMailbox).isEmpty());
 
-    window.setActionOverlay(199, QStringLiteral(":/orvane/ico_preset.png"), Qt::AlignBottom | Qt::AlignHCenter,
+    window.setActionOverlay(tq::kActionMemoryFirst, QStringLiteral(":/orvane/ico_preset.png"), Qt::AlignBottom | Qt::AlignHCenter,
                             QPoint());
-    QCOMPARE(window.actionOverlay(199), QStringLiteral(":/orvane/ico_preset.png"));
-    window.setActionOverlay(199, QString(), Qt::AlignCenter, QPoint());
-    QVERIFY(window.actionOverlay(199).isEmpty());
+    QCOMPARE(window.actionOverlay(tq::kActionMemoryFirst), QStringLiteral(":/orvane/ico_preset.png"));
+    window.setActionOverlay(tq::kActionMemoryFirst, QString(), Qt::AlignCenter, QPoint());
+    QVERIFY(window.actionOverlay(tq::kActionMemoryFirst).isEmpty());
 
-    window.startAnimatingAction(98);
-    QVERIFY(window.actionAnimating(98));
-    const qint64 before = window.getAction(98)->icon().cacheKey();
-    QTRY_VERIFY(window.getAction(98)->icon().cacheKey() != before);
-    window.stopAnimatingAction(98);
-    QVERIFY(!window.actionAnimating(98));
+    window.startAnimatingAction(tq::kActionManualAlarm);
+    QVERIFY(window.actionAnimating(tq::kActionManualAlarm));
+    const qint64 before = window.getAction(tq::kActionManualAlarm)->icon().cacheKey();
+    QTRY_VERIFY(window.getAction(tq::kActionManualAlarm)->icon().cacheKey() != before);
+    window.stopAnimatingAction(tq::kActionManualAlarm);
+    QVERIFY(!window.actionAnimating(tq::kActionManualAlarm));
 
-    window.animateActionClicked(105, 100000);
-    QVERIFY(window.actionClicked(105));
-    QVERIFY(window.abstractButtonForAction(105)->isDown());
-    window.animateActionClicked(105, 0);
-    QVERIFY(!window.actionClicked(105));
-    QVERIFY(!window.abstractButtonForAction(105)->isDown());
-    window.animateActionClicked(106, 50);
-    QVERIFY(window.actionClicked(106));
-    QTRY_VERIFY(!window.actionClicked(106));
+    window.animateActionClicked(tq::kActionTalk, 100000);
+    QVERIFY(window.actionClicked(tq::kActionTalk));
+    QVERIFY(window.abstractButtonForAction(tq::kActionTalk)->isDown());
+    window.animateActionClicked(tq::kActionTalk, 0);
+    QVERIFY(!window.actionClicked(tq::kActionTalk));
+    QVERIFY(!window.abstractButtonForAction(tq::kActionTalk)->isDown());
+    window.animateActionClicked(tq::kActionMicrophone, 50);
+    QVERIFY(window.actionClicked(tq::kActionMicrophone));
+    QTRY_VERIFY(!window.actionClicked(tq::kActionMicrophone));
 
-    window.animateActionOnce(120);
-    QVERIFY(!window.actionAnimating(120));
+    window.animateActionOnce(tq::kActionSnapshot);
+    QVERIFY(!window.actionAnimating(tq::kActionSnapshot));
 }
 
 void TestMenuHandler::valueActionTalksToItsSlot()
 {
     Window window;
     window.addToolBars(&window, eEasy);
-    QVERIFY(window.connectAction(127, &window, "1setVolume(int)"));
-    QSlider* slider = qobject_cast<QSlider*>(window.widgetForAction(127));
+    QVERIFY(window.connectAction(tq::kActionVolume, &window, "1setVolume(int)"));
+    QSlider* slider = qobject_cast<QSlider*>(window.widgetForAction(tq::kActionVolume));
     QVERIFY(slider);
     QCOMPARE(slider->maximum(), 200);
     QCOMPARE(slider->singleStep(), 20);
-    window.setToolBarActionValue(127, 60, true);
+    window.setToolBarActionValue(tq::kActionVolume, 60, true);
     QCOMPARE(slider->value(), 60);
     QVERIFY(window.calls.isEmpty());
-    window.setToolBarActionValue(127, 80, false);
+    window.setToolBarActionValue(tq::kActionVolume, 80, false);
     slider->setValue(140);
     QCOMPARE(window.calls, (QStringList{ QStringLiteral("volume 80"), QStringLiteral("volume 140") }));
-    QCOMPARE(window.toolBarActionValue(127), 140);
+    QCOMPARE(window.toolBarActionValue(tq::kActionVolume), 140);
 }
 
 void TestMenuHandler::editActionsFollowTheFocusWidget()
@@ -862,18 +863,18 @@ void TestMenuHandler::editActionsFollowTheFocusWidget()
     edit->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), edit);
     window.updateEditMenu();
-    QVERIFY(!window.actionEnabled(33));
-    QVERIFY(!window.actionEnabled(35));
-    QVERIFY(window.actionEnabled(34));
+    QVERIFY(!window.actionEnabled(tq::kActionCopy));
+    QVERIFY(!window.actionEnabled(tq::kActionSelectAll));
+    QVERIFY(window.actionEnabled(tq::kActionPaste));
     QTest::keyClicks(edit, QStringLiteral("hello"));
     edit->selectAll();
     window.updateEditMenu();
-    QVERIFY(window.actionEnabled(32));
-    QVERIFY(window.actionEnabled(33));
-    QVERIFY(window.actionEnabled(31));
-    window.getAction(32)->trigger();
+    QVERIFY(window.actionEnabled(tq::kActionCut));
+    QVERIFY(window.actionEnabled(tq::kActionCopy));
+    QVERIFY(window.actionEnabled(tq::kActionUndo));
+    window.getAction(tq::kActionCut)->trigger();
     QCOMPARE(edit->text(), QString());
-    window.getAction(34)->trigger();
+    window.getAction(tq::kActionPaste)->trigger();
     QCOMPARE(edit->text(), QStringLiteral("hello"));
 
     password->setFocus();
@@ -881,8 +882,8 @@ void TestMenuHandler::editActionsFollowTheFocusWidget()
     password->setText(QStringLiteral("secret"));
     password->selectAll();
     window.updateEditMenu();
-    QVERIFY(!window.actionEnabled(33));
-    QVERIFY(!window.actionEnabled(32));
+    QVERIFY(!window.actionEnabled(tq::kActionCopy));
+    QVERIFY(!window.actionEnabled(tq::kActionCut));
 }
 
 void TestMenuHandler::checkActiveEditRecordsCalls()

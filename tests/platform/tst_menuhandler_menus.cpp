@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettings.h"
 #include "core/OrvaneUsers.h"
@@ -271,7 +272,7 @@ void TestMenuHandlerMenus::menusFromTheRecords()
     }
     QVERIFY2(log.messages(2).isEmpty(), qPrintable(log.lines().join(QLatin1Char('\n'))));
     // The recent-clip sub-menu is there for the clip manager.
-    QVERIFY(window.getSubMenu(20));
+    QVERIFY(window.getSubMenu(tq::kSubMenuRecentClips));
 }
 
 void TestMenuHandlerMenus::rebuildingReplacesTheEntries()
@@ -293,8 +294,8 @@ void TestMenuHandlerMenus::unknownItemsAreSkippedAndLogged()
     window.records = MenuRecords{ SApplMenu(4, 0, 4, 39, 250, 233, 40), SApplMenu(10, 99, 1, 39) };
     window.addMenuBar(eExpert);
     QCOMPARE(tq::MenuHandler::menuTexts(window.getMenu(4)),
-             (QStringList{ tq::applActionText(39).remove(QLatin1Char('&')),
-                           tq::applActionText(40).remove(QLatin1Char('&')) }));
+             (QStringList{ tq::applActionText(tq::kActionCameras).remove(QLatin1Char('&')),
+                           tq::applActionText(tq::kActionCameraOptions).remove(QLatin1Char('&')) }));
     QCOMPARE(log.messages(2).size(), 3);
 }
 
@@ -319,13 +320,13 @@ void TestMenuHandlerMenus::standardMenusOfTheBase()
     // The owner's menus follow File and Edit; Help closes the bar.
     QCOMPARE(barTitles(window.menuBar()), titles({ 0, 1, 3, 2, 7, 8 }));
     QCOMPARE(tq::MenuHandler::menuTexts(window.getMenu(0)), expectedTexts({ SApplMenu(0, 0, file) }, 0, 0));
-    QCOMPARE(tq::MenuHandler::menuTexts(window.getSubMenu(17)),
+    QCOMPARE(tq::MenuHandler::menuTexts(window.getSubMenu(tq::kSubMenuOpen)),
              expectedTexts({ SApplMenu(10, 17, 3, 18, 19, 20) }, 0, 17));
     QCOMPARE(tq::MenuHandler::menuTexts(window.getMenu(8)), expectedTexts({ SApplMenu(8, 0, 5, 7, 79, 1, 8, 9) }, 8, 0));
     QVERIFY2(log.messages(2).isEmpty(), qPrintable(log.lines().join(QLatin1Char('\n'))));
     // The standard entries carry the platform's keys.
-    QCOMPARE(window.getAction(26)->shortcut(), QKeySequence(QKeySequence::Quit));
-    QCOMPARE(window.getAction(14)->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(window.getAction(tq::kActionExit)->shortcut(), QKeySequence(QKeySequence::Quit));
+    QCOMPARE(window.getAction(tq::kActionSave)->shortcut(), QKeySequence(QKeySequence::Save));
 }
 
 void TestMenuHandlerMenus::handlerAnswersAboutAndPrint()
@@ -344,7 +345,7 @@ void TestMenuHandlerMenus::handlerAnswersAboutAndPrint()
             aboutText = box->text();
         return modal->close();
     });
-    window.getAction(8)->trigger();
+    window.getAction(tq::kActionAbout)->trigger();
     QVERIFY(answerer.waitDone());
     QVERIFY2(aboutText.contains(QStringLiteral("1.2.3")), qPrintable(aboutText));
     QVERIFY(aboutText.contains(QCoreApplication::applicationName()));
@@ -353,7 +354,7 @@ void TestMenuHandlerMenus::handlerAnswersAboutAndPrint()
     QTemporaryDir folder;
     const QString pdf = folder.path() + QStringLiteral("/window.pdf");
     answerer.chooseFile(pdf);
-    window.getAction(30)->trigger();
+    window.getAction(tq::kActionPrintToPdf)->trigger();
     QVERIFY(answerer.waitDone());
     QVERIFY(answerer.unexpected().isEmpty());
     QTRY_VERIFY(QFileInfo(pdf).size() > 0);
@@ -382,11 +383,11 @@ void TestMenuHandlerMenus::defaultToolBarsHoldToolBarActions()
     for (const SApplToolBar& bar : tq::sApplToolBars[0])
         ids << bar.id;
     QCOMPARE(ids, (QStringList{ tq::kToolbarNorth, tq::kToolbarWest, tq::kToolbarEast, tq::kToolbarMini }));
-    QCOMPARE(tq::sApplToolBars[0].at(1).actions.mid(1, 2), (QList<int>{ 105, 107 }));
-    QCOMPARE(tq::sApplToolBars[0].at(1).actions.at(8), 113);
-    QVERIFY(tq::sApplToolBars[0].at(2).actions.contains(116));
-    QVERIFY(tq::sApplToolBars[0].at(0).actions.contains(90));
-    QVERIFY(tq::sApplToolBars[0].at(0).actions.contains(91));
+    QCOMPARE(tq::sApplToolBars[0].at(1).actions.mid(1, 2), (QList<int>{ tq::kActionTalk, tq::kActionListen }));
+    QCOMPARE(tq::sApplToolBars[0].at(1).actions.at(8), tq::kActionAlarmList);
+    QVERIFY(tq::sApplToolBars[0].at(2).actions.contains(tq::kActionFormat));
+    QVERIFY(tq::sApplToolBars[0].at(0).actions.contains(tq::kActionPlayer));
+    QVERIFY(tq::sApplToolBars[0].at(0).actions.contains(tq::kActionMailbox));
 }
 
 void TestMenuHandlerMenus::toolBarsForEachLevel_data()
@@ -432,11 +433,11 @@ void TestMenuHandlerMenus::sevenContextToolBars()
     QCOMPARE(QList<int>(std::begin(tq::sToolBarContextActions), std::end(tq::sToolBarContextActions)),
              (QList<int>{ 0, 90, 92, 115, 116, 118, 100 }));
     QVERIFY(window.toolBar(tq::kToolbarEvent));
-    QVERIFY(window.toolBar(tq::kToolbarEvent)->actions().contains(window.getAction(162)));
+    QVERIFY(window.toolBar(tq::kToolbarEvent)->actions().contains(window.getAction(tq::kActionRecording)));
     // Moving actions on a named bar: 167 goes, 172 comes before 168.
-    window.addToolBarAction(tq::kToolbarEvent, 167, window.getAction(168));
-    window.removeToolBarAction(tq::kToolbarEvent, 167);
-    window.addToolBarAction(tq::kToolbarEvent, 172, window.getAction(168));
+    window.addToolBarAction(tq::kToolbarEvent, tq::kActionSignalInput, window.getAction(tq::kActionTemperature));
+    window.removeToolBarAction(tq::kToolbarEvent, tq::kActionSignalInput);
+    window.addToolBarAction(tq::kToolbarEvent, tq::kActionIntercom, window.getAction(tq::kActionTemperature));
     const QList<int> event = window.toolBarActions(tq::kToolbarEvent);
     QVERIFY(!event.contains(167));
     QCOMPARE(event.indexOf(172) + 1, event.indexOf(168));
@@ -467,28 +468,28 @@ void TestMenuHandlerMenus::toolButtonMenuOnTheButtons()
 {
     Window window;
     window.addToolBars(&window, eEasy);
-    QToolButton* button = window.toolButtonForAction(97);
+    QToolButton* button = window.toolButtonForAction(tq::kActionOperationMode);
     QVERIFY(button);
     QCOMPARE(button->popupMode(), QToolButton::DelayedPopup);
-    window.setToolButtonMenu(97, QList<EControlMode>{ 2, 3, 4 }, &window, "1setEnvironment()", true, true, false);
+    window.setToolButtonMenu(tq::kActionOperationMode, QList<EControlMode>{ 2, 3, 4 }, &window, "1setEnvironment()", true, true, false);
     QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
-    QCOMPARE(button->menu(), window.toolButtonMenu(97));
-    window.showToolButtonMenu(97, false);
+    QCOMPARE(button->menu(), window.toolButtonMenu(tq::kActionOperationMode));
+    window.showToolButtonMenu(tq::kActionOperationMode, false);
     QVERIFY(!button->menu());
-    window.showToolButtonMenu(97, true);
-    QCOMPARE(button->menu(), window.toolButtonMenu(97));
+    window.showToolButtonMenu(tq::kActionOperationMode, true);
+    QCOMPARE(button->menu(), window.toolButtonMenu(tq::kActionOperationMode));
     // Rebuilt bars keep the menu.
     window.addToolBars(&window, eEasy);
-    QCOMPARE(window.toolButtonForAction(97)->menu(), window.toolButtonMenu(97));
-    window.showActionMenu(97);
-    QTRY_VERIFY(window.toolButtonMenu(97)->isVisible());
-    window.toolButtonMenu(97)->hide();
+    QCOMPARE(window.toolButtonForAction(tq::kActionOperationMode)->menu(), window.toolButtonMenu(tq::kActionOperationMode));
+    window.showActionMenu(tq::kActionOperationMode);
+    QTRY_VERIFY(window.toolButtonMenu(tq::kActionOperationMode)->isVisible());
+    window.toolButtonMenu(tq::kActionOperationMode)->hide();
     // A menu made and attached by the window itself.
-    QMenu* mailbox = window.createToolButtonMenu(&window, 91);
-    QCOMPARE(window.createToolButtonMenu(&window, 91), mailbox);
-    QVERIFY(!window.createToolButtonMenu(&window, 233));
-    window.setToolButtonMenu(window.toolButtonForAction(91), mailbox);
-    QVERIFY(window.toolButtonMenuShown(91));
+    QMenu* mailbox = window.createToolButtonMenu(&window, tq::kActionMailbox);
+    QCOMPARE(window.createToolButtonMenu(&window, tq::kActionMailbox), mailbox);
+    QVERIFY(!window.createToolButtonMenu(&window, tq::kRightPTZ));
+    window.setToolButtonMenu(window.toolButtonForAction(tq::kActionMailbox), mailbox);
+    QVERIFY(window.toolButtonMenuShown(tq::kActionMailbox));
 }
 
 void TestMenuHandlerMenus::droppedActionIsStoredAndReadBackAtLevelFive()
@@ -500,17 +501,17 @@ void TestMenuHandlerMenus::droppedActionIsStoredAndReadBackAtLevelFive()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QToolBar* north = window.toolBar(tq::kToolbarNorth);
         QVERIFY(north);
-        const QPoint onFirstButton = window.widgetForAction(39)->geometry().center();
+        const QPoint onFirstButton = window.widgetForAction(tq::kActionCameras)->geometry().center();
         // Dropped by a user onto the first button: goes before it.
-        QMimeData* mime = tq::CustomToolBar::actionMimeData(85);
+        QMimeData* mime = tq::CustomToolBar::actionMimeData(tq::kActionSequencer);
         dropOn(north, mime, onFirstButton);
         delete mime;
-        QCOMPARE(window.toolBarActions(tq::kToolbarNorth).first(), 85);
-        window.toolBarActionRemoved(north, window.getAction(36));
+        QCOMPARE(window.toolBarActions(tq::kToolbarNorth).first(), tq::kActionSequencer);
+        window.toolBarActionRemoved(north, window.getAction(tq::kActionViewMode));
         window.toolBarActionDropped(north, 1, nullptr);
-        window.toolBarActionDropped(north, 3, window.getAction(39));
+        window.toolBarActionDropped(north, 3, window.getAction(tq::kActionCameras));
         // A second drop of the same action moves it.
-        window.toolBarActionDropped(north, 85, nullptr);
+        window.toolBarActionDropped(north, tq::kActionSequencer, nullptr);
         QList<int> expected = tq::sApplToolBars[1].first().actions;
         expected.removeOne(36);
         expected.insert(0, 3);
@@ -632,8 +633,8 @@ void TestMenuHandlerMenus::userLevelSwitch()
     window.addToolBars(&window, eBeginner);
     window.setUserLevel(2);
     QCOMPARE(tq::MenuHandler::sUserLevel, 2);
-    QVERIFY(window.actionChecked(71));
-    QVERIFY(!window.actionChecked(70));
+    QVERIFY(window.actionChecked(tq::userLevelAction(2)));
+    QVERIFY(!window.actionChecked(tq::userLevelAction(1)));
     QCOMPARE(window.toolBars().size(), tq::sApplToolBars[2].size());
     QCOMPARE(window.levels, (QList<int>{ 1, 2 }));
     tq::ApplSettings settings;
@@ -692,9 +693,9 @@ void TestMenuHandlerMenus::environmentMenu()
     Window window;
     window.records = liveViewRecords();
     window.addMenuBar(eEasy);
-    QMenu* environments = window.getSubMenu(21);
+    QMenu* environments = window.getSubMenu(tq::kSubMenuEnvironments);
     QCOMPARE(tq::MenuHandler::menuTexts(environments),
-             (QStringList{ tq::applActionText(23).remove(QLatin1Char('&')), QString(), QStringLiteral("Home"),
+             (QStringList{ tq::applActionText(tq::kActionEditEnvironments).remove(QLatin1Char('&')), QString(), QStringLiteral("Home"),
                            QStringLiteral("Office") }));
     QVERIFY(environments->actions().at(3)->isChecked());
     active = QStringLiteral("home");

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "menuhandler/MenuHandler.h"
 #include "nodewidgets/NodeWidget.h"
@@ -112,16 +113,16 @@ void TestPlayerAggregate::actionsRunTheElement_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("call");
-    QTest::newRow("play") << 138 << "playForward()";
-    QTest::newRow("play forward") << 153 << "playForward()";
-    QTest::newRow("play backward") << 141 << "playBackward()";
-    QTest::newRow("stop") << 151 << "pausePlaying()";
-    QTest::newRow("previous frame") << 145 << "stepFrame(false)";
-    QTest::newRow("next frame") << 159 << "stepFrame(true)";
-    QTest::newRow("first event") << 146 << "gotoEvent(0,0)";
-    QTest::newRow("previous event") << 140 << "gotoEvent(1,0)";
-    QTest::newRow("next event") << 157 << "gotoEvent(2,0)";
-    QTest::newRow("last event") << 148 << "gotoEvent(3,0)";
+    QTest::newRow("play") << int(tq::kActionPlay) << "playForward()";
+    QTest::newRow("play forward") << int(tq::kActionPlayForward) << "playForward()";
+    QTest::newRow("play backward") << int(tq::kActionPlayBackward) << "playBackward()";
+    QTest::newRow("stop") << int(tq::kActionStop) << "pausePlaying()";
+    QTest::newRow("previous frame") << int(tq::kActionPreviousFrame) << "stepFrame(false)";
+    QTest::newRow("next frame") << int(tq::kActionNextFrame) << "stepFrame(true)";
+    QTest::newRow("first event") << int(tq::kActionFirstEvent) << "gotoEvent(0,0)";
+    QTest::newRow("previous event") << int(tq::kActionPreviousEvent) << "gotoEvent(1,0)";
+    QTest::newRow("next event") << int(tq::kActionNextEvent) << "gotoEvent(2,0)";
+    QTest::newRow("last event") << int(tq::kActionLastEvent) << "gotoEvent(3,0)";
 }
 
 void TestPlayerAggregate::actionsRunTheElement()
@@ -141,21 +142,21 @@ void TestPlayerAggregate::oneOfThePlayingActionsIsChecked()
 {
     trigger(141);
     trigger(153);
-    QVERIFY(m_window->actionChecked(153));
-    QVERIFY(!m_window->actionChecked(141));
-    QVERIFY(!m_window->actionChecked(138));
+    QVERIFY(m_window->actionChecked(tq::kActionPlayForward));
+    QVERIFY(!m_window->actionChecked(tq::kActionPlayBackward));
+    QVERIFY(!m_window->actionChecked(tq::kActionPlay));
     QVERIFY(!m_element->journalContains("pausePlaying()"));
     trigger(153); // unchecked by the user: pauses
     QVERIFY(m_element->journalContains("pausePlaying()"));
     trigger(138);
     trigger(151);
-    QVERIFY(!m_window->actionChecked(138));
+    QVERIFY(!m_window->actionChecked(tq::kActionPlay));
 }
 
 void TestPlayerAggregate::eventStepsKeepToTheFilter()
 {
     m_player->setFilterEvents(3);
-    QVERIFY(m_window->actionChecked(137));
+    QVERIFY(m_window->actionChecked(tq::kActionEventFilter));
     trigger(157);
     QVERIFY(m_element->journalContains("gotoEvent(2,3)"));
     trigger(137); // off: every event
@@ -163,7 +164,7 @@ void TestPlayerAggregate::eventStepsKeepToTheFilter()
     trigger(137); // on again: the type chosen last
     QCOMPARE(m_player->filterEvents(), 3);
     m_player->setFilterEvents(0);
-    QVERIFY(!m_window->actionChecked(137));
+    QVERIFY(!m_window->actionChecked(tq::kActionEventFilter));
 }
 
 void TestPlayerAggregate::settingsRoundTrip()
@@ -182,8 +183,8 @@ void TestPlayerAggregate::settingsRoundTrip()
     restored.connectActions();
     restored.loadSettings();
     QCOMPARE(restored.filterEvents(), 4);
-    QVERIFY(other.actionChecked(137));
-    QVERIFY(other.actionChecked(158));
+    QVERIFY(other.actionChecked(tq::kActionEventFilter));
+    QVERIFY(other.actionChecked(tq::kActionEventsInSequence));
     QCOMPARE(restored.playbackParams().storyMode(), tq::eStoryEvents);
 }
 
@@ -334,12 +335,12 @@ void TestPlayerAggregate::ringsFilteredByBell()
     m_player->setNumBells(3);
     m_player->setControlMode(186);
     QCOMPARE(m_player->filterEvents(), 186);
-    QVERIFY(m_window->actionChecked(137));
+    QVERIFY(m_window->actionChecked(tq::kActionEventFilter));
     trigger(157);
     QVERIFY2(m_element->journalContains("gotoEvent(2,1,,2)"), qPrintable(m_element->journal().join(' ')));
     m_player->setNumBells(1);
     QCOMPARE(m_player->filterEvents(), 0);
-    QVERIFY(!m_window->actionChecked(137));
+    QVERIFY(!m_window->actionChecked(tq::kActionEventFilter));
 }
 
 // Taken off the actions, the player does nothing when they are used.

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "actiontable/ApplActionIds.h"
 #include "deviceproperties/Properties.h"
 
 #include "appsettings/ApplSettings.h"
@@ -188,14 +189,14 @@ void TestClipWindow::toolBarAndSliderFollowTheClipType()
     QCOMPARE(window->windowTitle(), path);
     QCOMPARE(window->getClipPath(), path);
     // The clip plays: the player's actions are enabled by its range.
-    QTRY_VERIFY(window->actionEnabled(138));
+    QTRY_VERIFY(window->actionEnabled(tq::kActionPlay));
     // Recordings is offered with them once something opens them from here.
-    QCOMPARE(window->actionEnabled(24), !window->offersNothing(24));
+    QCOMPARE(window->actionEnabled(tq::kActionRecordings), !window->offersNothing(tq::kActionRecordings));
     // It started by itself, and its play button shows it; Stop takes it off.
     QVERIFY(window->videoElement()->isPlayingRecording());
-    QVERIFY(window->actionChecked(138));
+    QVERIFY(window->actionChecked(tq::kActionPlay));
     trigger(151);
-    QVERIFY(!window->actionChecked(138));
+    QVERIFY(!window->actionChecked(tq::kActionPlay));
     QVERIFY(!window->videoElement()->isPlayingRecording());
     // The clip's event session is with the dispatcher while the window is open.
     QCOMPARE(tq::EventDispatcher::instance()->eventSessions().size(), 1);
@@ -209,7 +210,7 @@ void TestClipWindow::firstFrameGivesTheNativeSizeOnce()
     QVERIFY(window);
     QCOMPARE(window->layoutSize(), int(tq::LayoutSizes::kNative));
     QCOMPARE(window->videoElement()->size(), kClipSize);
-    QVERIFY(!window->actionChecked(57));
+    QVERIFY(!window->actionChecked(tq::kActionLayoutFree));
 
     // A later report changes the minimum size only.
     const QSize before = window->size();
@@ -259,11 +260,11 @@ void TestClipWindow::draggedSizeIsTheFreeSize()
     trigger(53);
     QCOMPARE(window->layoutSize(), 0);
     QCOMPARE(window->videoElement()->size(), QSize(640, 480));
-    QVERIFY(window->actionChecked(53));
+    QVERIFY(window->actionChecked(tq::kActionLayoutWidth640));
     window->resize(window->width() + 37, window->height() + 11);
     QTRY_COMPARE(window->layoutSize(), int(tq::LayoutSizes::kFree));
-    QVERIFY(window->actionChecked(57));
-    QVERIFY(!window->actionChecked(53));
+    QVERIFY(window->actionChecked(tq::kActionLayoutFree));
+    QVERIFY(!window->actionChecked(tq::kActionLayoutWidth640));
 }
 
 void TestClipWindow::fixedSizesFromTheMenu_data()
@@ -344,7 +345,7 @@ void TestClipWindow::fullScreenAndEscape()
     QCOMPARE(window->layoutSize(), int(tq::LayoutSizes::kFullScreen));
     QVERIFY(window->menuBar()->isHidden());
     QVERIFY(window->statusBar()->isHidden());
-    QTRY_VERIFY(window->actionChecked(88));
+    QTRY_VERIFY(window->actionChecked(tq::kActionFullScreen));
 
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
@@ -352,7 +353,7 @@ void TestClipWindow::fullScreenAndEscape()
     QVERIFY(!window->menuBar()->isHidden());
     QVERIFY(!window->statusBar()->isHidden());
     QTRY_COMPARE(window->size(), normal);
-    QTRY_VERIFY(!window->actionChecked(88));
+    QTRY_VERIFY(!window->actionChecked(tq::kActionFullScreen));
 
     // Maximised and back by the same action.
     trigger(64);
@@ -377,7 +378,7 @@ void TestClipWindow::volumeSlider()
 {
     TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
     QVERIFY(window);
-    auto* slider = qobject_cast<QSlider*>(window->widgetForAction(127));
+    auto* slider = qobject_cast<QSlider*>(window->widgetForAction(tq::kActionVolume));
     QVERIFY(slider);
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 200);
@@ -398,9 +399,9 @@ void TestClipWindow::listeningIsKept()
     }
     TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
     QVERIFY(window);
-    QVERIFY(window->actionChecked(107));
-    window->getAction(107)->toggle();
-    QVERIFY(!window->actionChecked(107));
+    QVERIFY(window->actionChecked(tq::kActionListen));
+    window->getAction(tq::kActionListen)->toggle();
+    QVERIFY(!window->actionChecked(tq::kActionListen));
     QVERIFY(window->videoElement()->journalContains(QStringLiteral("audioOff(true)")));
     delete window;
     QCOMPARE(tq::ApplSettings().value(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kClipAudioEnabled)).toBool(),
@@ -426,7 +427,7 @@ void TestClipWindow::clickOnThePlayerBarSeeks()
     QFETCH(qint64, time);
     TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
     QVERIFY(window);
-    QTRY_VERIFY(window->actionEnabled(138));
+    QTRY_VERIFY(window->actionEnabled(tq::kActionPlay));
     tq::NodeWidget* video = window->videoElement();
     video->clearJournal();
     // The bar runs from 14 pixels after the left edge to 14 before the
@@ -450,14 +451,14 @@ void TestClipWindow::imageModeMenu()
 {
     TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
     QVERIFY(window);
-    QTRY_VERIFY(window->toolButtonMenu(135) && window->toolButtonMenu(135)->actions().size() == 1);
-    QVERIFY(window->toolButtonMenu(135)->actions().first()->isChecked());
-    QVERIFY(!window->actionEnabled(135));
+    QTRY_VERIFY(window->toolButtonMenu(tq::kActionImageMode) && window->toolButtonMenu(tq::kActionImageMode)->actions().size() == 1);
+    QVERIFY(window->toolButtonMenu(tq::kActionImageMode)->actions().first()->isChecked());
+    QVERIFY(!window->actionEnabled(tq::kActionImageMode));
 
     tq::StringOptionsProperty modes(tq::PropertyID(0x700F000), tq::TOptions<QString>({ "1", "3" }, 0));
     emit window->videoElement()->propertyChanged(window->clipNode(), &modes);
-    QTRY_VERIFY(window->actionEnabled(135));
-    const QList<QAction*> entries = window->toolButtonMenu(135)->actions();
+    QTRY_VERIFY(window->actionEnabled(tq::kActionImageMode));
+    const QList<QAction*> entries = window->toolButtonMenu(tq::kActionImageMode)->actions();
     QCOMPARE(entries.size(), 2);
     // Named as the live view names the image modes, not by their values.
     QCOMPARE(entries.at(0)->text(), tq::displayModeName(QStringLiteral("1")));
@@ -470,7 +471,7 @@ void TestClipWindow::imageModeMenu()
     tq::StringOptionsProperty other(tq::PropertyID(0x700F000), tq::TOptions<QString>({ "1" }, 0));
     emit window->videoElement()->propertyChanged(QStringLiteral("cam-garden"), &other);
     QTest::qWait(20);
-    QCOMPARE(window->toolButtonMenu(135)->actions().size(), 2);
+    QCOMPARE(window->toolButtonMenu(tq::kActionImageMode)->actions().size(), 2);
 }
 
 void TestClipWindow::footerFollowsThePlayer()
@@ -513,7 +514,7 @@ void TestClipWindow::snapshotIsSaved()
     }
     TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
     QVERIFY(window);
-    QTRY_VERIFY(window->actionEnabled(120));
+    QTRY_VERIFY(window->actionEnabled(tq::kActionSnapshot));
     trigger(120);
     const QStringList saved = QDir(snapshots.path()).entryList({ QStringLiteral("*.jpg") }, QDir::Files);
     QCOMPARE(saved.size(), 1);
@@ -567,7 +568,7 @@ void TestClipWindow::refusedClipIsTold()
     QTest::qWait(50);
     QVERIFY(window->isVisible());
     QVERIFY(window->videoElement()->getCurrentImage().isNull());
-    QVERIFY(!window->actionEnabled(28));
+    QVERIFY(!window->actionEnabled(tq::kActionPrint));
     QVERIFY(answerer.unexpected().isEmpty());
 }
 

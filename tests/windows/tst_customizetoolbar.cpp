@@ -1,4 +1,5 @@
 #include "core/OrvaneUsers.h"
+#include "actiontable/ApplActionIds.h"
 #include "support/TestEnvironment.h"
 
 #include "actiontable/ApplActions.h"
@@ -119,7 +120,7 @@ void TestCustomizeToolBar::cleanup()
 void TestCustomizeToolBar::oneDialogAtATime()
 {
     QVERIFY(!m_window->customizeDialog());
-    m_window->getAction(45)->trigger();
+    m_window->getAction(tq::kActionCustomizeToolBar)->trigger();
     QPointer<TqCustomizeToolBar> dialog = m_window->customizeDialog();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -244,8 +245,8 @@ void TestCustomizeToolBar::paletteOffersTheToolBarActions()
         draggable += button->isDraggable() ? 1 : 0;
     QCOMPARE(draggable, buttons);
     // An action whose text ends in dots is shown without them.
-    QVERIFY(tq::applActionText(39).endsWith("..."));
-    QCOMPARE(paletteButton(&dialog, 39)->text(), tq::applActionText(39).remove("..."));
+    QVERIFY(tq::applActionText(tq::kActionCameras).endsWith("..."));
+    QCOMPARE(paletteButton(&dialog, 39)->text(), tq::applActionText(tq::kActionCameras).remove("..."));
 }
 
 void TestCustomizeToolBar::levelSetsHoldTheDefaultBars()

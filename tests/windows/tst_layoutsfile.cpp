@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "layoutengine/LayoutEditor.h"
 #include "layoutengine/VideoElement.h"
@@ -276,7 +277,7 @@ void TestLayoutsFile::corruptFileIsLeftUnchanged()
     QVERIFY(!window->save());
     QCOMPARE(readAll(TqLayoutsFile::path()), broken);
     QVERIFY(window->isDirty());
-    QVERIFY(window->actionEnabled(14));
+    QVERIFY(window->actionEnabled(tq::kActionSave));
     const QStringList errors = log.messages(3);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith("TqMainWindow::save "), qPrintable(errors.first()));
@@ -334,7 +335,7 @@ void TestLayoutsFile::failedWriteKeepsTheWindowDirty()
     orvanetest::LogCapture log(1);
     QVERIFY(!window->save());
     QVERIFY(window->isDirty());
-    QVERIFY(window->actionEnabled(14));
+    QVERIFY(window->actionEnabled(tq::kActionSave));
     QCOMPARE(log.messages(3).size(), 1);
     QVERIFY2(log.messages(3).first().startsWith(logText), qPrintable(log.messages(3).first()));
     tq::FileUtils::erase(blocker);

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "layoutengine/LayoutEditor.h"
 #include "layoutengine/TextElement.h"
 #include "layoutengine/VideoElement.h"
@@ -336,8 +337,8 @@ void TestLayoutWindow::focusedVideoElementEnablesSwitching()
 {
     TqLayoutWindow window(m_nodes, m_used);
     window.rebuildMenus();
-    QVERIFY(!window.actionEnabled(84));
-    QVERIFY(!window.actionEnabled(86));
+    QVERIFY(!window.actionEnabled(tq::kActionSwitchNodes));
+    QVERIFY(!window.actionEnabled(tq::kActionAddNodes));
     tq::LayoutEditor* editor = window.layoutEditor();
     editor->newLayout("Hall");
     tq::VideoElement* garden = editor->addNodeElement(kGarden);
@@ -346,26 +347,26 @@ void TestLayoutWindow::focusedVideoElementEnablesSwitching()
     QVERIFY(editor->addElement(text));
 
     editor->setFocusElement(garden);
-    QVERIFY(window.actionEnabled(84));
+    QVERIFY(window.actionEnabled(tq::kActionSwitchNodes));
     QCOMPARE(window.focusedVideoElement(), garden);
     QCOMPARE(window.focusedNodeID(), QString(kGarden));
 
     editor->setFocusElement(lobby, true);
-    QVERIFY(!window.actionEnabled(84));
+    QVERIFY(!window.actionEnabled(tq::kActionSwitchNodes));
     QVERIFY(!window.focusedVideoElement());
     QCOMPARE(window.focusedNodeID(), QString());
 
     editor->setFocusElement(text);
-    QVERIFY(!window.actionEnabled(84));
+    QVERIFY(!window.actionEnabled(tq::kActionSwitchNodes));
     QVERIFY(!window.focusedVideoElement());
 
     editor->setFocusElement(lobby);
-    QVERIFY(window.actionEnabled(84));
+    QVERIFY(window.actionEnabled(tq::kActionSwitchNodes));
     window.enableActions();
-    QVERIFY(!window.actionEnabled(84));
+    QVERIFY(!window.actionEnabled(tq::kActionSwitchNodes));
 
     editor->setFocusElement(nullptr);
-    QVERIFY(!window.actionEnabled(84));
+    QVERIFY(!window.actionEnabled(tq::kActionSwitchNodes));
 
     // The next layout comes after the last one.
     editor->newLayout("Yard");
@@ -674,7 +675,7 @@ void TestLayoutWindow::adjustWindowShowsTheWholeLayout()
     QScrollArea* area = window.scrollArea();
     QTRY_VERIFY(area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible());
 
-    QAction* adjust = window.getAction(38);
+    QAction* adjust = window.getAction(tq::kActionFitWindow);
     QVERIFY(adjust && adjust->isEnabled());
     adjust->trigger();
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());

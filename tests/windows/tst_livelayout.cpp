@@ -527,7 +527,7 @@ void TestLiveLayout::defaultViewStreams()
     window->findChild<LiveViewStreams*>()->startViewing(true, true);
     QCOMPARE(shown(window->viewRecord(0).elements, 5), elements);
     QCOMPARE(window->state().playerShown, player);
-    QCOMPARE(window->actionChecked(90), player);
+    QCOMPARE(window->actionChecked(tq::kActionPlayer), player);
 }
 
 // Action 90 as the user clicks it: the main image plays recorded images in
@@ -538,7 +538,7 @@ void TestLiveLayout::playerActionSwitchesTheMainImage()
     OrvaneWindow* window = windowWith(2, 2);
     const LiveViewShared::Displays& d = window->state().displays;
     const QList<tq::VideoElement*> elements = window->viewRecord(0).elements;
-    QAction* player = window->getAction(90);
+    QAction* player = window->getAction(tq::kActionPlayer);
     QVERIFY(player && player->isCheckable());
     d.footerLeft->setText(QStringLiteral("12:00"));
 

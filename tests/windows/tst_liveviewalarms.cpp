@@ -58,10 +58,6 @@ namespace {
 // in use but not shown. The parking camera is not in use.
 const QStringList kInUse = { kSideDoor, kGarden, kLobby, kEntrance, kWarehouse };
 
-const EApplAction kLookOverviewAlarm = 225;
-const EApplAction kActionAudio = 107;
-const EApplAction kActionAudioMini = 124;
-
 void setBehaviour(const QString& key, const QVariant& value)
 {
     tq::ApplSettings settings;
@@ -320,7 +316,7 @@ void TestLiveViewAlarms::notification()
                  qPrintable(played.join(", ")));
     QCOMPARE(window->mainNode(), mainAfter);
     QCOMPARE(window->toolBarActionButton(tq::kActionOverview),
-             overviewHint ? kLookOverviewAlarm : tq::kActionOverview);
+             overviewHint ? tq::kLookAlarmOutsideView : tq::kActionOverview);
     QCOMPARE(window->actionAnimating(tq::kActionOverview), overviewHint);
     QCOMPARE(m_awake.calls() - awakeBefore, awake);
     // The pop-up preference is on (but in the last row): the window is
@@ -361,7 +357,8 @@ void TestLiveViewAlarms::acceptCall()
 
     QCOMPARE(::pending(), QStringList());
     QCOMPARE(window->mainNode(), mainAfter);
-    for (const EApplAction action : { kActionAudio, kActionAudioMini, tq::kActionPickUp, tq::kActionPickUpMini }) {
+    for (const EApplAction action :
+         { tq::kActionListen, tq::kActionListenMini, tq::kActionPickUp, tq::kActionPickUpMini }) {
         if (window->getAction(action))
             QVERIFY2(window->actionChecked(action) == callChecked, qPrintable(QString::number(action)));
     }
@@ -535,7 +532,7 @@ void TestLiveViewAlarms::acknowledgementRestoresOverviewAndSequencer()
     int awake = m_awake.calls();
     QVERIFY(send(kWarehouse, SimCameraConfig::eAlarmNotification));
     QVERIFY(waitForNotification(awake));
-    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), kLookOverviewAlarm);
+    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), tq::kLookAlarmOutsideView);
     QVERIFY(sequencer->isActive());
 
     // With the switch on, an alarm of the main camera pauses the sequencer
@@ -552,7 +549,7 @@ void TestLiveViewAlarms::acknowledgementRestoresOverviewAndSequencer()
     QVERIFY(NodeAlarms::acknowledge(QString::fromLatin1(kSideDoor), 0));
     QTRY_VERIFY(sequencer->isActive());
     QVERIFY(!window->actionAnimating(tq::kActionSequencer));
-    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), kLookOverviewAlarm);
+    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), tq::kLookAlarmOutsideView);
     QVERIFY(window->actionAnimating(tq::kActionOverview));
 
     // The last one: the button gets its own look back.
@@ -709,7 +706,7 @@ void TestLiveViewAlarms::cameraAlarmSounds()
 void TestLiveViewAlarms::alarmSoundMenu()
 {
     OrvaneWindow* window = createWindow();
-    QActionGroup* sounds = window->getActionGroup(112);
+    QActionGroup* sounds = window->getActionGroup(tq::kActionAlarmSound);
     QVERIFY(sounds);
     QTRY_VERIFY(!sounds->actions().isEmpty());
     QAction* entry = sounds->actions().last();
@@ -744,7 +741,7 @@ void TestLiveViewAlarms::pendingAlarmAndQuestionShown()
         QTest::qWait(10);
     }
     QVERIFY(garden->alarmFlash()->lit());
-    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), kLookOverviewAlarm);
+    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), tq::kLookAlarmOutsideView);
     if (!folder.isEmpty())
         QVERIFY(window->grab().save(folder + QStringLiteral("/pending-alarm.png")));
 
@@ -852,7 +849,7 @@ void TestLiveViewAlarms::alarmKeepsOpenDialogInFront()
 {
     OrvaneWindow* window = createWindow();
     window->resize(1400, 760);
-    QAction* operationMode = window->getAction(97);
+    QAction* operationMode = window->getAction(tq::kActionOperationMode);
     QTRY_VERIFY(operationMode->isEnabled());
     orvanetest::WindowStacking stacking;
     const int awakeBefore = m_awake.calls();

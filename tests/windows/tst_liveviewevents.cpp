@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "actiontable/ApplActionIds.h"
 #include "control/LiveViewPlayerContext.h"
 
 #include "appsettings/ApplSettings.h"
@@ -57,9 +58,6 @@ using orvanetest::ModalAnswerer;
 using tq::EventDB;
 
 namespace {
-
-const EApplAction kActionMailbox = 91;
-const EApplAction kActionMailboxMini = 133;
 
 using Roles = orvanetest::FakeLiveViewRoles;
 
@@ -303,15 +301,15 @@ void TestLiveViewEvents::alarmListFollowsTheStore()
     OrvaneWindow* window = createWindow({ kGarden });
     QVERIFY(!window->state().mainNode.isEmpty());
     QVERIFY(!window->playerAggregate().alarmListEnabled);
-    QVERIFY(!window->actionEnabled(113));
+    QVERIFY(!window->actionEnabled(tq::kActionAlarmList));
     addMessage(0, false);
     QTRY_VERIFY(window->playerAggregate().alarmListEnabled);
     // The list itself is the application's (showAlarmListBrowser): without
     // it, as here, the button would do nothing and stays disabled.
-    QCOMPARE(window->actionEnabled(113), !window->offersNothing(113));
+    QCOMPARE(window->actionEnabled(tq::kActionAlarmList), !window->offersNothing(tq::kActionAlarmList));
     store()->clear();
     QTRY_VERIFY(!window->playerAggregate().alarmListEnabled);
-    QVERIFY(!window->actionEnabled(113));
+    QVERIFY(!window->actionEnabled(tq::kActionAlarmList));
 }
 
 void TestLiveViewEvents::badges()
@@ -334,25 +332,25 @@ void TestLiveViewEvents::badges()
     if (sessions)
         giveSessions(window);
     // Something else first, so that an empty result is a change.
-    window->setActionBadge(kActionMailbox, QStringLiteral("x"), QSize(20, 20));
-    window->setActionBadge(kActionMailboxMini, QStringLiteral("x"), QSize(20, 20));
+    window->setActionBadge(tq::kActionMailbox, QStringLiteral("x"), QSize(20, 20));
+    window->setActionBadge(tq::kActionMailboxMini, QStringLiteral("x"), QSize(20, 20));
     if (!store)
         EventDB::instance(EventDB::eRelease, QString());
 
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "showUnseenMessages"));
-    QCOMPARE(window->actionBadge(kActionMailbox), badge);
-    QCOMPARE(window->actionBadge(kActionMailboxMini), badge);
+    QCOMPARE(window->actionBadge(tq::kActionMailbox), badge);
+    QCOMPARE(window->actionBadge(tq::kActionMailboxMini), badge);
     if (!badge.isEmpty()) {
         // The store's change signal recounts.
         QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "connectEventDb"));
         addMessage(1, false);
-        QCOMPARE(window->actionBadge(kActionMailbox), QStringLiteral("11"));
+        QCOMPARE(window->actionBadge(tq::kActionMailbox), QStringLiteral("11"));
         if (!screenshotFolder().isEmpty()) {
             m_fixture.screen().setSize(QSize(2560, 1440));
             window->resize(1900, 700);
             QTest::qWait(50);
             saveShot(window, QStringLiteral("badge"));
-            const QPixmap icon = window->getAction(kActionMailbox)->icon().pixmap(QSize(64, 64));
+            const QPixmap icon = window->getAction(tq::kActionMailbox)->icon().pixmap(QSize(64, 64));
             QVERIFY(icon.save(screenshotFolder() + QStringLiteral("/badge-icon.png")));
         }
     }

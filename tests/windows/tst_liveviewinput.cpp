@@ -391,8 +391,8 @@ void TestLiveViewInput::joyStickButtons_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("memoryAction");
 
-    QTest::newRow("button 0") << 0 << 0 << 0 << true << 199;
-    QTest::newRow("button 9") << 2 << 9 << 0 << true << 208;
+    QTest::newRow("button 0") << 0 << 0 << 0 << true << int(tq::kActionMemoryFirst);
+    QTest::newRow("button 9") << 2 << 9 << 0 << true << int(tq::kActionMemoryFirst + 9);
     QTest::newRow("button 10") << 0 << 10 << 0 << false << 0;
     QTest::newRow("held at the device's start") << 0 << 3 << int(QJoyStickButtonEvent::InitialState) << false << 0;
     QTest::newRow("flag bit 0 with other bits") << 0 << 3 << 0x3 << false << 0;
@@ -411,7 +411,7 @@ void TestLiveViewInput::joyStickButtons()
     // The user silenced the hint for a button without a view.
     tq::AskOnceDialog::set(tq::kViewNotStored, 1);
     // No right is asked for a joystick button.
-    m_roles->actions.setActionAllowed(234, false);
+    m_roles->actions.setActionAllowed(tq::kRightStoreViews, false);
     orvanetest::LogCapture log(1);
     QJoyStickButtonPressEvent press(0, button, flags);
     m_input->joyStickButtonPress(&press);

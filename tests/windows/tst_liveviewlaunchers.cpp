@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "actiontable/ApplActionIds.h"
 #include "support/DoorStationSessions.h"
 
 #include "appsettings/ApplSettings.h"
@@ -416,7 +417,7 @@ void TestLiveViewLaunchers::privacyResults()
     QFETCH(bool, checkedAfter);
     QFETCH(bool, accessKept);
     QFETCH(QString, box);
-    QAction* privacy = m_roles.actions.addAction(99, true);
+    QAction* privacy = m_roles.actions.addAction(tq::kActionPrivacy, true);
     privacy->setChecked(locked);
     privacy->setEnabled(false);
     tq::ApplSettings settings;
@@ -568,7 +569,7 @@ void TestLiveViewLaunchers::videoMotionWindowModesExcludeEachOther()
     RecordedLaunchers launchers(m_roles);
     tq::MenuHandler& menus = m_roles.actions.menuHandler();
     QObject receiver;
-    menus.setToolButtonMenu(163, QList<EControlMode>{ 96, 97 }, &receiver, "1deleteLater()", false, false, true);
+    menus.setToolButtonMenu(tq::kActionVideoMotion, QList<EControlMode>{ 96, 97 }, &receiver, "1deleteLater()", false, false, true);
     QAction* highlight = menus.menuAction(96);
     QAction* passive = menus.menuAction(97);
     QVERIFY(highlight && passive);
@@ -645,12 +646,12 @@ void TestLiveViewLaunchers::mountingModes()
     QFETCH(int, view);
     QFETCH(int, mode);
     QFETCH(QList<int>, unchecked);
-    for (EApplAction action : { 191, 195, 196 })
+    for (EApplAction action : { tq::kActionNorthInstallation, tq::kActionHorizon, tq::kActionTrapezoid })
         m_roles.actions.addAction(action, true)->setChecked(true);
     m_roles.shared.state().currentView = view;
     RecordedLaunchers launchers(m_roles);
     launchers.applyMountingMode(mode);
-    for (EApplAction action : { 191, 195, 196 })
+    for (EApplAction action : { tq::kActionNorthInstallation, tq::kActionHorizon, tq::kActionTrapezoid })
         QCOMPARE(m_roles.actions.actionChecked(action), !unchecked.contains(action));
     QCOMPARE(m_roles.journal.calls().contains("clearOnScreenDisplay(true,true)"), !unchecked.isEmpty());
 }
@@ -660,11 +661,11 @@ void TestLiveViewLaunchers::mountingModes()
 // context with an editor on: TestAreaEditors::leavingAContextEndsItsEditors.)
 void TestLiveViewLaunchers::formatButtonInThePlayer()
 {
-    m_roles.actions.addAction(135, true)->setChecked(true);
+    m_roles.actions.addAction(tq::kActionImageMode, true)->setChecked(true);
     RecordedLaunchers launchers(m_roles);
     m_roles.shared.state().playerShown = true;
     launchers.setFormatContext(true);
-    QVERIFY(!m_roles.actions.actionChecked(135));
+    QVERIFY(!m_roles.actions.actionChecked(tq::kActionImageMode));
     QCOMPARE(callsNamed(m_roles.journal.calls(), { "setToolBarContext" }), QStringList());
 }
 

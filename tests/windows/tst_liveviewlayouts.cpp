@@ -203,17 +203,17 @@ void TestLiveViewLayouts::tooLargeForTheScreenMaximises()
     m_fixture.screen().setSize(QSize(1280, 800));
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    window->getAction(53)->trigger();
+    window->getAction(tq::kActionLayoutWidth640)->trigger();
     QVERIFY(!window->isMaximized());
     QCOMPARE(window->size(), window->findChild<LiveViewLayouts*>()->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
 
-    window->getAction(54)->trigger();
+    window->getAction(tq::kActionLayoutWidth800)->trigger();
     QTRY_VERIFY(window->isMaximized());
     QCOMPARE(window->layoutSize(), 1);
     QVERIFY(window->actionChecked(tq::kActionMaxScreen));
 
     // A size that fits returns the window to normal first.
-    window->getAction(53)->trigger();
+    window->getAction(tq::kActionLayoutWidth640)->trigger();
     QTRY_VERIFY(!window->isMaximized());
     QCOMPARE(window->layoutSize(), 0);
     QVERIFY(!window->actionChecked(tq::kActionMaxScreen));
@@ -225,7 +225,7 @@ void TestLiveViewLayouts::handResizeGivesTheFreeSize()
     setWindowValue(tq::kLayoutSize, 1);
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    window->getAction(54)->trigger();
+    window->getAction(tq::kActionLayoutWidth800)->trigger();
     QCOMPARE(window->layoutSize(), 1);
 
     window->resize(window->width() - 150, window->height() - 100);
@@ -567,9 +567,10 @@ void TestLiveViewLayouts::hidingToolBars()
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->actions().setToolBarContext(context);
-    for (const EApplAction action : { 115, 116, 118, 199, 205, 209 })
+    for (const EApplAction action : { tq::kActionImage, tq::kActionFormat, tq::kActionPresets, tq::kActionMemoryFirst,
+                                      tq::kActionMemoryFirst + 6, tq::kActionHomeView })
         window->setActionEnabled(action, true);
-    window->setActionChecked(115, true, true);
+    window->setActionChecked(tq::kActionImage, true, true);
 
     window->getAction(tq::kActionToolBars)->trigger();
     QVERIFY(!window->toolBarsShown());
@@ -577,9 +578,10 @@ void TestLiveViewLayouts::hidingToolBars()
     QCOMPARE(window->viewRecord(0).context, contextAfter);
     for (QToolBar* bar : window->toolBars())
         QVERIFY2(bar->isHidden(), qPrintable(bar->objectName()));
-    for (const EApplAction action : { 115, 116, 118, 199, 205, 209 })
+    for (const EApplAction action : { tq::kActionImage, tq::kActionFormat, tq::kActionPresets, tq::kActionMemoryFirst,
+                                      tq::kActionMemoryFirst + 6, tq::kActionHomeView })
         QVERIFY2(!window->actionEnabled(action), qPrintable(QString::number(action)));
-    QVERIFY(!window->actionChecked(115));
+    QVERIFY(!window->actionChecked(tq::kActionImage));
 
     // Stored as hidden, and hidden at the next start.
     m_fixture.deleteWindow();
@@ -616,7 +618,7 @@ void TestLiveViewLayouts::pictureBar()
 {
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    window->getAction(53)->trigger();
+    window->getAction(tq::kActionLayoutWidth640)->trigger();
     QCOMPARE(window->layoutViewer()->sizeHint(kDefaultView, false), QSize(800, 528));
     QVERIFY(window->actionChecked(tq::kActionPictureBar));
 

@@ -31,8 +31,6 @@ namespace {
 const char kFirst[] = "cam-01";
 const char kSecond[] = "cam-02";
 using CameraPropertyIds::kCameraEye;
-constexpr EApplAction kLensAction = 115;
-constexpr EApplAction kImageSizeAction = 186;
 const char kResolutionText[] = "Set resolution to: ";
 
 // What the camera holds of an option (its own configuration, read afresh).
@@ -205,17 +203,17 @@ void TestLiveViewMainCamera::lensChoiceChangesThePicture()
     QVERIFY(!main->softPTZAllowed);
     const QSize both = main->frameSize();
 
-    QVERIFY(choose(window, kLensAction, QStringLiteral("right")));
+    QVERIFY(choose(window, tq::kActionImage, QStringLiteral("right")));
     QTRY_COMPARE_WITH_TIMEOUT(optionOnCamera(kFirst, kCameraEye), QStringLiteral("right"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(main->getCamera(), int(tq::NodeWidget::eCameraLens0), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(main->frameSize(), QSize(both.width() / 2, both.height()), 5000);
     QCOMPARE(main->getActiveEye(window->getConfigSession(kFirst)), 0);
     // One lens: the wheel may zoom into it (soft PTZ).
     QTRY_VERIFY(main->softPTZAllowed);
-    QTRY_COMPARE(window->actions().menuHandler().checkedMenuAction(kLensAction), QStringLiteral("right"));
+    QTRY_COMPARE(window->actions().menuHandler().checkedMenuAction(tq::kActionImage), QStringLiteral("right"));
     orvanetest::saveShot(window, QStringLiteral("lobby-right-lens.png"));
 
-    QVERIFY(choose(window, kLensAction, QStringLiteral("both")));
+    QVERIFY(choose(window, tq::kActionImage, QStringLiteral("both")));
     QTRY_COMPARE_WITH_TIMEOUT(main->getCamera(), int(tq::NodeWidget::eCameraBoth), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(main->frameSize(), both, 5000);
 }
@@ -278,8 +276,8 @@ void TestLiveViewMainCamera::resolutionTextGoesWithItsFrame()
 {
     OrvaneWindow* window = windowWith(kGarden);
     QVERIFY(window);
-    QVERIFY(choose(window, kImageSizeAction, QStringLiteral("1280x960")));
-    QVERIFY(choose(window, kImageSizeAction, QStringLiteral("800x600")));
+    QVERIFY(choose(window, tq::kActionImageSize, QStringLiteral("1280x960")));
+    QVERIFY(choose(window, tq::kActionImageSize, QStringLiteral("800x600")));
     QCOMPARE(resolutionTexts(window), 1);
     QVERIFY(window->onScreenDisplay()->texts().contains(kResolutionText + tq::resolutionName("800x600")));
 

@@ -779,10 +779,10 @@ void TestLiveViewMaintenance::userButton_data()
 {
     QTest::addColumn<int>("user");
     QTest::addColumn<int>("look");
-    QTest::newRow("Guest") << int(tq::eGuest) << 89;
-    QTest::newRow("User") << int(tq::eUser) << 227;
-    QTest::newRow("Owner") << int(tq::eOwner) << 228;
-    QTest::newRow("Administrator") << int(tq::eAdministrator) << 229;
+    QTest::newRow("Guest") << int(tq::eGuest) << int(tq::kActionUser);
+    QTest::newRow("User") << int(tq::eUser) << int(tq::kLookUserUser);
+    QTest::newRow("Owner") << int(tq::eOwner) << int(tq::kLookUserOwner);
+    QTest::newRow("Administrator") << int(tq::eAdministrator) << int(tq::kLookUserAdministrator);
 }
 
 // Logging on from the window: the user button shows who it is; nothing
@@ -797,7 +797,7 @@ void TestLiveViewMaintenance::userButton()
     m_answerer->pressButton("logonButton", "Log On");
     access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
-    QCOMPARE(w->toolBarActionButton(89), look);
+    QCOMPARE(w->toolBarActionButton(tq::kActionUser), look);
     QCOMPARE(w->userManager()->authenticatedUserID(), tq::EUserID(user));
     QVERIFY(log.contains("OrvaneWindow::authenticate current user: " + w->userManager()->authenticatedApplUsername()));
     orvanetest::settle();

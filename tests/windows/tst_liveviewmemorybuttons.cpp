@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "layoutengine/VideoElement.h"
@@ -122,9 +123,9 @@ void TestLiveViewMemoryButtons::init()
             });
     connect(m_buttons.get(), &LiveViewMemoryButtons::activeEyeFrameWanted, this,
             [&journal] { journal.record("showActiveEyeFrame", {}); });
-    for (EApplAction action = 199; action <= 209; ++action)
+    for (EApplAction action = tq::kActionMemoryFirst; action <= tq::kActionMemoryLast; ++action)
         m_roles->actions.addAction(action, false);
-    m_roles->actions.addAction(117, true);
+    m_roles->actions.addAction(tq::kActionCameraPTZ, true);
 
     m_main = new tq::VideoElement(m_roles->shell.windowWidget());
     m_main->setService(kGarden, 0);
@@ -406,7 +407,7 @@ void TestLiveViewMemoryButtons::recallSwitchesDisplayMode()
 
 void TestLiveViewMemoryButtons::homeView()
 {
-    QAction* home = m_roles->actions.getAction(209);
+    QAction* home = m_roles->actions.getAction(tq::kActionHomeView);
     // Another sender is not the home-view action.
     m_buttons->setHomeView(&m_toolButton);
     QVERIFY(m_roles->journal.calls().isEmpty());
@@ -424,7 +425,7 @@ void TestLiveViewMemoryButtons::homeView()
     tq::ApplSettings().setValue("VideoSources/cam-garden/PresetViews/11/DisplayMode", "quad");
     m_roles->journal.clear();
     m_buttons->setHomeView(home);
-    QCOMPARE(m_roles->shared.state().memoryButtonAction, LiveViewMemoryButtons::kHomeView);
+    QCOMPARE(m_roles->shared.state().memoryButtonAction, tq::kActionHomeView);
     QCOMPARE(m_roles->shared.state().pendingAction, 20);
     QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown),
              QStringList({ "animateActionClicked(209,100)", "showCommitText(Load Home View!)",
@@ -487,14 +488,14 @@ void TestLiveViewMemoryButtons::presetsContext()
     QFETCH(bool, player);
     QFETCH(QStringList, calls);
 
-    m_roles->actions.setActionEnabled(209, false);
-    m_roles->actions.setActionEnabled(117, false);
+    m_roles->actions.setActionEnabled(tq::kActionHomeView, false);
+    m_roles->actions.setActionEnabled(tq::kActionCameraPTZ, false);
     m_roles->shared.state().playerShown = player;
     m_buttons->setPresetsContext(on);
     QCOMPARE(m_roles->journal.calls(), calls);
     // Leaving gives the home view and the camera PTZ back.
-    QCOMPARE(m_roles->actions.actionEnabled(209), !on);
-    QCOMPARE(m_roles->actions.actionEnabled(117), !on);
+    QCOMPARE(m_roles->actions.actionEnabled(tq::kActionHomeView), !on);
+    QCOMPARE(m_roles->actions.actionEnabled(tq::kActionCameraPTZ), !on);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewMemoryButtons)

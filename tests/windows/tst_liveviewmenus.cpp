@@ -119,15 +119,19 @@ void TestLiveViewMenus::ownMenus()
     const QList<EApplAction> shown = window->shownActions();
     // Layout-window entries are not there: new window, open layout, view
     // and edit mode, fit window.
-    for (const EApplAction action : { 11, 12, 36, 37, 38 })
+    for (const EApplAction action :
+         { tq::kActionNewWindow, tq::kActionOpenLayout, tq::kActionViewMode, tq::kActionEditMode, tq::kActionFitWindow })
         QVERIFY2(!shown.contains(action), qPrintable(QString::number(action)));
-    for (const EApplAction action : { 84, 87, 88, 64, 65, 63, 209, 121, 79, 74 })
+    for (const EApplAction action :
+         { tq::kActionSwitchNodes, tq::kActionOverview, tq::kActionFullScreen, tq::kActionMaxScreen, tq::kActionMiniViewer,
+           tq::kActionToolBars, tq::kActionHomeView, tq::kActionAccessControl, tq::kActionSoftwareUpdate,
+           tq::kActionToolTips })
         QVERIFY2(shown.contains(action), qPrintable(QString::number(action)));
     QCOMPARE(tq::MenuHandler::menuTexts(window->getSubMenu(tq::kSubMenuLayoutSize)).size(), 12);
     QVERIFY(window->getSubMenu(tq::kSubMenuStyleSheets));
-    QMenu* environments = window->getSubMenu(21);
+    QMenu* environments = window->getSubMenu(tq::kSubMenuEnvironments);
     QVERIFY(environments);
-    QVERIFY(environments->actions().contains(window->getAction(23)));
+    QVERIFY(environments->actions().contains(window->getAction(tq::kActionEditEnvironments)));
     // The seven context bars are built, the main one shown.
     for (int i = 0; i < tq::kToolBarContexts; ++i) {
         QToolBar* bar = window->toolBar(tq::sEasyToolBars[i].id);
@@ -144,10 +148,10 @@ void TestLiveViewMenus::toolButtonMenus()
     QCOMPARE(overview->popupMode(), QToolButton::MenuButtonPopup);
     QCOMPARE(overview->menu(), window->getSubMenu(tq::kSubMenuLayoutSize));
     // Image quality (188): the three quality modes, one at a time.
-    QVERIFY(window->toolButtonForAction(188));
-    QCOMPARE(window->menuEntries(188).size(), 3);
-    QVERIFY(window->getActionGroup(188)->isExclusive());
-    QCOMPARE(window->toolButtonForAction(188)->popupMode(), QToolButton::MenuButtonPopup);
+    QVERIFY(window->toolButtonForAction(tq::kActionImageQuality));
+    QCOMPARE(window->menuEntries(tq::kActionImageQuality).size(), 3);
+    QVERIFY(window->getActionGroup(tq::kActionImageQuality)->isExclusive());
+    QCOMPARE(window->toolButtonForAction(tq::kActionImageQuality)->popupMode(), QToolButton::MenuButtonPopup);
     // Entries checked at start: One to One's mode (59) and 183.
     QVERIFY(window->menuActionChecked(59));
 }
@@ -265,8 +269,8 @@ void TestLiveViewMenus::northInstallationText()
 {
     OrvaneWindow* window = m_fixture.createWindow();
     window->findChild<LiveViewMenus*>()->setActionTexts();
-    QCOMPARE(window->getAction(191)->text(), tq::applActionText(194));
-    QCOMPARE(window->getAction(190)->text(), tq::applActionText(190));
+    QCOMPARE(window->getAction(tq::kActionNorthInstallation)->text(), tq::applActionText(tq::kActionPanoramaInstallation));
+    QCOMPARE(window->getAction(tq::kActionFrameRate)->text(), tq::applActionText(tq::kActionFrameRate));
 }
 
 void TestLiveViewMenus::toolTipSwitch_data()
@@ -301,7 +305,7 @@ void TestLiveViewMenus::toolTipSwitch()
     window->findChild<LiveViewMenus*>()->setActionToolTips(true);
     QCOMPARE(windowValue(tq::kToolTips).toBool(), !checkedAtStart);
     QCOMPARE(toolTips->isChecked(), !checkedAtStart);
-    QCOMPARE(window->getAction(86)->toolTip(), tq::applActionToolTip(86));
+    QCOMPARE(window->getAction(tq::kActionAddNodes)->toolTip(), tq::applActionToolTip(tq::kActionAddNodes));
 }
 
 void TestLiveViewMenus::mainToolTips_data()
@@ -381,13 +385,13 @@ void TestLiveViewMenus::leavingTheFormatContext()
     const QList<int> format{ 116, 187, 189, 186, 191, 195, 196 };
     for (const int action : format)
         window->setActionChecked(action, true, true);
-    QVERIFY(window->createToolButtonMenu(window, 116));
-    window->showToolButtonMenu(116, false);
+    QVERIFY(window->createToolButtonMenu(window, tq::kActionFormat));
+    window->showToolButtonMenu(tq::kActionFormat, false);
     window->actions().setToolBarContext(0);
     for (const int action : format)
         QVERIFY2(!window->actionChecked(action), qPrintable(QString::number(action)));
     // The format button's menu is offered again.
-    QVERIFY(window->toolButtonMenuShown(116));
+    QVERIFY(window->toolButtonMenuShown(tq::kActionFormat));
 }
 
 // Leaving a context clears the on-screen display and ends area editing;
@@ -397,15 +401,15 @@ void TestLiveViewMenus::leavingTheEventContext()
     OrvaneWindow* window = m_fixture.createWindow();
     window->actions().setToolBarContext(2);
     QCOMPARE(window->windowTitle(), QString("Orvane - Event Settings"));
-    window->setActionChecked(92, true, true);
-    window->setActionChecked(118, true, true);
+    window->setActionChecked(tq::kActionEventSettings, true, true);
+    window->setActionChecked(tq::kActionPresets, true, true);
     window->state().areaEditMode = 3;
     window->showCommitText(QStringLiteral("Saved"));
     QCOMPARE(window->onScreenDisplay()->texts(), QStringList{ "Saved" });
 
     window->actions().setToolBarContext(0);
-    QVERIFY(!window->actionChecked(92));
-    QVERIFY(!window->actionChecked(118));
+    QVERIFY(!window->actionChecked(tq::kActionEventSettings));
+    QVERIFY(!window->actionChecked(tq::kActionPresets));
     QCOMPARE(window->state().areaEditMode, 0);
     QVERIFY(window->onScreenDisplay()->texts().isEmpty());
 }
@@ -452,8 +456,8 @@ void TestLiveViewMenus::screenshots()
     QCoreApplication::processEvents();
     QVERIFY(withTitle(window).save(folder + "/2-image-context.png"));
 
-    window->showActionMenu(188);
-    QMenu* menu = window->toolButtonMenu(188);
+    window->showActionMenu(tq::kActionImageQuality);
+    QMenu* menu = window->toolButtonMenu(tq::kActionImageQuality);
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(menu->grab().save(folder + "/3-menu-188.png"));

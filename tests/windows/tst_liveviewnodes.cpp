@@ -160,7 +160,7 @@ void TestLiveViewNodes::init()
     for (const EApplAction action : { tq::kActionSequencer, tq::kActionPlayer, tq::kActionDoorOpener,
                                       tq::kActionDoorOpenerMini, tq::kActionPickUp, tq::kActionPickUpMini })
         m_roles->actions.addAction(action, true);
-    m_roles->actions.addAction(99, true);
+    m_roles->actions.addAction(tq::kActionPrivacy, true);
 
     m_main = new tq::VideoElement(m_roles->shell.windowWidget());
     m_main->setService("A", 0);
@@ -236,13 +236,13 @@ void TestLiveViewNodes::setMainNode()
         element = new tq::TextElement(m_roles->shell.windowWidget());
     m_roles->sessions.setNodeState("B", nodeState);
     // Privacy is shown checked from the camera before.
-    m_roles->actions.setActionChecked(99, nodeState != 7, true);
+    m_roles->actions.setActionChecked(tq::kActionPrivacy, nodeState != 7, true);
 
     m_nodes->setMainNode("B", retrieve, false);
     QCOMPARE(state.mainNode, tq::NodeID("B"));
     for (tq::TextElement* element : state.displays.captions)
         QCOMPARE(element->text(), caption);
-    QCOMPARE(m_roles->actions.actionChecked(99), nodeState == 7);
+    QCOMPARE(m_roles->actions.actionChecked(tq::kActionPrivacy), nodeState == 7);
     QCOMPARE(m_roles->journal.calls(), calls);
     tq::NodeDB::getDB()->clear();
 }
@@ -827,11 +827,11 @@ void TestLiveViewNodes::playerHandOver()
 // opens its second view instead of changing the main camera.
 void TestLiveViewNodes::miniViewerWhileTalking()
 {
-    m_roles->actions.addAction(106, true);
-    m_roles->actions.addAction(107, true);
+    m_roles->actions.addAction(tq::kActionMicrophone, true);
+    m_roles->actions.addAction(tq::kActionListen, true);
     m_roles->shared.state().currentView = LiveViewShared::eMiniViewer;
-    m_roles->actions.setActionChecked(106, true, true);
-    m_roles->actions.setActionChecked(107, true, true);
+    m_roles->actions.setActionChecked(tq::kActionMicrophone, true, true);
+    m_roles->actions.setActionChecked(tq::kActionListen, true, true);
     m_nodes->switchMiniNodes(false);
     QCOMPARE(m_roles->journal.calls(),
              (QStringList{ "openSecondView(8)", "arrangeSecondView()", "startViewing(true,true)" }));
@@ -839,7 +839,7 @@ void TestLiveViewNodes::miniViewerWhileTalking()
 
     // Without audio the cameras step.
     m_roles->journal.clear();
-    m_roles->actions.setActionChecked(107, false, true);
+    m_roles->actions.setActionChecked(tq::kActionListen, false, true);
     m_nodes->switchMiniNodes(false);
     QCOMPARE(cameras(LiveViewShared::eMiniViewer), split("B C D A"));
     QCOMPARE(m_roles->journal.calls(), (QStringList{ "setMainNode(B,true,false)", "startViewing(true,true)" }));
@@ -869,9 +869,9 @@ void TestLiveViewNodes::panoConfigWarning()
 
     tq::NodeDB::getDB()->clear();
     insertCamera("B", "Garden gate");
-    m_roles->actions.addAction(194, true);
-    m_roles->actions.setActionEnabled(194, enabled194);
-    m_roles->actions.setActionChecked(194, checked194, true);
+    m_roles->actions.addAction(tq::kActionPanoramaInstallation, true);
+    m_roles->actions.setActionEnabled(tq::kActionPanoramaInstallation, enabled194);
+    m_roles->actions.setActionChecked(tq::kActionPanoramaInstallation, checked194, true);
     if (mainCamera)
         m_nodes->setMainNode("B", false, false);
     else

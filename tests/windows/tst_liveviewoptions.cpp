@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "control/WindowSlotOwner.h"
 #include "devicestore/IPDeviceNode.h"
@@ -150,7 +151,7 @@ void TestLiveViewOptions::cameraMenuOpensTheInformation()
     QMenu* cameras = window->getMenu(4);
     QVERIFY(cameras);
     const QList<QAction*> entries = cameras->actions();
-    QAction* options = window->getAction(40);
+    QAction* options = window->getAction(tq::kActionCameraOptions);
     const int at = entries.indexOf(options);
     QVERIFY(at >= 0 && at + 1 < entries.size());
     QAction* information = entries.at(at + 1);

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "CameraPropertyIds.h"
@@ -26,9 +27,6 @@ using tq::sim::SimJournal;
 namespace {
 
 const char kCamera[] = "cam-01";
-constexpr EApplAction kCameraOptions = 40;
-constexpr EApplAction kLogOn = 89;
-constexpr EApplAction kOperationMode = 97;
 // The operation mode's entry that switches the camera off.
 constexpr EControlMode kModeOff = 2;
 
@@ -97,7 +95,7 @@ OrvaneWindow* TestLiveViewRights::window()
     // offered once its sets are read.
     const auto ready = [window] {
         return LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets)
-               && window->actionEnabled(kOperationMode) && window->menuAction(kModeOff);
+               && window->actionEnabled(tq::kActionOperationMode) && window->menuAction(kModeOff);
     };
     if (!QTest::qWaitFor(ready, 10000))
         return nullptr;
@@ -119,7 +117,7 @@ void TestLiveViewRights::logOn(tq::EUserID user)
         },
         "Log On");
     answerer.pressButton("logonButton", "Log On");
-    w->getAction(kLogOn)->trigger();
+    w->getAction(tq::kActionUser)->trigger();
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(w->userManager()->authenticatedUserID(), user);
@@ -133,13 +131,13 @@ void TestLiveViewRights::triggerRefused(OrvaneWindow* w)
     const QString arming = armingOnCamera();
     SimJournal::instance().clear();
     ModalAnswerer answerer;
-    QSignalSpy options(w->getAction(kCameraOptions), &QAction::triggered);
-    w->getAction(kCameraOptions)->trigger();
-    w->getAction(kOperationMode)->trigger();
+    QSignalSpy options(w->getAction(tq::kActionCameraOptions), &QAction::triggered);
+    w->getAction(tq::kActionCameraOptions)->trigger();
+    w->getAction(tq::kActionOperationMode)->trigger();
     QAction* off = w->menuAction(kModeOff);
     QVERIFY(off);
     off->trigger();
-    QVERIFY(!w->toolButtonMenu(kOperationMode)->isEnabled());
+    QVERIFY(!w->toolButtonMenu(tq::kActionOperationMode)->isEnabled());
     orvanetest::settle();
     QCOMPARE(options.count(), 0);
     // Neither the Camera Options nor the Operation Mode dialog opened.
@@ -159,20 +157,20 @@ void TestLiveViewRights::refusedUntilTheOwnerLogsOn()
     QCOMPARE(armingOnCamera(), QString(tq::kPropertyEnable));
 
     logOn(tq::eUser);
-    QVERIFY(!w->actionEnabled(kCameraOptions));
-    QVERIFY(!w->actionEnabled(kOperationMode));
+    QVERIFY(!w->actionEnabled(tq::kActionCameraOptions));
+    QVERIFY(!w->actionEnabled(tq::kActionOperationMode));
     // The camera read anew enables its actions again: not for this user.
     w->retrieveNode(kCamera, false);
     QTRY_VERIFY(LiveWindowFixture::setsRead(w, kCamera, tq::ePsConfigSets));
     orvanetest::settle();
-    w->setActionEnabled(kOperationMode, true, 0);
-    QVERIFY(!w->actionEnabled(kCameraOptions));
-    QVERIFY(!w->actionEnabled(kOperationMode));
+    w->setActionEnabled(tq::kActionOperationMode, true, 0);
+    QVERIFY(!w->actionEnabled(tq::kActionCameraOptions));
+    QVERIFY(!w->actionEnabled(tq::kActionOperationMode));
     triggerRefused(w);
 
     logOn(tq::eOwner);
-    QTRY_VERIFY(w->actionEnabled(kCameraOptions));
-    QVERIFY(w->actionEnabled(kOperationMode));
+    QTRY_VERIFY(w->actionEnabled(tq::kActionCameraOptions));
+    QVERIFY(w->actionEnabled(tq::kActionOperationMode));
     {
         ModalAnswerer answerer;
         answerer.reject();
@@ -185,16 +183,16 @@ void TestLiveViewRights::refusedUntilTheOwnerLogsOn()
             },
             "Operation Mode");
         answerer.pressButton(QMessageBox::Ok, "Operation Mode");
-        w->getAction(kCameraOptions)->trigger();
-        w->getAction(kOperationMode)->trigger();
+        w->getAction(tq::kActionCameraOptions)->trigger();
+        w->getAction(tq::kActionOperationMode)->trigger();
         QVERIFY(answerer.waitDone());
         QCOMPARE(answerer.unexpected(), QStringList());
     }
     QTRY_COMPARE(armingOnCamera(), QString(tq::kPropertyDisable));
 
     logOn(tq::eUser);
-    QVERIFY(!w->actionEnabled(kCameraOptions));
-    QVERIFY(!w->actionEnabled(kOperationMode));
+    QVERIFY(!w->actionEnabled(tq::kActionCameraOptions));
+    QVERIFY(!w->actionEnabled(tq::kActionOperationMode));
     triggerRefused(w);
 }
 

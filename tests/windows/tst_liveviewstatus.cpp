@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "layoutengine/PictureElement.h"
 #include "layoutengine/TextElement.h"
 #include "basis/DateTimeFormat.h"
@@ -303,7 +304,7 @@ void TestLiveViewStatus::recordingErrorIsNotShown()
 // post-video-motion action.
 void TestLiveViewStatus::videoElementError()
 {
-    QAction* action = m_roles->actions.addAction(138, true);
+    QAction* action = m_roles->actions.addAction(tq::kActionPlay, true);
     action->setChecked(true);
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Error"));

@@ -1,4 +1,5 @@
 #include "core/OrvaneUsers.h"
+#include "actiontable/ApplActionIds.h"
 #include "support/TestEnvironment.h"
 
 #include "actiontable/ApplActions.h"
@@ -211,12 +212,12 @@ void TestMainWindow::gridChangesAreStoredOnlyInEditMode()
     auto* editor = qobject_cast<tq::LayoutEditor*>(window->layoutViewer());
     QVERIFY(editor);
 
-    window->getAction(36)->trigger(); // view mode
+    window->getAction(tq::kActionViewMode)->trigger(); // view mode
     QVERIFY(!window->isEditMode());
     editor->setGridSize(QSize(30, 30));
     QVERIFY(!tq::ApplSettings().contains(QString("%1/%2").arg(tq::kGroupLayout, tq::kGridSize)));
 
-    window->getAction(37)->trigger(); // edit mode
+    window->getAction(tq::kActionEditMode)->trigger(); // edit mode
     QVERIFY(window->isEditMode());
     editor->setGridSize(QSize(32, 24));
     editor->setGridColor(QColor(1, 2, 3));
@@ -304,28 +305,28 @@ void TestMainWindow::editAndViewModeActions()
     // A new window starts in edit mode with the editor's menu.
     QVERIFY(window->isEditMode());
     QVERIFY(editor->isEditable());
-    QVERIFY(window->actionChecked(37));
-    QVERIFY(!window->actionChecked(36));
-    QVERIFY(window->actionEnabled(45));
+    QVERIFY(window->actionChecked(tq::kActionEditMode));
+    QVERIFY(!window->actionChecked(tq::kActionViewMode));
+    QVERIFY(window->actionEnabled(tq::kActionCustomizeToolBar));
     QVERIFY(window->menuBar()->actions().contains(editor->editorMenu()->menuAction()));
 
-    window->getAction(36)->trigger();
+    window->getAction(tq::kActionViewMode)->trigger();
     QVERIFY(!window->isEditMode());
     QVERIFY(!window->layoutEditor());
     QVERIFY(!editor->isEditable());
-    QVERIFY(window->actionChecked(36));
-    QVERIFY(!window->actionChecked(37));
-    QVERIFY(!window->actionEnabled(45));
+    QVERIFY(window->actionChecked(tq::kActionViewMode));
+    QVERIFY(!window->actionChecked(tq::kActionEditMode));
+    QVERIFY(!window->actionEnabled(tq::kActionCustomizeToolBar));
     QVERIFY(window->menuBar()->actions().contains(viewer->layoutsMenu()->menuAction()));
     QVERIFY(!window->menuBar()->actions().contains(editor->editorMenu()->menuAction()));
 
-    window->getAction(37)->trigger();
+    window->getAction(tq::kActionEditMode)->trigger();
     QVERIFY(window->isEditMode());
     QCOMPARE(window->layoutEditor(), editor);
     QVERIFY(editor->isEditable());
-    QVERIFY(window->actionChecked(37));
-    QVERIFY(!window->actionChecked(36));
-    QVERIFY(window->actionEnabled(45));
+    QVERIFY(window->actionChecked(tq::kActionEditMode));
+    QVERIFY(!window->actionChecked(tq::kActionViewMode));
+    QVERIFY(window->actionEnabled(tq::kActionCustomizeToolBar));
     QVERIFY(window->menuBar()->actions().contains(editor->editorMenu()->menuAction()));
     QVERIFY(!window->menuBar()->actions().contains(viewer->layoutsMenu()->menuAction()));
 
@@ -336,9 +337,9 @@ void TestMainWindow::editAndViewModeActions()
     TqLayoutWindow* read =
         windows.add(new TqLayoutWindow(document.documentElement().firstChildElement("layouts"), m_nodes, m_used));
     read->rebuildMenus();
-    QVERIFY(read->actionChecked(36));
-    QVERIFY(!read->actionChecked(37));
-    QVERIFY(!read->actionEnabled(45));
+    QVERIFY(read->actionChecked(tq::kActionViewMode));
+    QVERIFY(!read->actionChecked(tq::kActionEditMode));
+    QVERIFY(!read->actionEnabled(tq::kActionCustomizeToolBar));
     QVERIFY(read->menuBar()->actions().contains(read->layoutViewer()->layoutsMenu()->menuAction()));
 }
 
@@ -348,14 +349,14 @@ void TestMainWindow::dirtyStateFollowsTheLayout()
     TqLayoutWindow* window = windows.add(new TqLayoutWindow(m_nodes, m_used));
     window->rebuildMenus();
     QVERIFY(!window->isDirty());
-    QVERIFY(!window->actionEnabled(14));
+    QVERIFY(!window->actionEnabled(tq::kActionSave));
 
     window->layoutEditor()->newLayout("Hall");
     QVERIFY(window->isDirty());
-    QVERIFY(window->actionEnabled(14));
-    window->getAction(14)->trigger(); // save
+    QVERIFY(window->actionEnabled(tq::kActionSave));
+    window->getAction(tq::kActionSave)->trigger(); // save
     QVERIFY(!window->isDirty());
-    QVERIFY(!window->actionEnabled(14));
+    QVERIFY(!window->actionEnabled(tq::kActionSave));
     QVERIFY(QFile::exists(TqLayoutsFile::path()));
 
     // The title follows the layout shown.
@@ -375,22 +376,22 @@ void TestMainWindow::fullScreenAndEscape()
     QApplication::sendEvent(window, &notFull);
     QVERIFY(!notFull.isAccepted());
 
-    window->getAction(88)->trigger();
+    window->getAction(tq::kActionFullScreen)->trigger();
     QVERIFY(window->windowState() & Qt::WindowFullScreen);
-    QVERIFY(window->actionChecked(88));
+    QVERIFY(window->actionChecked(tq::kActionFullScreen));
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(window, &escape);
     QVERIFY(escape.isAccepted());
     QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
-    QVERIFY(!window->actionChecked(88));
+    QVERIFY(!window->actionChecked(tq::kActionFullScreen));
     QVERIFY(window->layoutEditor()->acceptDrops());
 
     window->fullScreen();
     QVERIFY(window->windowState() & Qt::WindowFullScreen);
     window->fullScreen();
     QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
-    QVERIFY(!window->actionChecked(88));
+    QVERIFY(!window->actionChecked(tq::kActionFullScreen));
 
     window->maximize();
     QVERIFY(window->windowState() & Qt::WindowMaximized);
@@ -403,17 +404,17 @@ void TestMainWindow::userLevelActions()
     Windows windows;
     TqLayoutWindow* window = windows.add(new TqLayoutWindow(m_nodes, m_used));
     window->rebuildMenus();
-    QVERIFY(window->actionChecked(71));
-    QVERIFY(!window->actionChecked(70));
+    QVERIFY(window->actionChecked(tq::userLevelAction(2)));
+    QVERIFY(!window->actionChecked(tq::userLevelAction(1)));
     // The level entries sit in the user-level menu.
-    QMenu* levels = window->getSubMenu(68);
+    QMenu* levels = window->getSubMenu(tq::kSubMenuUserLevel);
     QVERIFY(levels);
     QCOMPARE(levels->actions().size(), 4);
 
-    window->getAction(72)->trigger();
+    window->getAction(tq::userLevelAction(3))->trigger();
     QCOMPARE(tq::MenuHandler::sUserLevel, 3);
-    QVERIFY(window->actionChecked(72));
-    QVERIFY(!window->actionChecked(71));
+    QVERIFY(window->actionChecked(tq::userLevelAction(3)));
+    QVERIFY(!window->actionChecked(tq::userLevelAction(2)));
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupApplication);
     QCOMPARE(settings.value(tq::kUserLevel).toInt(), 3);
@@ -456,15 +457,15 @@ void TestMainWindow::easyLevelWaitsForTheNextStart()
     orvanetest::LogCapture log(2);
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok);
-    window->getSubMenu(68)->actions().at(0)->trigger();
+    window->getSubMenu(tq::kSubMenuUserLevel)->actions().at(0)->trigger();
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.answered(),
              QStringList{ "Orvane | The user level Easy applies at the next start of Orvane. "
                           "Until then this window stays as it is." });
 
     QCOMPARE(tq::MenuHandler::sUserLevel, 2);
-    QVERIFY(window->actionChecked(71));
-    QVERIFY(!window->actionChecked(69));
+    QVERIFY(window->actionChecked(tq::userLevelAction(2)));
+    QVERIFY(!window->actionChecked(tq::kActionUserLevelEasy));
     QCOMPARE(menuTitles(window), menus);
     QCOMPARE(toolBarButtons(window), buttons);
     QCOMPARE(window->centralWidget(), static_cast<QWidget*>(window->scrollArea()));
@@ -521,11 +522,11 @@ void TestMainWindow::storedToolBarsAreTakenBackToValidValues()
         settings.setValue(tq::kIconSize, 9);
         settings.beginWriteArray(tq::kArrayToolBarEntries, 3);
         settings.setArrayIndex(0);
-        settings.setValue(tq::kAction, tq::applActionKey(14).toString());
+        settings.setValue(tq::kAction, tq::applActionKey(tq::kActionSave).toString());
         settings.setArrayIndex(1);
         settings.setValue(tq::kAction, "Zzzz");
         settings.setArrayIndex(2);
-        settings.setValue(tq::kAction, tq::applActionKey(88).toString());
+        settings.setValue(tq::kAction, tq::applActionKey(tq::kActionFullScreen).toString());
         settings.endArray();
         settings.endArray();
         settings.endGroup();
@@ -543,7 +544,7 @@ void TestMainWindow::storedToolBarsAreTakenBackToValidValues()
     QCOMPARE(bar.orientation, int(Qt::Horizontal));
     QCOMPARE(bar.iconSize, 1);
     QCOMPARE(bar.toolButtonStyle, int(Qt::ToolButtonIconOnly));
-    QCOMPARE(bar.actions, (QList<EApplAction>{ 14, 88 }));
+    QCOMPARE(bar.actions, (QList<EApplAction>{ tq::kActionSave, tq::kActionFullScreen }));
     QToolBar* built = window->toolBar("mine");
     QVERIFY(built);
     QCOMPARE(window->toolBarArea(built), Qt::TopToolBarArea);

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "layoutengine/LayoutViewer.h"
@@ -248,7 +249,7 @@ void TestOrvaneWindow::constructionAndTeardown()
     QCOMPARE(window->mainNode(), QString("cam-garden"));
     QCOMPARE(window->observedNodes().size(), 2);
     QVERIFY(window->isObserved("cam-garden") && window->isObserved("cam-lobby"));
-    QVERIFY(window->getSubMenu(73));
+    QVERIFY(window->getSubMenu(tq::kSubMenuStyleSheets));
     QVERIFY(!window->menuBar()->actions().isEmpty());
     QCOMPARE(window->windowTitle(), QString("Orvane"));
 
@@ -403,9 +404,9 @@ void TestOrvaneWindow::layoutSizeAndFlags()
 
     OrvaneWindow* window = createWindow();
     QVERIFY(window->initWindow(false));
-    QCOMPARE(window->actionChecked(59), true);
-    QCOMPARE(window->actionChecked(74), false);
-    QCOMPARE(window->actionChecked(85), true);
+    QCOMPARE(window->actionChecked(tq::kActionOne2One), true);
+    QCOMPARE(window->actionChecked(tq::kActionToolTips), false);
+    QCOMPARE(window->actionChecked(tq::kActionSequencer), true);
     delete window;
     QCOMPARE(windowValue(tq::kSequencer).toBool(), true);
     QCOMPARE(windowValue(tq::kShowToolBars).toBool(), false);
@@ -413,7 +414,7 @@ void TestOrvaneWindow::layoutSizeAndFlags()
 
     window = createWindow();
     QVERIFY(window->initWindow(false));
-    window->setActionChecked(85, false, true);
+    window->setActionChecked(tq::kActionSequencer, false, true);
     delete window;
 
     // The native size is stored as the free size.
@@ -478,7 +479,7 @@ void TestOrvaneWindow::styleSheetAtStart()
     QCOMPARE(window->statusBar()->styleSheet(), QString(text));
     QCOMPARE(window->layoutViewer()->styleSheet(), QString(text));
 
-    QMenu* menu = window->getSubMenu(73);
+    QMenu* menu = window->getSubMenu(tq::kSubMenuStyleSheets);
     QVERIFY(menu);
     QCOMPARE(tq::MenuHandler::menuTexts(menu), QStringList({ "Dark", "Orvane" }));
     QStringList checked;
@@ -497,7 +498,7 @@ void TestOrvaneWindow::styleSheetChosen()
     setUpStyleSheets();
     OrvaneWindow* window = createWindow();
     QVERIFY(window->initWindow(false));
-    QMenu* menu = window->getSubMenu(73);
+    QMenu* menu = window->getSubMenu(tq::kSubMenuStyleSheets);
     QVERIFY(menu && menu->actions().size() == 2);
     QAction* dark = menu->actions().at(0);
     QAction* orvane = menu->actions().at(1);
@@ -526,7 +527,7 @@ void TestOrvaneWindow::styleSheetChosen()
 
     window = createWindow();
     QVERIFY(window->initWindow(false));
-    QCOMPARE(tq::MenuHandler::menuTexts(window->getSubMenu(73)), QStringList({ "Bright", "Dark", "Orvane" }));
+    QCOMPARE(tq::MenuHandler::menuTexts(window->getSubMenu(tq::kSubMenuStyleSheets)), QStringList({ "Bright", "Dark", "Orvane" }));
     QCOMPARE(window->statusBar()->styleSheet(), QString(changed));
     delete window;
 }
@@ -536,7 +537,7 @@ void TestOrvaneWindow::styleSheetEntryByData()
     setUpStyleSheets();
     OrvaneWindow* window = createWindow();
     QVERIFY(window->initWindow(false));
-    QMenu* menu = window->getSubMenu(73);
+    QMenu* menu = window->getSubMenu(tq::kSubMenuStyleSheets);
     QAction* dark = menu->actions().at(0);
     QAction* orvane = menu->actions().at(1);
 
@@ -567,7 +568,7 @@ void TestOrvaneWindow::noStyleSheetFolder()
     setWindowValue(tq::kStyleSheet, "Dark");
     OrvaneWindow* window = createWindow();
     QVERIFY(window->initWindow(false));
-    QMenu* menu = window->getSubMenu(73);
+    QMenu* menu = window->getSubMenu(tq::kSubMenuStyleSheets);
     QVERIFY(menu);
     QVERIFY(menu->actions().isEmpty());
     QVERIFY(window->statusBar()->styleSheet().isEmpty());
@@ -580,7 +581,7 @@ void TestOrvaneWindow::noStyleSheetFolder()
     QVERIFY(QDir().mkpath(m_applicationDir->path() + QStringLiteral("/StyleSheets")));
     window = createWindow();
     QVERIFY(window->initWindow(false));
-    QVERIFY(window->getSubMenu(73)->actions().isEmpty());
+    QVERIFY(window->getSubMenu(tq::kSubMenuStyleSheets)->actions().isEmpty());
     QVERIFY(window->statusBar()->styleSheet().isEmpty());
     delete window;
 }

@@ -22,11 +22,6 @@ using orvanetest::LiveWindowFixture;
 
 namespace {
 
-constexpr EApplAction kSequencer = 85;
-constexpr EApplAction kOverview = 87;
-constexpr EApplAction kMiniViewer = 65;
-constexpr EApplAction kFormat = 116;
-
 // One sequencer step with the default interval of 5 s, and some room.
 constexpr int kStepMs = 5000;
 constexpr int kBeyondStepMs = kStepMs + 1500;
@@ -101,12 +96,12 @@ void TestOrvaneWindowCorrections::sequencerStaysOutOfTheOverview()
 {
     OrvaneWindow* window = shownWindow(4);
     QVERIFY(window);
-    window->getAction(kSequencer)->trigger();
-    QVERIFY(window->actionChecked(kSequencer));
+    window->getAction(tq::kActionSequencer)->trigger();
+    QVERIFY(window->actionChecked(tq::kActionSequencer));
 
-    window->getAction(kOverview)->trigger();
+    window->getAction(tq::kActionOverview)->trigger();
     QCOMPARE(window->currentView(), int(OrvaneWindow::eCameraOverview));
-    QVERIFY(!window->actionChecked(kSequencer));
+    QVERIFY(!window->actionChecked(tq::kActionSequencer));
     const QStringList overview = window->viewRecord(OrvaneWindow::eCameraOverview).nodes;
     QCOMPARE(overview, LiveWindowFixture::cameraIds(1, 4));
     QTest::qWait(kBeyondStepMs);
@@ -123,15 +118,15 @@ void TestOrvaneWindowCorrections::sequencerFollowsTheView()
 {
     OrvaneWindow* window = shownWindow(3);
     QVERIFY(window);
-    window->getAction(kSequencer)->trigger();
+    window->getAction(tq::kActionSequencer)->trigger();
     QTest::keyClick(window, Qt::Key_Space, Qt::ControlModifier);
-    QVERIFY(window->actionChecked(kSequencer));
+    QVERIFY(window->actionChecked(tq::kActionSequencer));
     QTest::qWait(kBeyondStepMs);
     QCOMPARE(window->mainNode(), QStringLiteral("cam-01"));
 
-    window->getAction(kMiniViewer)->trigger();
+    window->getAction(tq::kActionMiniViewer)->trigger();
     QCOMPARE(window->currentView(), int(OrvaneWindow::eMiniViewer));
-    QVERIFY(window->actionChecked(kSequencer));
+    QVERIFY(window->actionChecked(tq::kActionSequencer));
     QTRY_COMPARE_WITH_TIMEOUT(window->mainNode(), QStringLiteral("cam-02"), kBeyondStepMs);
     QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).nodes,
              (QStringList{ "cam-02", "cam-03", "cam-01" }));
@@ -143,14 +138,14 @@ void TestOrvaneWindowCorrections::leavingTheFormatContextPopsNothingUp()
 {
     OrvaneWindow* window = shownWindow(2);
     QVERIFY(window);
-    QAction* format = window->getAction(kFormat);
+    QAction* format = window->getAction(tq::kActionFormat);
     QVERIFY(format);
     format->setEnabled(true);
     // The tool button's menu, as the camera's display modes fill it.
-    QMenu* menu = window->createToolButtonMenu(window, kFormat);
+    QMenu* menu = window->createToolButtonMenu(window, tq::kActionFormat);
     QVERIFY(menu);
     menu->addAction(QStringLiteral("Normal"));
-    window->showToolButtonMenu(kFormat, true);
+    window->showToolButtonMenu(tq::kActionFormat, true);
     format->trigger();
     QVERIFY(format->isChecked());
     QCOMPARE(window->viewRecord(OrvaneWindow::eDefaultView).context, 4);
@@ -160,7 +155,7 @@ void TestOrvaneWindowCorrections::leavingTheFormatContextPopsNothingUp()
     QCoreApplication::processEvents();
     QWidget* popup = QApplication::activePopupWidget();
     QVERIFY2(!popup, qPrintable(popup ? popup->objectName() + " " + popup->windowTitle() : QString()));
-    QVERIFY(window->toolButtonMenuShown(kFormat));
+    QVERIFY(window->toolButtonMenuShown(tq::kActionFormat));
 }
 
 void TestOrvaneWindowCorrections::mountingModeKeepsTheLens_data()
@@ -256,21 +251,21 @@ void TestOrvaneWindowCorrections::miniViewerSecondViewGivesTheHeightBack()
 {
     OrvaneWindow* window = shownWindow(3);
     QVERIFY(window);
-    window->getAction(kMiniViewer)->trigger();
+    window->getAction(tq::kActionMiniViewer)->trigger();
     QCOMPARE(window->currentView(), int(OrvaneWindow::eMiniViewer));
     QTest::qWait(50);
     const QRect before = window->geometry();
     const int image = window->viewRecord(OrvaneWindow::eMiniViewer).elements.value(0)->height();
-    QAction* step = window->getAction(130);
+    QAction* step = window->getAction(tq::kActionSwitchMiniNodes);
     QVERIFY(step);
     step->setEnabled(true);
     for (int cycle = 0; cycle < 3; ++cycle) {
-        window->setActionChecked(106, true, true);
-        window->setActionChecked(107, true, true);
+        window->setActionChecked(tq::kActionMicrophone, true, true);
+        window->setActionChecked(tq::kActionListen, true, true);
         step->trigger();
         QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).context, 8);
         QTRY_COMPARE(window->height(), before.height() + image + 24);
-        window->setActionChecked(106, false, true);
+        window->setActionChecked(tq::kActionMicrophone, false, true);
         step->trigger();
         QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).context, 0);
         QTRY_COMPARE(window->geometry(), before);
@@ -284,7 +279,7 @@ void TestOrvaneWindowCorrections::miniViewerComesBackWhereItWas()
     OrvaneWindow* window = shownWindow(2);
     QVERIFY(window);
     const QRect large = window->geometry();
-    window->getAction(kMiniViewer)->trigger();
+    window->getAction(tq::kActionMiniViewer)->trigger();
     QCOMPARE(window->currentView(), int(OrvaneWindow::eMiniViewer));
     window->setGeometry(QRect(QPoint(300, 200), QSize(420, 360)));
     QTRY_COMPARE(window->geometry().size(), QSize(420, 360));
@@ -297,7 +292,7 @@ void TestOrvaneWindowCorrections::miniViewerComesBackWhereItWas()
     QCOMPARE(window->currentView(), int(OrvaneWindow::eMiniViewer));
     QCOMPARE(window->geometry(), mini);
     // Back to the Default View, the window takes its own place again.
-    window->getAction(kMiniViewer)->trigger();
+    window->getAction(tq::kActionMiniViewer)->trigger();
     QCOMPARE(window->currentView(), int(OrvaneWindow::eDefaultView));
     QTRY_COMPARE(window->geometry().size(), large.size());
 }

@@ -173,8 +173,8 @@ void TestOrvaneWindowNodes::miniViewerWhileTalking()
     window->findChild<LiveViewLayouts*>()->miniViewer(true);
     QCOMPARE(window->currentView(), int(OrvaneWindow::eMiniViewer));
     QCOMPARE(shownMiniImages(window), 1);
-    window->setActionChecked(106, true, true);
-    window->setActionChecked(107, true, true);
+    window->setActionChecked(tq::kActionMicrophone, true, true);
+    window->setActionChecked(tq::kActionListen, true, true);
 
     window->findChild<LiveViewNodes*>()->switchMiniNodes(false);
     QCOMPARE(shownMiniImages(window), 2);
@@ -234,8 +234,8 @@ void TestOrvaneWindowNodes::screenshots()
     window->setActionChecked(tq::kActionPresets, true, false);
     QVERIFY(window->grab().save(folder + "/stored-view-3-presets.png"));
     // The mark is small: the button's icon enlarged.
-    QCOMPARE(window->actionOverlay(201), QString(":/orvane/ico_preset.png"));
-    QVERIFY(window->getAction(201)->icon().pixmap(32, 32).scaled(256, 256).save(folder + "/view-3-icon.png"));
+    QCOMPARE(window->actionOverlay(tq::kActionMemoryFirst + 2), QString(":/orvane/ico_preset.png"));
+    QVERIFY(window->getAction(tq::kActionMemoryFirst + 2)->icon().pixmap(32, 32).scaled(256, 256).save(folder + "/view-3-icon.png"));
     window->setActionChecked(tq::kActionPresets, false, false);
     window->resize(900, 680);
 
