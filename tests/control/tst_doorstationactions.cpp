@@ -330,7 +330,7 @@ void TestDoorStationActions::refusedBellProfileReported()
 {
     OrvaneWindow* window = shownWindow(kConcierge);
     QVERIFY(window);
-    QToolButton* button = window->toolButtonForAction(kBellProfiles);
+    QToolButton* button = window->toolButtonForAction(tq::kActionBellProfiles);
     QTRY_VERIFY(button && button->menu() && !button->menu()->actions().isEmpty());
     QMenu* reception = button->menu()->actions().first()->menu();
     QVERIFY(reception && reception->actions().size() == 2);

@@ -400,7 +400,7 @@ void TestNotificationActions::profileDialogOpensTheAccounts()
             return true;
         });
     answerer.reject(profiles);
-    window->getAction(174)->trigger();
+    window->getAction(tq::kActionCall)->trigger();
     QVERIFY(answerer.waitDone(3000));
     QVERIFY(answerer.unexpected().isEmpty());
     QCOMPARE(answerer.answered().size(), 4);
