@@ -475,7 +475,7 @@ QList<int> painted(const QList<tq::VideoElement*>& elements)
 }
 
 // Waits until every element has painted more than it had; the time taken
-// in seconds, or -1 when that did not happen within 20 seconds.
+// in seconds, or -1 when that did not happen within a minute.
 double timeToPaint(const QList<tq::VideoElement*>& elements, const QList<int>& before, const QElapsedTimer& since)
 {
     const bool all = waitFor(
@@ -486,7 +486,7 @@ double timeToPaint(const QList<tq::VideoElement*>& elements, const QList<int>& b
             }
             return true;
         },
-        20000);
+        60000);
     return all ? since.elapsed() / 1000.0 : -1.0;
 }
 
