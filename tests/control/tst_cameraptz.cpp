@@ -103,10 +103,12 @@ OrvaneWindow* TestCameraPTZ::window(const char* demoId)
         return nullptr;
     window->retrieveNode(kCamera, false);
     // Every set read (the last one, 36, comes last).
-    if (!QTest::qWaitFor([&] {
-            const boost::shared_ptr<tq::INodeConfigSession> session = window->configSessions().value(kCamera);
-            return session && session->propertySetStatus(tq::EPropertySet(36)) == tq::eArcReady;
-        }))
+    if (!QTest::qWaitFor(
+            [&] {
+                const boost::shared_ptr<tq::INodeConfigSession> session = window->configSessions().value(kCamera);
+                return session && session->propertySetStatus(tq::EPropertySet(36)) == tq::eArcReady;
+            },
+            30000))
         return nullptr;
     return window;
 }
@@ -177,6 +179,10 @@ void TestCameraPTZ::menuZoomsThePicture()
     QAction* toggle = entry(15);
     QVERIFY(zoomIn && zoomOut && toggle);
 
+    // A picture painted since the camera's settings were all read: on a
+    // busy machine the first one can be older than them.
+    const int painted = main->displayedFrames();
+    QTRY_VERIFY_WITH_TIMEOUT(main->displayedFrames() >= painted + 3, 30000);
     const double edgesBefore = edgesOf(main->getCurrentImage());
     const float start = zoom();
     zoomIn->trigger();
