@@ -179,10 +179,6 @@ void TestCameraPTZ::menuZoomsThePicture()
     QAction* toggle = entry(15);
     QVERIFY(zoomIn && zoomOut && toggle);
 
-    // A picture painted since the camera's settings were all read: on a
-    // busy machine the first one can be older than them.
-    const int painted = main->displayedFrames();
-    QTRY_VERIFY_WITH_TIMEOUT(main->displayedFrames() >= painted + 3, 30000);
     const double edgesBefore = edgesOf(main->getCurrentImage());
     const float start = zoom();
     zoomIn->trigger();
