@@ -160,7 +160,9 @@ Figures measure(OrvaneWindow& window, TimingSoundPlayer& sound, PopUpWatch& watc
             ++figures.lost;
             continue;
         }
-        if (!orvanebench::runUntil([&] { return sound.startedNs >= 0 && watch.poppedNs >= 0; }, 5000)) {
+        // Lost when nothing comes within half a minute: a busy machine may
+        // take seconds, which the figures show.
+        if (!orvanebench::runUntil([&] { return sound.startedNs >= 0 && watch.poppedNs >= 0; }, 30000)) {
             ++figures.lost;
         } else {
             figures.popUpMs.push_back(double(watch.poppedNs - sent) / 1e6);

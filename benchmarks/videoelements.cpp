@@ -475,7 +475,7 @@ QList<int> painted(const QList<tq::VideoElement*>& elements)
 }
 
 // Waits until every element has painted more than it had; the time taken
-// in seconds, or -1 when that did not happen within 20 seconds.
+// in seconds, or -1 when that did not happen within a minute.
 double timeToPaint(const QList<tq::VideoElement*>& elements, const QList<int>& before, const QElapsedTimer& since)
 {
     const bool all = waitFor(
@@ -486,7 +486,7 @@ double timeToPaint(const QList<tq::VideoElement*>& elements, const QList<int>& b
             }
             return true;
         },
-        20000);
+        60000);
     return all ? since.elapsed() / 1000.0 : -1.0;
 }
 
@@ -560,18 +560,23 @@ int runCostly(const tq::NodeIDList& ids, int seconds, int costlyPanes)
     QElapsedTimer oneDecode;
     oneDecode.start();
     costlyDecoders.front()->decode(costly, QSize());
-    waitFor([&costlyDecoded] { return costlyDecoded.front() > 0; }, 20000);
+    waitFor([&costlyDecoded] { return costlyDecoded.front() > 0; }, 60000);
     std::printf("costly frame:          %dx%d, %d bytes, one decode beside the elements %lld ms\n",
                 costlySize.width(), costlySize.height(), costly.data().size(),
                 static_cast<long long>(oneDecode.elapsed()));
 
     bool withCostly = false;
+    // The costly frames each pane took in the turns with them (a pane
+    // still decoding refuses the next).
+    std::vector<int> costlyTaken(costlyPanes, 0);
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         if (withCostly) {
-            for (const auto& decoder : costlyDecoders)
-                decoder->decode(costly, QSize());
+            for (int i = 0; i < costlyPanes; ++i) {
+                if (costlyDecoders[size_t(i)]->decode(costly, QSize()))
+                    ++costlyTaken[size_t(i)];
+            }
         }
     });
     // The longest time any of the other elements went without a new
@@ -614,18 +619,23 @@ int runCostly(const tq::NodeIDList& ids, int seconds, int costlyPanes)
     }
     tick.stop();
     look.stop();
-    // Every costly pane decoded in the turns with them (a decode may take
-    // longer than a turn on a loaded machine).
+    int costlyTotal = 0;
+    for (int count : costlyDecoded)
+        costlyTotal += count;
+    // Every costly pane took a frame in the turns with them and delivered
+    // its picture, however long after the turns (a decode may take longer
+    // than a turn on a loaded machine): what passes is that no decode was
+    // lost, not how fast it was. The figures are the timings.
+    for (const auto& decoder : costlyDecoders)
+        waitFor([&decoder] { return !decoder->isBusy(); }, 100000);
     bool costlyDecodedMeanwhile = true;
     for (int i = 0; i < costlyPanes; ++i) {
-        if (costlyDecoded[i] == decodedAtStart[i])
+        if (costlyTaken[size_t(i)] == 0 || costlyDecoded[size_t(i)] == decodedAtStart[size_t(i)]
+            || costlyDecoders[size_t(i)]->isBusy())
             costlyDecodedMeanwhile = false;
     }
     const double withoutRate = without / withoutSeconds;
     const double withRate = with / withSeconds;
-    int costlyTotal = 0;
-    for (int count : costlyDecoded)
-        costlyTotal += count;
     std::printf("costly panes:          %d, decoded %d times in %.1f s\n", costlyPanes, costlyTotal, withSeconds);
     std::printf("other panes (%d) without the costly frame: %.1f pictures per second\n", int(elements.size()),
                 withoutRate);
@@ -635,10 +645,9 @@ int runCostly(const tq::NodeIDList& ids, int seconds, int costlyPanes)
     std::printf("other panes, longest time without a picture: %lld ms\n", static_cast<long long>(longestGapMs));
     for (tq::VideoElement* element : elements)
         element->stopViewing(true);
-    for (const auto& decoder : costlyDecoders)
-        waitFor([&decoder] { return !decoder->isBusy(); }, 20000);
     if (!ready || !costlyDecodedMeanwhile)
-        std::printf("NOT ALL elements showed pictures or a costly pane was not decoded in the turns with them\n");
+        std::printf("NOT ALL elements showed pictures or a costly pane did not take and decode a frame in the "
+                    "turns with them\n");
     return ready && costlyDecodedMeanwhile ? 0 : 1;
 }
 

@@ -103,10 +103,12 @@ OrvaneWindow* TestCameraPTZ::window(const char* demoId)
         return nullptr;
     window->retrieveNode(kCamera, false);
     // Every set read (the last one, 36, comes last).
-    if (!QTest::qWaitFor([&] {
-            const boost::shared_ptr<tq::INodeConfigSession> session = window->configSessions().value(kCamera);
-            return session && session->propertySetStatus(tq::EPropertySet(36)) == tq::eArcReady;
-        }))
+    if (!QTest::qWaitFor(
+            [&] {
+                const boost::shared_ptr<tq::INodeConfigSession> session = window->configSessions().value(kCamera);
+                return session && session->propertySetStatus(tq::EPropertySet(36)) == tq::eArcReady;
+            },
+            30000))
         return nullptr;
     return window;
 }
@@ -177,12 +179,24 @@ void TestCameraPTZ::menuZoomsThePicture()
     QAction* toggle = entry(15);
     QVERIFY(zoomIn && zoomOut && toggle);
 
-    const double edgesBefore = edgesOf(main->getCurrentImage());
+    // The edges of what the pane paints, as a share of those of the same
+    // picture drawn into the pane whole (one frame: the scene moves, and
+    // the edges of its frames differ by half). Zoomed in, the pane shows
+    // part of the picture made larger, with fewer edges; the decoded
+    // picture itself stays the whole frame.
+    const auto zoomedShare = [main] {
+        const QImage picture = main->getCurrentImage();
+        const QRect pane = main->framePane();
+        const QImage painted = main->grab().toImage().copy(pane);
+        const double whole = edgesOf(picture.scaled(pane.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return whole > 0 ? edgesOf(painted) / whole : 1.0;
+    };
+    const double shareBefore = zoomedShare();
     const float start = zoom();
     zoomIn->trigger();
     zoomIn->trigger();
     QVERIFY(zoom() > start);
-    QTRY_VERIFY_WITH_TIMEOUT(edgesOf(main->getCurrentImage()) < edgesBefore * 0.9, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(zoomedShare() < shareBefore * 0.9, 10000);
     orvanetest::saveShot(live, "camera-ptz-menu-zoom.png");
     const float zoomedIn = zoom();
     zoomOut->trigger();

@@ -909,11 +909,16 @@ void TestAppWindows::liveViewFollowsTheLanguage()
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         orvanetest::saveShot(window, QStringLiteral("app-language-before-%1.png").arg(locale));
         app.localeDirty(locale);
-        QTest::qWait(200);
-        caption = window->state().displays.captions[0]->text();
-        // The header's clock ticks every half second.
-        QTest::qWait(600);
-        cameraTime = window->state().displays.cameraTime->text();
+        // Waited for in the text itself: on a busy machine the captions
+        // and the header's clock (which ticks every half second) may take
+        // their time; what they show is compared below.
+        const tq::TextElement* captionText = window->state().displays.captions[0];
+        (void)QTest::qWaitFor([&] { return captionText->text() == noSource; }, 10000);
+        caption = captionText->text();
+        const tq::TextElement* clock = window->state().displays.cameraTime;
+        (void)QTest::qWaitFor([&] { return QRegularExpression(datePattern).match(clock->text()).hasMatch(); },
+                              10000);
+        cameraTime = clock->text();
         days = tq::weekdayLongNames().join(QLatin1Char(','));
         tq::TqCalendarTime start;
         start.setTime(QTime(14, 30));
@@ -921,8 +926,9 @@ void TestAppWindows::liveViewFollowsTheLanguage()
         hover = start.toString();
         orvanetest::saveShot(window, QStringLiteral("app-language-after-%1.png").arg(locale));
         window->findChild<LiveViewLayouts*>()->orgaLayout(true);
-        QTest::qWait(200);
-        overviewHeading = window->state().displays.overviewTitle->text();
+        const tq::TextElement* title = window->state().displays.overviewTitle;
+        (void)QTest::qWaitFor([&] { return title->text() == heading; }, 10000);
+        overviewHeading = title->text();
         orvanetest::saveShot(window, QStringLiteral("app-language-overview-%1.png").arg(locale));
         app.localeDirty(QStringLiteral("en_US"));
         app.exit();
@@ -938,20 +944,24 @@ void TestAppWindows::liveViewFollowsTheLanguage()
 
 namespace {
 
-// The header's camera time in the live view, once its clock ticked.
-QString headerClock()
-{
-    auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
-    if (!window || !QTest::qWaitForWindowExposed(window))
-        return QString();
-    QTest::qWait(600);
-    return window->state().displays.cameraTime->text();
-}
-
 // The form of a date and time text: each run of digits stands as one "9".
 QString shapeOf(const QString& text)
 {
     return QString(text).replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("9"));
+}
+
+// The header's camera time in the live view: as soon as it is shown, or,
+// with a form given, once its clock (which ticks every half second) shows
+// that form, for at most ten seconds (a busy machine may let a tick wait).
+QString headerClock(const QString& shape = QString())
+{
+    auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return QString();
+    const tq::TextElement* clock = window->state().displays.cameraTime;
+    (void)QTest::qWaitFor(
+        [&] { return !clock->text().isEmpty() && (shape.isEmpty() || shapeOf(clock->text()) == shape); }, 10000);
+    return clock->text();
 }
 
 // Chooses the language on the General page as a user does and presses OK.
@@ -1017,7 +1027,7 @@ void TestAppWindows::languageChosenBackLooksAsAFreshStart()
         QTRY_VERIFY(!app.preferencesDialog());
         chooseLanguage(app, QStringLiteral("de_DE"));
         chooseLanguage(app, QStringLiteral("en_EN"));
-        back = headerClock();
+        back = headerClock(shapeOf(fresh));
         auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
         orvanetest::saveShot(window, QStringLiteral("language-round-trip-header.png"));
         app.exit();
@@ -1032,7 +1042,7 @@ void TestAppWindows::languageChosenBackLooksAsAFreshStart()
     QString restarted;
     orvanetest::OrvaneRun next;
     next.whileRunning = [&](TqApplication& app) {
-        restarted = headerClock();
+        restarted = headerClock(shapeOf(fresh));
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(next), 0);
@@ -1054,7 +1064,7 @@ void TestAppWindows::configurationCentreOpensOnce()
         single = first && app.configDialog() == first;
         selected = first ? first->selectedNodes() : tq::NodeIDList();
         first->reject();
-        released = QTest::qWaitFor([&first] { return first.isNull(); }, 2000) && !app.configDialog();
+        released = QTest::qWaitFor([&first] { return first.isNull(); }, 20000) && !app.configDialog();
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);

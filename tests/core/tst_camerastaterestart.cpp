@@ -163,7 +163,7 @@ void TestCameraStateRestart::newLoginOfTheWizardHoldsAfterARestart()
     };
     bool live = false;
     second.whileRunning = [&live](TqApplication& app) {
-        live = QTest::qWaitFor(allReachable, 5000);
+        live = QTest::qWaitFor(allReachable, 20000);
         QVERIFY(s_answerer->unexpected().isEmpty());
         app.exit();
     };

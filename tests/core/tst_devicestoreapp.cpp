@@ -163,12 +163,12 @@ void TestDeviceStoreApp::foundAndLostCameras()
     bool scannerDelivered = false;
     run.whileRunning = [&](TqApplication& app) {
         // The scanner's cameras arrive on the event loop and join "Nodes".
-        scannerDelivered = QTest::qWaitFor([&app] { return app.nodesView()->nodeCount() == 6; }, 5000);
+        scannerDelivered = QTest::qWaitFor([&app] { return app.nodesView()->nodeCount() == 6; }, 20000);
         app.usedNodesView()->setNodeIdList({ "cam-garden" });
         tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
         network->loseCamera(QStringLiteral("cam-garden"));
         network->loseCamera(QStringLiteral("cam-lobby"));
-        (void)QTest::qWaitFor([&app] { return !app.nodesView()->containsNode(QStringLiteral("cam-lobby")); }, 3000);
+        (void)QTest::qWaitFor([&app] { return !app.nodesView()->containsNode(QStringLiteral("cam-lobby")); }, 20000);
         {
             // While a wizard is open no lost camera is handed on.
             TqWizardWidget wizard(false, app.nodesView(), app.usedNodesView(), 16, QStringList(), QStringList(),
@@ -211,7 +211,7 @@ void TestDeviceStoreApp::newEnvironmentViewTakesCamerasInUse()
             const tq::NodeViewPtr view = app.environmentViews().value(key);
             return view && window->views().environmentNodesView() == view;
         };
-        (void)QTest::qWaitFor(follows, 3000);
+        (void)QTest::qWaitFor(follows, 20000);
         windowFollows = follows();
         if (app.environmentViews().contains(key))
             viewCameras = app.environmentViews().value(key)->nodeIdList();

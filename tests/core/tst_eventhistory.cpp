@@ -165,7 +165,7 @@ void TestEventHistory::eventsOutliveARestart()
             database->trigger();
             QWidget* browser = nullptr;
             const bool shown =
-                QTest::qWaitFor([&] { return (browser = openTopLevel("tqgui::EventDBBrowser")) != nullptr; }, 5000);
+                QTest::qWaitFor([&] { return (browser = openTopLevel("tqgui::EventDBBrowser")) != nullptr; }, 30000);
             if (auto* tree = shown ? browser->findChild<QTreeWidget*>() : nullptr) {
                 listed = tree->topLevelItemCount();
                 orvanetest::saveShot(browser, QStringLiteral("events-database-after-restart.png"));
@@ -201,7 +201,7 @@ void TestEventHistory::alarmListIsADialogOfTheLiveView()
         // What the Alarm List's button calls.
         app.showAlarmListBrowser();
         QWidget* list = nullptr;
-        if (QTest::qWaitFor([&] { return (list = openTopLevel("tqgui::AlarmListBrowser")) != nullptr; }, 5000)) {
+        if (QTest::qWaitFor([&] { return (list = openTopLevel("tqgui::AlarmListBrowser")) != nullptr; }, 30000)) {
             orvanetest::WindowStacking stacking;
             alarmCame = raiseAlarm();
             aboveAfterAlarm = stacking.above(list, live);

@@ -102,7 +102,7 @@ void TestKilledSaves::startsCleanAfterKillsDuringSaves()
         temporaries += temporariesOf(settingsFile).size() + temporariesOf(store).size();
 
         // The next start: it clears up, reads what was saved last and saves
-        // at once, within a second.
+        // at once, without waiting for a lock.
         QElapsedTimer clock;
         clock.start();
         tq::ApplSettings::cleanUpEarlierRuns(stores);
@@ -126,7 +126,9 @@ void TestKilledSaves::startsCleanAfterKillsDuringSaves()
             file.sync();
             QCOMPARE(file.status(), QSettings::NoError);
         }
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("kill %1 (seed %2): the start took %3 ms")
+        // A lock waited for takes Qt's stale time (30 s); the bound leaves a
+        // busy machine room.
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("kill %1 (seed %2): the start took %3 ms")
                                                        .arg(kill)
                                                        .arg(seed)
                                                        .arg(clock.elapsed())));

@@ -55,6 +55,9 @@ void TestSimFileRefused::refusedFileIsShownAtStart()
     int cameras = -1;
     QStringList unexpected{ QStringLiteral("no answerer") };
     run.whileRunning = [&](TqApplication& app) {
+        // The refusal answered, then a moment for a box that should not
+        // come.
+        (void)QTest::qWaitFor([&text] { return !text.isEmpty(); }, 20000);
         QTest::qWait(300);
         cameras = tq::NodeDB::getDB()->nodeCount();
         unexpected = answerer->unexpected();

@@ -593,7 +593,8 @@ void TestOptionsTemplate::clockKeepsTheEditedDateAndHour()
     QDateTimeEdit* clock = dialog->form()->dateTimeEdit;
     const QDate date(2024, 2, 29);
     clock->setDateTime(QDateTime(date, QTime(5, 7, 9)));
-    QTest::qWait(600);
+    // Once the clock ticked (every half second; later on a busy machine).
+    QTRY_COMPARE(clock->dateTime().time().minute(), QTime::currentTime().minute());
     const QDateTime shown = clock->dateTime();
     QCOMPARE(shown.date(), date);
     QCOMPARE(shown.time().hour(), 5);

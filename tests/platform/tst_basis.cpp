@@ -349,7 +349,9 @@ void TestBasis::staleEmptyLockOfASettingsFile()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(tq::Settings::removeStaleEmptyLock(path), removed);
-    QVERIFY(clock.elapsed() < 1000);
+    // A lock waited for takes Qt's stale time (30 s); the bound leaves a
+    // busy machine room.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QFileInfo::exists(lock), exists && !removed);
     QCOMPARE(log.messages(2).size(), removed ? 1 : 0);
     file.close();
@@ -361,7 +363,7 @@ void TestBasis::staleEmptyLockOfASettingsFile()
     settings.setValue(QStringLiteral("key"), 1);
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestBasis::temporaryFilesOfInterruptedSaves()

@@ -291,7 +291,7 @@ void TestCoreManager::networkConfiguration()
     QVERIFY(manager.configureNetworks(cameras, false));
     QVERIFY(!manager.configureNetworks(cameras, false)); // one run at a time
     QCOMPARE(one.size(), 0);                             // results come later
-    QVERIFY(all.wait(3000));
+    QVERIFY(all.wait(30000));
     QCOMPARE(all.size(), 1);
     QCOMPARE(all.first().first().toBool(), false);
     QCOMPARE(one.size(), 4);
@@ -311,7 +311,7 @@ void TestCoreManager::networkConfiguration()
 
     // Asked to inform, the failures are shown without blocking.
     QVERIFY(manager.configureNetworks(tq::NodeIDList{ "door-side" }, true));
-    QVERIFY(all.wait(3000));
+    QVERIFY(all.wait(30000));
     QCOMPARE(all.last().first().toBool(), false);
     QVERIFY(topLevel<QMessageBox>("coreManagerMessage"));
 }

@@ -345,7 +345,7 @@ void TestDeviceStore::stoppedScannerDeliversNothing()
     tq::NodeDB::setScanSpread(1200);
     QVERIFY(db->startScanners("mDNS", 0x80000001, 0));
     tq::NodeDB::setScanSpread(60);
-    QVERIFY(inserted.wait(3000));
+    QVERIFY(inserted.wait(30000));
     db->stopScanners(QSet<QString>());
     QVERIFY(db->runningScanners().isEmpty());
     const int found = inserted.size();

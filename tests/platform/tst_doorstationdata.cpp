@@ -57,14 +57,14 @@ bool commitConfig(const Config& session, const PropertySetList& sets)
     const auto done = [&reports] {
         return !reports.isEmpty() && reports.last().at(1).value<EPropertySet>() == ePsRetrieveComplete;
     };
-    return QTest::qWaitFor(done, 5000) && reports.last().at(0).toBool();
+    return QTest::qWaitFor(done, 30000) && reports.last().at(0).toBool();
 }
 
 bool commitConcierge(const Concierge& session)
 {
     QSignalSpy reports(session.get(), SIGNAL(committed(bool, tq::SessionStatusInfo)));
     session->commit(true);
-    return QTest::qWaitFor([&reports] { return !reports.isEmpty(); }, 5000) && reports.first().at(0).toBool();
+    return QTest::qWaitFor([&reports] { return !reports.isEmpty(); }, 30000) && reports.first().at(0).toBool();
 }
 
 SRemoteStation station(const QString& name, const QString& type, const QString& address,

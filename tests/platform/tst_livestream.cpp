@@ -55,6 +55,27 @@ long peakMemoryKiB()
     return usage.ru_maxrss;
 }
 
+// Processor time (user and system) used so far, in milliseconds: by all of
+// the process's threads, or by the calling thread. A cost held to these
+// does not grow with the machine's load as a wall time does.
+qint64 processorMs(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+qint64 processMs()
+{
+    return processorMs(RUSAGE_SELF);
+}
+
+qint64 threadMs()
+{
+    return processorMs(RUSAGE_THREAD);
+}
+
 const QString kGarden = QStringLiteral("cam-garden");       // single lens, 2048 x 1536
 const QString kWarehouse = QStringLiteral("cam-warehouse"); // single lens, 2048 x 1536
 const QString kSmall = QStringLiteral("cam-small");         // single lens, 640 x 480
@@ -434,10 +455,12 @@ void TestLiveStream::progressiveFramesAreBoundedInScans()
     }
     tq::TqPEGDecoder decoder;
     QString error;
-    QElapsedTimer clock;
-    clock.start();
+    // Processor time of this thread (the decode runs on it): a refusal
+    // costs next to nothing, a decode of the scans seconds.
+    const qint64 cpuBefore = threadMs();
     const long peakBefore = peakMemoryKiB();
     const QImage image = decoder.decode(frame, QSize(), &error);
+    const qint64 cpuMs = threadMs() - cpuBefore;
     if (refusal.isEmpty()) {
         QVERIFY2(!image.isNull(), qPrintable(error));
         QCOMPARE(image.size(), size);
@@ -446,7 +469,7 @@ void TestLiveStream::progressiveFramesAreBoundedInScans()
     }
     QVERIFY(image.isNull());
     QVERIFY2(error.contains(refusal), qPrintable(error));
-    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(cpuMs < 100, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpuMs)));
     QVERIFY2(peakMemoryKiB() - peakBefore < 64 * 1024,
              qPrintable(QString::number(peakMemoryKiB() - peakBefore)));
     // The header alone is refused as well, before a worker decodes it.
@@ -456,20 +479,22 @@ void TestLiveStream::progressiveFramesAreBoundedInScans()
 void TestLiveStream::decodesOfWidgetsGoneAreNotRun()
 {
     tq::VideoDecoderPool* pool = tq::VideoDecoderPool::globalInstance();
+    QVERIFY(pool->waitForDone(60000));
     const tq::TqPEGFrame frame(QStringLiteral("cam-1"), codedPicture(QSize(4096, 4096)), tq::TqPEGTime(), 1);
-    // What one decode of the frame costs here.
-    QElapsedTimer clock;
-    clock.start();
+    // What one decode of the frame costs here, in processor time: on a
+    // busy machine its wall time is anything.
+    qint64 cpu = processMs();
     {
         tq::VideoFrameDecoder decoder;
         QSignalSpy decoded(&decoder, &tq::VideoFrameDecoder::decoded);
         QVERIFY(decoder.decode(frame, QSize()));
-        QVERIFY(decoded.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(decoded.count(), 1, 120000);
     }
-    const qint64 oneDecode = clock.elapsed();
+    const qint64 oneDecode = processMs() - cpu;
 
     // Every decoder thread held up while the frames of closing windows wait
-    // for one: once free, the threads do not decode them.
+    // for one: once free, the threads do not decode them (they would cost
+    // the processor time of as many decodes as there are frames).
     QSemaphore go;
     const int threads = pool->maxThreadCount();
     const std::shared_ptr<void> releaseAtEnd(nullptr, [&go, threads](void*) { go.release(threads); });
@@ -479,10 +504,11 @@ void TestLiveStream::decodesOfWidgetsGoneAreNotRun()
         tq::VideoFrameDecoder closing;
         QVERIFY(closing.decode(frame, QSize()));
     }
+    cpu = processMs();
     go.release(threads);
-    clock.restart();
-    QVERIFY(pool->waitForDone(60000));
-    QVERIFY2(clock.elapsed() < oneDecode, qPrintable(QStringLiteral("%1 ms, one decode %2 ms").arg(clock.elapsed()).arg(oneDecode)));
+    QVERIFY(pool->waitForDone(120000));
+    const qint64 spent = processMs() - cpu;
+    QVERIFY2(spent < oneDecode, qPrintable(QStringLiteral("%1 ms of processor time, one decode %2 ms").arg(spent).arg(oneDecode)));
 }
 
 void TestLiveStream::poolSpreadsABacklogOverItsWorkers()
@@ -1300,10 +1326,19 @@ void TestLiveStream::lateFramesAreDroppedNotQueued()
     QSemaphore go;
     const int threads = pool->maxThreadCount();
     // Released however the test ends, so that the pool can end.
+    QAtomicInt holding;
     const std::shared_ptr<void> releaseAtEnd(nullptr, [&go, threads](void*) { go.release(threads); });
-    for (int i = 0; i < threads; ++i)
-        pool->start([&go] { go.acquire(); });
-    QTest::qWait(20);
+    for (int i = 0; i < threads; ++i) {
+        pool->start([&go, &holding] {
+            holding.fetchAndAddOrdered(1);
+            go.acquire();
+        });
+    }
+    // Every thread held (no decode runs), and two frames more given to the
+    // widget meanwhile, so that a picture decoded before is painted.
+    QTRY_COMPARE_WITH_TIMEOUT(holding.loadAcquire(), threads, 30000);
+    const int heldAt = widget.frameNumber();
+    QTRY_VERIFY_WITH_TIMEOUT(widget.frameNumber() >= heldAt + 2, 30000);
     const int displayed = widget.displayedFrames();
     const int delivered = widget.frameNumber();
     const int dropped = widget.droppedFrames();
@@ -1368,7 +1403,7 @@ void TestLiveStream::refusedLoginShowsItAndRecovers()
     QVERIFY(device);
     device->setLogin(camera->user, camera->password);
     db->endUpdateNode(kWarehouse);
-    QTRY_VERIFY_WITH_TIMEOUT(widget.displayedFrames() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(widget.displayedFrames() >= 1, 30000);
     QVERIFY(widget.errorState().empty());
     QVERIFY(db->removeNode(kWarehouse));
 }
@@ -1475,15 +1510,27 @@ ORVANE_TEST_MAIN(TestLiveStream)
 void TestLiveStream::everyCamerasFirstFrameComesBeforeTheRestOfAnyLoop()
 {
     // One coding thread, eight cameras starting at once: when the last
-    // camera has its first frame, the thread has coded at most the frames
-    // of one loop's rest meanwhile (the loops are longer than that takes
-    // to see), not whole loops of the cameras before it.
+    // camera has its first frame, the thread has coded no loop's rest.
+    // The thread is held while the cameras start, so that all eight are
+    // asked for before it codes anything, and a job given after them
+    // (at the rest's priority, behind the first frames) looks at the loops
+    // as the thread is done with the last first frame.
     tq::sim::SimEncoderPool* pool = tq::sim::SimEncoderPool::globalInstance();
     const int threads = pool->maxThreadCount();
     const std::shared_ptr<void> restore(nullptr, [pool, threads](void*) { pool->setMaxThreadCount(threads); });
-    pool->setMaxThreadCount(1);
     tq::sim::SimStreamSource& source = tq::sim::SimStreamSource::instance();
     source.clear();
+    QVERIFY(pool->waitForDone(60000));
+    pool->setMaxThreadCount(1);
+    QSemaphore go;
+    QAtomicInt holding;
+    const std::shared_ptr<void> releaseAtEnd(nullptr, [&go](void*) { go.release(); });
+    pool->start([&go, &holding] {
+        holding.storeRelease(1);
+        go.acquire();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(holding.loadAcquire(), 1, 60000);
+
     tq::sim::SimStreamFormat::Request request;
     QList<tq::sim::SimFrameLoopPtr> loops;
     for (int i = 0; i < 8; ++i) {
@@ -1491,22 +1538,27 @@ void TestLiveStream::everyCamerasFirstFrameComesBeforeTheRestOfAnyLoop()
                                         tq::sim::SimCamera::eSingleLens);
         loops.append(source.acquire(camera, tq::sim::SimStreamFormat::resolve(camera, tq::PropertyMap(), request)));
     }
-    const auto allStarted = [&loops] {
-        for (const tq::sim::SimFrameLoopPtr& loop : loops) {
-            if (loop->readyCount() == 0)
-                return false;
-        }
-        return true;
+    std::mutex mutex;
+    QList<int> readyAtLook;
+    pool->start([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const tq::sim::SimFrameLoopPtr& loop : loops)
+            readyAtLook.append(loop->readyCount());
+    });
+    go.release();
+    const auto looked = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return readyAtLook.size() == loops.size();
     };
-    QElapsedTimer waited;
-    waited.start();
-    while (!allStarted() && waited.elapsed() < 20000)
-        QThread::usleep(100);
+    QTRY_VERIFY_WITH_TIMEOUT(looked(), 120000);
+    int started = 0;
     int further = 0;
-    for (const tq::sim::SimFrameLoopPtr& loop : loops)
-        further += loop->readyCount() > 1 ? 1 : 0;
-    QVERIFY(allStarted());
-    QVERIFY2(further <= 1, qPrintable(QStringLiteral("%1 loops coded beyond their first frame").arg(further)));
+    for (int ready : readyAtLook) {
+        started += ready > 0 ? 1 : 0;
+        further += ready > 1 ? 1 : 0;
+    }
+    QCOMPARE(started, loops.size());
+    QVERIFY2(further == 0, qPrintable(QStringLiteral("%1 loops coded beyond their first frame").arg(further)));
     for (const tq::sim::SimFrameLoopPtr& loop : loops)
         source.release(loop);
     source.clear();

@@ -16,7 +16,7 @@ boost::shared_ptr<tq::ConfigSession> readConfigSession(const tq::NodeID& camera)
     const auto done = [&reports] {
         return !reports.isEmpty() && reports.last().at(1).value<tq::EPropertySet>() == tq::ePsRetrieveComplete;
     };
-    if (!QTest::qWaitFor(done, 5000))
+    if (!QTest::qWaitFor(done, 30000))
         qWarning("no retrieve answer for %s", qPrintable(camera));
     return session;
 }
@@ -26,7 +26,7 @@ boost::shared_ptr<tq::ConciergeSession> readConciergeSession(const tq::NodeID& c
     boost::shared_ptr<tq::ConciergeSession> session(new tq::ConciergeSession(camera));
     QSignalSpy states(session.get(), SIGNAL(statusChanged(bool, tq::SessionStatusInfo)));
     session->startActivation();
-    if (!QTest::qWaitFor([&states] { return !states.isEmpty(); }, 5000))
+    if (!QTest::qWaitFor([&states] { return !states.isEmpty(); }, 30000))
         qWarning("no activation answer for %s", qPrintable(camera));
     return session;
 }

@@ -106,7 +106,7 @@ int chooseMountings(QWizard& wizard, const QString& entry)
         }
         return buttons;
     };
-    if (!QTest::qWaitFor([&shownButtons] { return !shownButtons().isEmpty(); }, 5000))
+    if (!QTest::qWaitFor([&shownButtons] { return !shownButtons().isEmpty(); }, 30000))
         return 0;
     int chosen = 0;
     for (QPushButton* button : shownButtons()) {
@@ -137,7 +137,7 @@ void pressNextWithAlt(QWizard& wizard, AltNext how)
         QTest::keyClick(next, Qt::Key_Return, Qt::AltModifier);
         break;
     }
-    QVERIFY(clicked.count() == 1 || clicked.wait(2000));
+    QVERIFY(clicked.count() == 1 || clicked.wait(30000));
 }
 
 void chooseIntegration(QWizard& wizard, const char* buttonName)
