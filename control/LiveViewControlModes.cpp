@@ -12,7 +12,7 @@
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
-#include "control/LiveViewNotifications.h"
+#include "control/WindowSlotOwner.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
@@ -427,7 +427,7 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
     const LiveViewPropertyRoad::Session session = m_road.session(id);
     tq::MenuHandler& handler = m_actions.menuHandler();
     QObject* window = m_shell.windowWidget();
-    const QObject* notifications = LiveViewPropertyRoad::familyOf<LiveViewNotifications>(window);
+    const QObject* notifications = windowSlotOwner(window, handler, "setCallActionMode()");
     const bool defaultView = m_shared.state().currentView == LiveViewShared::eDefaultView;
     m_actions.setActionEnabled(tq::kActionPlaySound, Configurator::supportsPlaySound(session));
 

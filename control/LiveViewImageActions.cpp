@@ -1,7 +1,5 @@
 #include "control/LiveViewImageActions.h"
 
-#include "control/WindowSlotOwner.h"
-
 #include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettingsKeys.h"
@@ -13,7 +11,6 @@
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewControlModes.h"
-#include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "control/LiveViewCameraFacts.h"
@@ -110,9 +107,9 @@ void LiveViewImageActions::setControlModes(const LiveViewControlModes* modes)
     m_controlModes = modes;
 }
 
-QObject* LiveViewImageActions::displayModeFamily() const
+QObject* LiveViewImageActions::menuReceiver(const char* slot) const
 {
-    return LiveViewPropertyRoad::familyOf<LiveViewDisplayMode>(m_shell.windowWidget());
+    return windowSlotOwner(m_shell.windowWidget(), m_actions.menuHandler(), slot);
 }
 
 tq::NodeWidget* LiveViewImageActions::mainWidget() const
@@ -173,7 +170,7 @@ void LiveViewImageActions::enable(const tq::NodeID& id)
 
     const tq::StringOptionsProperty* eye = session->property(tq::EStringOptionsProperty(kCameraEye));
     if (eye && !m_actions.actionChecked(tq::kActionCustomSize)) {
-        handler.setToolButtonMenu(tq::kActionImage, eye, displayModeFamily(), "1setCameraEye ()", cameraEyeName,
+        handler.setToolButtonMenu(tq::kActionImage, eye, menuReceiver("setCameraEye()"), "1setCameraEye ()", cameraEyeName,
                                   true, true, 0, QStringList(), -1, nullptr);
     } else {
         handler.showToolButtonMenu(tq::kActionImage, false);
@@ -231,7 +228,7 @@ void LiveViewImageActions::fillDisplayModeMenu(const boost::shared_ptr<tq::INode
     const QStringList names = LiveViewSubViews::names(subViews);
     const int crop = widget->cropIndex();
     handler.setToolButtonMenu(tq::kActionFormat, session->property(tq::EStringOptionsProperty(kDisplayMode), lens),
-                              displayModeFamily(), "1setDisplayMode ()", tq::displayModeName, true, true,
+                              menuReceiver("setDisplayMode()"), "1setDisplayMode ()", tq::displayModeName, true, true,
                               names.isEmpty() ? 0 : subViews, names, crop < 0 ? subViews : crop,
                               "1cropSubviews()");
 }
@@ -303,8 +300,7 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
             m_controlModes ? m_controlModes->eyeControlModeMenus(tq::kActionNorthInstallation)
                            : QVector<QList<EControlMode>>();
         handler.setToolButtonMenu(tq::kActionNorthInstallation, mountings,
-                                  LiveViewPropertyRoad::familyOf<LiveViewControlModes>(m_shell.windowWidget()),
-                                  "1setControlMode()", true, true, false);
+                                  menuReceiver("setControlMode()"), "1setControlMode()", true, true, false);
         m_actions.setActionEnabled(mounting, true);
         handler.showToolButtonMenu(tq::kActionNorthInstallation, true);
     }
@@ -387,7 +383,7 @@ void LiveViewImageActions::fillImageSizeMenu(const boost::shared_ptr<tq::INodeCo
     if (!sizes)
         return;
     TQ_LOG(1) << L"OrvaneWindow::enableImageActions - image size: " << selectedOf(sizes);
-    m_actions.menuHandler().setToolButtonMenu(tq::kActionImageSize, sizes, displayModeFamily(),
+    m_actions.menuHandler().setToolButtonMenu(tq::kActionImageSize, sizes, menuReceiver("setImageResolution()"),
                                               "1setImageResolution ()", tq::resolutionName, true, true, 0,
                                               QStringList(), -1, nullptr);
 }

@@ -91,9 +91,10 @@ signals:
     void controlModesStatusTipWanted(const QVector<EControlMode>& modes);
 
 private:
-    // The display-mode family: the lens, display-mode and image-size menus'
-    // entries reach its slots.
-    QObject* displayModeFamily() const;
+    // The family of the window that holds a menu entry's slot (the lens,
+    // display-mode and image-size entries are the display-mode family's,
+    // the mounting entries the control-modes family's).
+    QObject* menuReceiver(const char* slot) const;
     tq::NodeWidget* mainWidget() const;
     int toolBarContext() const;
     void enableAdjustments(const tq::NodeID& id);

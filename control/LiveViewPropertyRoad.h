@@ -63,14 +63,6 @@ public:
     // A text of the window's own (translated in its context), as every
     // control family shows them.
     static QString windowText(const char* text);
-    // The family of the window that carries out a menu's choices (its
-    // entries reach the family's slots); null without one.
-    template <class Family>
-    static Family* familyOf(const QObject* window)
-    {
-        return window ? window->findChild<Family*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    }
-
     // The value types camera control reads (the others have no use here).
     static bool usedValueType(tq::EPropertyValueType type);
     // The property sets camera control tests, reads or commits.

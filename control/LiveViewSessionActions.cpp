@@ -12,7 +12,7 @@
 #include "basis/DisplayNames.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
-#include "control/LiveViewDisplayMode.h"
+#include "control/WindowSlotOwner.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
@@ -245,7 +245,8 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
     const tq::StringOptionsProperty* resolutions =
         session->property(tq::EStringOptionsProperty(kRecordingResolution));
     // The display-mode family carries out the choice.
-    const QObject* receiver = LiveViewPropertyRoad::familyOf<LiveViewDisplayMode>(m_shell.windowWidget());
+    const QObject* receiver =
+        windowSlotOwner(m_shell.windowWidget(), m_actions.menuHandler(), "setFullRecResolution()");
     handler.setToolButtonMenu(tq::kActionFullRecordingResolution, resolutions, receiver, "1setFullRecResolution()",
                               tq::resolutionName, true, true, 0, QStringList(), -1, nullptr);
     handler.setActionStatusTip(tq::kActionFullRecordingResolution,

@@ -1005,7 +1005,7 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     // The menu's entry shows the windows in the camera's picture, and
     // leaves them to the camera again ("auto").
     for (const QString& shownOnCamera : { QString(tq::kPropertyOn), QStringLiteral("auto") }) {
-        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184),
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(tq::kActionExposureWindows),
                             QStringLiteral("Show Exposure Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001002, tq::HasProperties::k_contextIndexDefault), shownOnCamera);
     }

@@ -41,6 +41,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMovie>
 #include <QPointer>
 #include <QSignalSpy>
@@ -59,6 +60,17 @@ using CameraPropertyIds::kRecordingMode;
 using CameraPropertyIds::kConfigService;
 using CameraPropertyIds::kConfigSets;
 using CameraPropertyIds::kTimeTables;
+using CameraPropertyIds::kRecordingResolution;
+
+// The recording resolution the main camera itself holds.
+QString recordingResolutionOnCamera()
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(QString::fromLatin1(kMain));
+    const auto* option = config ? dynamic_cast<const tq::StringOptionsProperty*>(
+                                      config->properties().property(kRecordingResolution, 0))
+                                : nullptr;
+    return option ? option->value().getSelectedValue() : QString();
+}
 
 // The information dialog shows the device store's model of the camera:
 // a changed model tells whether the dialog was refilled.
@@ -577,6 +589,17 @@ void TestStatusDisplays::propertySetsEnableTheActions()
              (QStringList{ QStringLiteral("2048 x 1536"), QStringLiteral("1280 x 960"), QStringLiteral("640 x 480") }));
     QVERIFY2(window->getAction(tq::kActionFullRecordingResolution)->statusTip().endsWith(QLatin1String(": 2048 x 1536")),
              qPrintable(window->getAction(tq::kActionFullRecordingResolution)->statusTip()));
+    // An entry chosen reaches the camera.
+    QMenu* resolutions = window->actions().menuHandler().toolButtonMenu(tq::kActionFullRecordingResolution);
+    QVERIFY(resolutions);
+    QAction* smaller = nullptr;
+    for (QAction* entry : resolutions->actions()) {
+        if (entry->text().remove(QLatin1Char('&')) == QLatin1String("1280 x 960"))
+            smaller = entry;
+    }
+    QVERIFY(smaller);
+    smaller->trigger();
+    QTRY_COMPARE(recordingResolutionOnCamera(), QStringLiteral("1280x960"));
 
     const tq::NodeID main = QString::fromLatin1(kMain);
     window->setActionEnabled(tq::kActionCameraPTZ, true, 0);
