@@ -268,7 +268,8 @@ void EventDB::load()
                                 .arg(QString::number(size - contents.validBytes), m_cacheFile,
                                      QString::number(contents.records));
         if (m_dataLocked) {
-            TQ_LOG(3) << L"tq::EventDB - " << cut << L"; they are not read, and the file is left as it is (data locked)";
+            TQ_LOG(3) << L"tq::EventDB - " << cut
+                      << L"; they are not read, and the file is left as it is (data locked)";
             return;
         }
         // Appends go to the end of the file: the unfinished record must

@@ -567,8 +567,8 @@ void TestEventCache::killWhileStoringLosesAtMostThatEvent()
         }
         QVERIFY2(log.messages(3).size() == cut, qPrintable(context));
     }
-    qInfo("%d kills, %d of them before the next event reached the file, %d in the middle of a record", kills, lostOne,
-          cut);
+    qInfo("%d kills, %d of them before the next event reached the file, %d in the middle of a record", kills,
+          lostOne, cut);
 }
 
 void TestEventCache::boundHoldsAcrossRestarts()
