@@ -245,6 +245,20 @@ bool TqApplication::environmentOK()
 {
     if (!tq::CoreApplication::environmentOK())
         return false;
+    if (dataLocked()) {
+        // Two instances would each keep their own event history, settings
+        // and cameras' state in the same files and lose what the other
+        // wrote: this one ends before it opens any of them.
+        applyStoredLanguage();
+        TqMessageBox box(QMessageBox::Warning,
+                         tr("%1 is already running for this user.\nOnly one instance can run at a time: use its "
+                            "window, or end it before starting %1 again.")
+                             .arg(QCoreApplication::applicationName()),
+                         QMessageBox::Ok, nullptr);
+        box.setTextFormat(Qt::PlainText);
+        box.ask();
+        return false;
+    }
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupPreferences);
     settings.beginGroup(tq::kGroupGeneral);
@@ -275,10 +289,9 @@ void TqApplication::readSettings()
     showVideoSources = settings.value(tq::kShowVideoSources, false).toBool();
     settings.endGroup();
 
+    applyStoredLanguage();
     const TqPrefsTable general = TqGeneralPage::defaults();
     settings.beginGroup(general.group());
-    if (settings.contains(tq::kLanguage))
-        setLanguage(settings.value(tq::kLanguage).toString());
     m_autoLogin = general.value(settings, tq::kAutomaticLogin).toBool();
     m_autoUserUnknown = false;
     if (m_autoLogin && settings.contains(tq::kAutomaticUser)) {
@@ -300,6 +313,15 @@ void TqApplication::readSettings()
     settings.beginGroup(tq::kGroupVideoSources);
     zeroconfScan = settings.value(tq::kBonjour, true).toBool();
     arpScan = settings.value(tq::kARPScan, true).toBool();
+    settings.endGroup();
+}
+
+void TqApplication::applyStoredLanguage()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(TqGeneralPage::defaults().group());
+    if (settings.contains(tq::kLanguage))
+        setLanguage(settings.value(tq::kLanguage).toString());
     settings.endGroup();
 }
 

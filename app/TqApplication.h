@@ -126,6 +126,8 @@ private:
     void init();
     bool openEventDB();
     void readSettings();
+    // The language chosen in the preferences, when one was chosen.
+    void applyStoredLanguage();
     void writeSettings();
     bool login();
     tq::NodeViewPtr environmentView(const QString& key, bool fillWhenNew);

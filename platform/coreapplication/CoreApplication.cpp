@@ -25,6 +25,7 @@ CoreApplication::CoreApplication(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_language(new Language(QLocale::system(), this))
     , m_cleanedUp(false)
+    , m_dataLocked(false)
 {
     registerMetaTypes();
     connect(this, SIGNAL(aboutToQuit()), this, SLOT(runCleanupOnce()));
@@ -58,9 +59,46 @@ QString CoreApplication::dataPath()
     return FileUtils::programFolder(FileUtils::userDataDir());
 }
 
+QString CoreApplication::dataLockFile()
+{
+    return dataPath() + QStringLiteral("/instance.lock");
+}
+
 bool CoreApplication::dataLocked() const
 {
-    return false;
+    return m_dataLocked;
+}
+
+void CoreApplication::lockDataFolder()
+{
+    const QString path = dataLockFile();
+    if (m_dataLock && m_dataLockPath == path)
+        return;
+    m_dataLock.reset();
+    // A kill between making the lock and writing its holder into it leaves
+    // it empty; Qt would take that for stale only after 30 s.
+    Settings::removeStaleEmptyLock(path.left(path.size() - int(qstrlen(".lock"))));
+    auto lock = std::make_unique<QLockFile>(path);
+    // Taken over when its process is gone.
+    if (lock->tryLock(0)) {
+        m_dataLock = std::move(lock);
+        m_dataLockPath = path;
+        m_dataLocked = false;
+        return;
+    }
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lock->getLockInfo(&pid, &host, &application);
+        TQ_LOG(2) << L"tq::CoreApplication::environmentOK - the data folder " << dataPath()
+                  << L" is held by another instance (process " << pid << L" on " << host << L")";
+        m_dataLocked = true;
+        return;
+    }
+    // Nothing tells of another instance: this one goes on without the lock.
+    TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot lock the data folder " << dataPath();
+    m_dataLocked = false;
 }
 
 void CoreApplication::setEnvironmentCheckOverride(int result)
@@ -91,6 +129,7 @@ bool CoreApplication::environmentOK()
         TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot write into the data folder " << folder;
         return false;
     }
+    lockDataFolder();
     return true;
 }
 

@@ -5,7 +5,10 @@
 #include "devicestore/NodeView.h"
 
 #include <QApplication>
+#include <QLockFile>
 #include <QString>
+
+#include <memory>
 
 namespace tq {
 
@@ -35,8 +38,13 @@ public:
     // Folder of the program's own data (the event cache lives below it):
     // <user data folder>/<organisation>/<application>.
     static QString dataPath();
-    // True when another instance holds the data folder; this build keeps
-    // no lock of its own, so the data folder is always free.
+    // The lock of the data folder (dataPath() + "/instance.lock"): one
+    // instance of the program at a time holds it, from its environment
+    // check to its end. A lock whose process is gone (a crash, a kill) is
+    // taken over.
+    static QString dataLockFile();
+    // True when another instance holds the data folder: this one must
+    // write nothing there (known after environmentOK()).
     virtual bool dataLocked() const;
 
     // Result of the environment check for tests: -1 (default) runs the real
@@ -46,7 +54,8 @@ public:
 public slots:
     // Switches the catalogs to the locale named by its code ("de_DE", "fr").
     virtual void setLanguage(const QString& localeCode);
-    // The data folder must be usable; false ends the program.
+    // The data folder must be usable; false ends the program. Takes the
+    // data folder's lock, unless another instance holds it (dataLocked()).
     virtual bool environmentOK();
     virtual bool initialize();
     virtual void initNodeDB();
@@ -71,9 +80,14 @@ private slots:
 
 private:
     static QString deviceStorePath();
+    void lockDataFolder();
 
     Language* m_language;
     bool m_cleanedUp;
+    // The data folder's lock while this instance holds it.
+    std::unique_ptr<QLockFile> m_dataLock;
+    QString m_dataLockPath;
+    bool m_dataLocked;
 };
 
 } // namespace tq

@@ -21,10 +21,11 @@ namespace tq {
 // it whole from time to time.
 //
 // A record cut short at the end of the file is what a program killed while
-// appending leaves behind: the reader drops it and keeps everything before
-// it. Anything else that does not read (another file, another version, a
-// wrong checksum or an unreadable record before the last) makes the whole
-// file unreadable.
+// appending leaves behind, and also what a damaged length reaching past the
+// end looks like: the reader drops it, and whatever follows, and keeps
+// everything before it (cutShort; the store keeps the file aside). Anything
+// else that does not read (another file, another version, a wrong checksum
+// or an unreadable record before the last) makes the whole file unreadable.
 class EventCacheFile
 {
 public:

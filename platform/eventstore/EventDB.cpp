@@ -7,11 +7,111 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QMetaMethod>
+#include <QRegularExpression>
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace tq {
+
+namespace {
+
+const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+enum class Opened { eMissing, eOpened, eNotAFile, eUnreadable };
+
+#ifdef Q_OS_UNIX
+QString kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+#endif
+
+// Opens the cache for reading, refusing anything but a regular file (also
+// behind a link): a named pipe would hold the start until something wrote
+// into it, so the file is looked at first and opened without waiting.
+Opened openForReading(const QString& path, QFile& file, QString* problem)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat seen;
+    if (::stat(name.constData(), &seen) != 0) {
+        if (errno == ENOENT)
+            return Opened::eMissing;
+        *problem = QString::fromLocal8Bit(std::strerror(errno));
+        return Opened::eUnreadable;
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        *problem = QStringLiteral("not a file but %1").arg(kindOf(seen.st_mode));
+        return Opened::eNotAFile;
+    }
+    // Without waiting also when something else took the name meanwhile;
+    // reading a regular file does not heed it.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return Opened::eMissing;
+        *problem = QString::fromLocal8Bit(std::strerror(error));
+        return Opened::eUnreadable;
+    }
+    struct stat held;
+    if (::fstat(fd, &held) != 0) {
+        *problem = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return Opened::eUnreadable;
+    }
+    if (!S_ISREG(held.st_mode)) {
+        *problem = QStringLiteral("not a file but %1").arg(kindOf(held.st_mode));
+        ::close(fd);
+        return Opened::eNotAFile;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *problem = file.errorString();
+        ::close(fd);
+        return Opened::eUnreadable;
+    }
+    return Opened::eOpened;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Opened::eMissing;
+    if (!info.isFile()) {
+        *problem = QStringLiteral("not a regular file");
+        return Opened::eNotAFile;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = file.errorString();
+        return Opened::eUnreadable;
+    }
+    return Opened::eOpened;
+#endif
+}
+
+// The end of a set-aside line: the older copies that made room.
+QString removedCopies(const QStringList& removed)
+{
+    return removed.isEmpty() ? QString()
+                             : QStringLiteral(" (older copies removed: %1)").arg(removed.join(QStringLiteral(", ")));
+}
+
+} // namespace
 
 EventDB::EventDB(const QString& path, bool dataLocked)
     : QObject(nullptr)
@@ -63,6 +163,9 @@ EventDB* EventDB::instance(int mode, const QString& path)
             TQ_LOG(3) << L"tq::EventDB::instance - cannot create the folder " << folder;
             return nullptr;
         }
+        // The history is the user's alone.
+        if (!locked && !QFile::setPermissions(folder, kOwnerOnly | QFileDevice::ExeOwner))
+            TQ_LOG(2) << L"tq::EventDB::instance - cannot make the folder " << folder << L" its owner's alone";
         store = new EventDB(folder, locked);
         TQ_LOG(1) << L"tq::EventDB::instance - opened " << folder << (locked ? L" (data locked)" : L"");
         runPendingCalls();
@@ -132,49 +235,108 @@ void EventDB::load()
     // file beside the cache.
     if (!m_dataLocked)
         Settings::removeInterruptedSaves(m_cacheFile);
-    QFile file(m_cacheFile);
-    if (!file.exists())
+    QFile file;
+    QString problem;
+    switch (openForReading(m_cacheFile, file, &problem)) {
+    case Opened::eMissing:
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        stopWriting(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+    case Opened::eNotAFile:
+        refuse(problem);
         return;
+    case Opened::eUnreadable:
+        stopWriting(QStringLiteral("cannot be read (%1)").arg(problem));
+        return;
+    case Opened::eOpened:
+        break;
     }
     const EventCacheFile::Contents contents = EventCacheFile::read(file);
+    const qint64 size = file.size();
     file.close();
     if (!contents.readable) {
-        setAside(contents.problem);
+        refuse(contents.problem);
         return;
     }
     m_alarms = contents.alarms;
     m_fileRecords = contents.records;
     TQ_LOG(1) << L"tq::EventDB - read " << m_alarms.size() << L" events from " << m_cacheFile;
     if (contents.cutShort) {
+        // The end of an earlier run while appending, or a damaged length
+        // that reaches past the end: which, the file cannot tell, and the
+        // bytes may hold records.
+        const QString cut = QStringLiteral("the last %1 bytes of the event cache %2, after record %3, do not read "
+                                           "as a whole record (cut off by the end of an earlier run, or damaged)")
+                                .arg(QString::number(size - contents.validBytes), m_cacheFile,
+                                     QString::number(contents.records));
+        if (m_dataLocked) {
+            TQ_LOG(3) << L"tq::EventDB - " << cut
+                      << L"; they are not read, and the file is left as it is (data locked)";
+            return;
+        }
         // Appends go to the end of the file: the unfinished record must
-        // not stay between the records read and the next.
-        TQ_LOG(2) << L"tq::EventDB - the last record of " << m_cacheFile
-                  << L" was cut short, most likely by the end of an earlier run, and is dropped";
+        // not stay between the records read and the next. The file is
+        // written anew, the old one kept.
+        QStringList removed;
+        const QString aside = setAside(&removed);
+        if (aside.isEmpty()) {
+            stopWriting(QStringLiteral("ends in bytes that do not read as a whole record and cannot be set aside"));
+            return;
+        }
+        TQ_LOG(3) << L"tq::EventDB - " << cut << L"; the file is set aside as " << aside
+                  << L" and written anew with the " << m_alarms.size() << L" events read" << removedCopies(removed);
         rewrite();
     } else if (m_fileRecords >= kRewriteAfterRecords) {
         rewrite();
     }
 }
 
-void EventDB::setAside(const QString& problem)
+void EventDB::refuse(const QString& problem)
 {
     if (m_dataLocked) {
         TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" is unreadable (" << problem
                   << L"); the store starts empty and the file is left as it is (data locked)";
         return;
     }
-    QString aside = m_cacheFile + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = m_cacheFile + QStringLiteral(".damaged-%1").arg(n);
-    if (!QFile::rename(m_cacheFile, aside)) {
+    QStringList removed;
+    const QString aside = setAside(&removed);
+    if (aside.isEmpty()) {
         stopWriting(QStringLiteral("is unreadable (%1) and cannot be set aside").arg(problem));
         return;
     }
     TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" is unreadable (" << problem
-              << L"); set aside as " << QFileInfo(aside).fileName() << L", the store starts empty";
+              << L"); set aside as " << aside << L", the store starts empty" << removedCopies(removed);
+}
+
+QString EventDB::setAside(QStringList* removed)
+{
+    // The copies: "<file>.damaged" is the first, "-<n>" the n-th; a new
+    // copy follows the newest.
+    const QString base = EventCacheFile::fileName() + QStringLiteral(".damaged");
+    const QRegularExpression copyName(QStringLiteral("^%1(?:-([0-9]{1,9}))?$").arg(QRegularExpression::escape(base)));
+    QMap<int, QString> copies;
+    const QStringList names =
+        QDir(m_path).entryList(QStringList{ base + QLatin1Char('*') }, QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = copyName.match(name);
+        if (match.hasMatch())
+            copies.insert(match.captured(1).isEmpty() ? 1 : match.captured(1).toInt(), name);
+    }
+    const int number = copies.isEmpty() ? 1 : copies.lastKey() + 1;
+    const QString name = number == 1 ? base : base + QStringLiteral("-%1").arg(number);
+    const QString aside = m_path + QLatin1Char('/') + name;
+    if (!QFile::rename(m_cacheFile, aside))
+        return QString();
+    // What the file held is the user's alone, whatever its mode was.
+    const QFileInfo copy(aside);
+    if (copy.isFile() && !copy.isSymLink() && !QFile::setPermissions(aside, kOwnerOnly))
+        TQ_LOG(2) << L"tq::EventDB - cannot make " << aside << L" its owner's alone";
+    while (copies.size() >= kMaxSetAside) {
+        const QString oldest = copies.take(copies.firstKey());
+        const QString path = m_path + QLatin1Char('/') + oldest;
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink() ? QDir().rmdir(path) : QFile::remove(path))
+            removed->append(oldest);
+    }
+    return name;
 }
 
 void EventDB::stopWriting(const QString& why)

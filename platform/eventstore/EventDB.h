@@ -21,10 +21,18 @@ namespace tq {
 // tq::EventCacheFile::fileName()), read when the store is opened, so that
 // the history outlives the program. Opened normally the store creates the
 // folder and writes every change to the file as it happens; with the data
-// locked it reads the file and writes nothing. A file that does not read is
-// refused with one level-3 line and the store starts empty: opened normally
-// the file is set aside (renamed "<file>.damaged", "-2", ... beside it), not
-// removed.
+// locked it reads the file and writes nothing. The folder is its owner's
+// alone (0700), as is the file (0600).
+//
+// Nothing a read drops goes without a trace: a file that does not read (or
+// is no regular file: a named pipe, a folder, a link) is refused with one
+// level-3 line and the store starts empty; a file whose end does not read as
+// a whole record (a kill while appending, or a damaged length) keeps the
+// records before it, with one level-3 line. Opened normally the store sets
+// the file aside before it starts anew: renamed "<file>.damaged", then
+// "-2", "-3", ... beside it, its owner's alone; of these copies the
+// kMaxSetAside newest are kept, the oldest make room. With the data locked
+// the file is left as it is.
 class EventDB : public QObject
 {
     Q_OBJECT
@@ -68,6 +76,9 @@ public:
 
     QString path() const;
     bool dataLocked() const;
+
+    // Copies of refused or cut files kept beside the file.
+    static constexpr int kMaxSetAside = 5;
 
     // Events kept; beyond it the oldest is dropped for a new one, so that
     // cameras that report motion all day do not fill the memory.
@@ -115,7 +126,13 @@ private:
     static constexpr int kRewriteAfterRecords = 2 * kMaxAlarms;
 
     void load();
-    void setAside(const QString& problem);
+    // Refuses the whole file: set aside, the store starts empty.
+    void refuse(const QString& problem);
+    // Renames the file aside as the newest copy, its owner's alone, and
+    // removes the oldest copies beyond the bound. The copy's name (empty
+    // when the file could not be renamed); the names of the copies removed
+    // in *removed.
+    QString setAside(QStringList* removed);
     void append(const QByteArray& record);
     void rewrite();
     void stopWriting(const QString& why);

@@ -15,13 +15,20 @@
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The event store keeps its events in its cache folder: they are there
 // again when the store is opened anew (the program's next start), within
 // the store's bound; with the data locked nothing is written; a damaged
-// file is refused and set aside; a program killed while storing an event
-// loses at most that event.
+// file, or something that is no file, is refused and set aside; what a read
+// drops at the end is kept aside too, in a bounded number of copies; a
+// program killed while storing an event loses at most that event.
 
 using tq::EventDB;
 
@@ -73,12 +80,26 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+const QFile::Permissions kEveryoneReads = kOwnerOnly | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions kAllBits = kEveryoneReads | QFile::WriteGroup | QFile::WriteOther | QFile::ExeOwner
+    | QFile::ExeGroup | QFile::ExeOther;
+
+// As a file left by an older version or copied by hand: readable by all.
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.setPermissions(kEveryoneReads));
+}
+
+// The permission bits of a file or folder, as QFileInfo has them for the
+// owner (the user's own and the owner's are the same here).
+QFile::Permissions modeOf(const QString& path)
+{
+    return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 }
 
 EventDB* reopen(int mode = EventDB::eOpen)
@@ -95,16 +116,36 @@ QStringList triggers(const EventDB* store)
     return found;
 }
 
-// A file of three events as the store writes it, and where its records
-// start.
-QByteArray threeEvents(QList<int>* recordStarts)
+// A file of events numbered from 1 as the store writes it, and where its
+// records start.
+QByteArray events(int count, QList<int>* recordStarts)
 {
     QByteArray bytes = tq::EventCacheFile::header();
-    for (int number = 1; number <= 3; ++number) {
+    for (int number = 1; number <= count; ++number) {
         recordStarts->append(bytes.size());
         bytes += tq::EventCacheFile::eventRecord(numbered(number));
     }
     return bytes;
+}
+
+QByteArray threeEvents(QList<int>* recordStarts)
+{
+    return events(3, recordStarts);
+}
+
+QStringList numberedTriggers(int count)
+{
+    QStringList found;
+    for (int number = 1; number <= count; ++number)
+        found << QStringLiteral("e%1").arg(number);
+    return found;
+}
+
+// The copies set aside in the folder.
+QStringList copiesAside()
+{
+    return QDir(folder()).entryList(QStringList{ tq::EventCacheFile::fileName() + QStringLiteral(".damaged*") },
+                                    QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 quint32 crcOf(const QByteArray& bytes)
@@ -133,8 +174,13 @@ private slots:
     void damagedFileIsSetAside_data();
     void damagedFileIsSetAside();
     void damagedFileWithLockedDataIsLeftAlone();
-    void unfinishedLastRecordIsDropped_data();
-    void unfinishedLastRecordIsDropped();
+    void droppedEndIsKeptAside_data();
+    void droppedEndIsKeptAside();
+    void droppedEndWithLockedDataIsLeftAlone();
+    void copiesAsideAreBounded();
+    void notAFileIsRefusedAtOnce_data();
+    void notAFileIsRefusedAtOnce();
+    void folderIsTheOwners();
     void killWhileStoringLosesAtMostThatEvent();
     void boundHoldsAcrossRestarts();
 };
@@ -277,6 +323,7 @@ void TestEventCache::damagedFileIsSetAside()
     QVERIFY2(errors.first().contains(QStringLiteral("set aside as events.cache.damaged")), qPrintable(errors.first()));
     QCOMPARE(log.messages(2), QStringList());
     QCOMPARE(contentOf(cacheFile() + QStringLiteral(".damaged")), damaged);
+    QCOMPARE(modeOf(cacheFile() + QStringLiteral(".damaged")), kOwnerOnly);
     QVERIFY(!QFileInfo::exists(cacheFile()));
 
     // The store starts a new file, and a second damaged one is set aside
@@ -307,34 +354,173 @@ void TestEventCache::damagedFileWithLockedDataIsLeftAlone()
     QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{ tq::EventCacheFile::fileName() });
 }
 
-void TestEventCache::unfinishedLastRecordIsDropped_data()
+void TestEventCache::droppedEndIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("kept");
 
     QList<int> starts;
     const QByteArray whole = threeEvents(&starts);
     QByteArray badChecksum = whole;
     badChecksum[whole.size() - 2] = char(badChecksum[whole.size() - 2] ^ 0x01);
-    QTest::newRow("cut in the length") << whole.left(starts[2] + 3);
-    QTest::newRow("cut after the checksum") << whole.left(starts[2] + 8);
-    QTest::newRow("cut in the payload") << whole.left(whole.size() - 5);
-    QTest::newRow("last payload not as written") << badChecksum;
+    QTest::newRow("cut in the length") << whole.left(starts[2] + 3) << 2;
+    QTest::newRow("cut after the checksum") << whole.left(starts[2] + 8) << 2;
+    QTest::newRow("cut in the payload") << whole.left(whole.size() - 5) << 2;
+    QTest::newRow("last payload not as written") << badChecksum << 2;
+
+    // One bit of a length near the end flipped: the record seems to reach
+    // past the end, and the hundreds of records behind it are not read.
+    QList<int> manyStarts;
+    QByteArray flipped = events(330, &manyStarts);
+    flipped[manyStarts[200] + 1] = char(flipped[manyStarts[200] + 1] ^ 0x20);
+    QVERIFY(flipped.size() - manyStarts[200] < 0x2000);
+    QTest::newRow("a flipped bit in a length near the end") << flipped << 200;
 }
 
-void TestEventCache::unfinishedLastRecordIsDropped()
+void TestEventCache::droppedEndIsKeptAside()
 {
     QFETCH(QByteArray, file);
+    QFETCH(int, kept);
     writeFile(cacheFile(), file);
 
     orvanetest::LogCapture log(1);
     EventDB* store = EventDB::instance(EventDB::eOpen, folder());
-    QCOMPARE(triggers(store), (QStringList{ "e1", "e2" }));
-    QCOMPARE(log.messages(3), QStringList());
-    QCOMPARE(log.messages(2).size(), 1);
+    QCOMPARE(triggers(store), numberedTriggers(kept));
+    // Said at the level a log writes by default, naming what was dropped
+    // and where it is kept.
+    QList<int> starts;
+    const int dropped = file.size() - events(kept, &starts).size();
+    const QStringList errors = log.messages(3);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("the last %1 bytes").arg(dropped))
+                 && errors.first().contains(QStringLiteral("set aside as events.cache.damaged")),
+             qPrintable(errors.first()));
+    // Kept as it was, the user's alone.
+    const QString aside = cacheFile() + QStringLiteral(".damaged");
+    QCOMPARE(contentOf(aside), file);
+    QCOMPARE(modeOf(aside), kOwnerOnly);
+    QCOMPARE(modeOf(cacheFile()), kOwnerOnly);
+
     // The records that follow are read as well.
-    store->addAlarm(numbered(4));
-    QCOMPARE(triggers(reopen()), (QStringList{ "e1", "e2", "e4" }));
-    QVERIFY(!QFileInfo::exists(cacheFile() + QStringLiteral(".damaged")));
+    store->addAlarm(numbered(kept + 2));
+    QStringList expected = numberedTriggers(kept);
+    expected << QStringLiteral("e%1").arg(kept + 2);
+    QCOMPARE(triggers(reopen()), expected);
+    QCOMPARE(copiesAside(), QStringList{ QStringLiteral("events.cache.damaged") });
+}
+
+void TestEventCache::droppedEndWithLockedDataIsLeftAlone()
+{
+    QList<int> starts;
+    const QByteArray cut = threeEvents(&starts).left(starts[2] + 8);
+    writeFile(cacheFile(), cut);
+    orvanetest::LogCapture log(1);
+    EventDB* store = EventDB::instance(EventDB::eOpenDataLocked, folder());
+    QCOMPARE(triggers(store), (QStringList{ "e1", "e2" }));
+    QCOMPARE(log.messages(3).size(), 1);
+    EventDB::instance(EventDB::eRelease, QString());
+    QCOMPARE(contentOf(cacheFile()), cut);
+    QCOMPARE(copiesAside(), QStringList());
+}
+
+void TestEventCache::copiesAsideAreBounded()
+{
+    const int bound = EventDB::kMaxSetAside;
+    QList<int> starts;
+    const QByteArray whole = threeEvents(&starts);
+    orvanetest::LogCapture log(1);
+    // Damaged again and again, at the end and elsewhere.
+    QList<QByteArray> damaged;
+    for (int time = 1; time <= bound + 3; ++time) {
+        damaged << (time % 2 ? whole.left(whole.size() - time) : QByteArray("garbage ") + QByteArray::number(time));
+        writeFile(cacheFile(), damaged.last());
+        log.clear();
+        QVERIFY(reopen());
+        QCOMPARE(log.messages(3).size(), 1);
+        QVERIFY2(log.messages(3).first().contains(time > bound ? "older copies removed" : "set aside as"),
+                 qPrintable(log.messages(3).first()));
+        EventDB::instance(EventDB::eRelease, QString());
+    }
+    // The newest are kept, the oldest made room.
+    QStringList names;
+    for (int time = 4; time <= bound + 3; ++time)
+        names << QStringLiteral("events.cache.damaged-%1").arg(time);
+    names.sort();
+    QCOMPARE(copiesAside(), names);
+    for (int time = 4; time <= bound + 3; ++time)
+        QCOMPARE(contentOf(cacheFile() + QStringLiteral(".damaged-%1").arg(time)), damaged.at(time - 1));
+}
+
+void TestEventCache::notAFileIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to a named pipe") << "link";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestEventCache::notAFileIsRefusedAtOnce()
+{
+    QFETCH(QString, kind);
+    QVERIFY(QDir().mkpath(folder()));
+    const QString pipe = kind == QLatin1String("link") ? folder() + QStringLiteral("/elsewhere") : cacheFile();
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(cacheFile()));
+    } else {
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(pipe, cacheFile()));
+    }
+
+    // Reading a named pipe waits until something writes into it: if the
+    // store does, this writer ends the wait after a while, and the test
+    // fails instead of hanging.
+    std::atomic<bool> opened(false);
+    std::atomic<bool> unblocked(false);
+    std::thread writer([&opened, &unblocked, pipe] {
+        for (int tick = 0; tick < 1000 && !opened; ++tick)
+            QThread::msleep(20);
+        if (opened)
+            return;
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            unblocked = true;
+            ::close(fd);
+        }
+    });
+    orvanetest::LogCapture log(1);
+    EventDB* store = EventDB::instance(EventDB::eOpen, folder());
+    opened = true;
+    writer.join();
+    QVERIFY2(!unblocked, "the store waited for something to write into the named pipe");
+    QVERIFY(store);
+    QCOMPARE(store->countAlarms(), 0);
+    const QStringList errors = log.messages(3);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(kind == QLatin1String("folder") ? "not a file but a folder"
+                                                                      : "not a file but a named pipe")
+                 && errors.first().contains("set aside as events.cache.damaged"),
+             qPrintable(errors.first()));
+    // Moved aside as it is (a link stays a link); the store starts a file.
+    const QFileInfo aside(cacheFile() + QStringLiteral(".damaged"));
+    QCOMPARE(aside.isSymLink(), kind == QLatin1String("link"));
+    QCOMPARE(aside.isDir(), kind == QLatin1String("folder"));
+    store->addAlarm(numbered(1));
+    QCOMPARE(triggers(reopen()), QStringList{ "e1" });
+    QVERIFY(QFileInfo(cacheFile()).isFile());
+}
+
+void TestEventCache::folderIsTheOwners()
+{
+    // Made by the store.
+    QVERIFY(EventDB::instance(EventDB::eOpen, folder()));
+    QCOMPARE(modeOf(folder()) & kAllBits, kOwnerOnly | QFile::ExeOwner);
+    EventDB::instance(EventDB::eRelease, QString());
+
+    // Made by an older version, readable by all.
+    QVERIFY(QFile::setPermissions(folder(), kEveryoneReads | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    QVERIFY(EventDB::instance(EventDB::eOpen, folder()));
+    QCOMPARE(modeOf(folder()) & kAllBits, kOwnerOnly | QFile::ExeOwner);
 }
 
 void TestEventCache::killWhileStoringLosesAtMostThatEvent()
@@ -344,6 +530,7 @@ void TestEventCache::killWhileStoringLosesAtMostThatEvent()
     orvanetest::LogCapture log(2);
     const int kills = 20;
     int lostOne = 0;
+    int cut = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         QDir(folder()).removeRecursively();
         QProcess storing;
@@ -370,10 +557,18 @@ void TestEventCache::killWhileStoringLosesAtMostThatEvent()
             QVERIFY2(read.at(i).trigger == QStringLiteral("e%1").arg(i + 1), qPrintable(context));
         lostOne += store->countAlarms() == stored ? 1 : 0;
         EventDB::instance(EventDB::eRelease, QString());
+        // A record the kill cut off is kept aside, with the file as it was,
+        // and said; nothing else is.
+        const QByteArray aside = contentOf(cacheFile() + QStringLiteral(".damaged"));
+        if (!aside.isEmpty()) {
+            ++cut;
+            QVERIFY2(aside.startsWith(contentOf(cacheFile())) && aside.size() > contentOf(cacheFile()).size(),
+                     qPrintable(context));
+        }
+        QVERIFY2(log.messages(3).size() == cut, qPrintable(context));
     }
-    QCOMPARE(log.messages(3), QStringList());
-    QVERIFY(!QFileInfo::exists(cacheFile() + QStringLiteral(".damaged")));
-    qInfo("%d kills, %d of them before the next event reached the file", kills, lostOne);
+    qInfo("%d kills, %d of them before the next event reached the file, %d in the middle of a record", kills,
+          lostOne, cut);
 }
 
 void TestEventCache::boundHoldsAcrossRestarts()
