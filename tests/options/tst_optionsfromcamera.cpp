@@ -7,6 +7,7 @@
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
 #include "sessionwindow/NodeHelper.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "guiwidgets/TimeZonesWidget.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
@@ -26,6 +27,7 @@
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 #include "sim/SimCameraState.h"
+#include "sim/SimNetwork.h"
 #include "support/DoorStationSessions.h"
 #include "support/FilesAtRest.h"
 #include "support/ModalAnswerer.h"
@@ -98,6 +100,17 @@ QString valueOf(const tq::HasProperties& holder, quint32 id)
     return QStringLiteral("?");
 }
 
+// A plain door station's rules of its camera bell, one "<station>
+// <chaining>/<delay>" each.
+QString bellRules(const tq::SessionConfigurator::ConfigSession& session)
+{
+    QStringList found;
+    for (const tq::SBellRule& rule :
+         tq::SessionConfigurator::getBellsRules(session, 0, QLatin1String(tq::kOrvaneProfile)).value(0))
+        found << QStringLiteral("%1 %2/%3").arg(rule.station.name).arg(int(rule.chaining)).arg(rule.delay);
+    return found.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class TestOptionsFromCamera : public QObject
@@ -132,6 +145,8 @@ private slots:
     void sipAccountsWritten_data();
     void sipAccountsWritten();
     void singleAccountCameraKeepsItsAddress();
+    void doorStationRulesNotEditedStay_data();
+    void doorStationRulesNotEditedStay();
     void conciergeCommitFollowsItsSets();
     void failedSetsCommitNoConciergeData();
     void soundListSynchronisesOncePerApply();
@@ -942,6 +957,50 @@ void TestOptionsFromCamera::singleAccountCameraKeepsItsAddress()
     QCOMPARE(valueOf(properties, 0x300A002), QStringLiteral("anna@sip.example.org"));
     QCOMPARE(valueOf(properties, 0x300A003), QStringLiteral("sip.example.org"));
     QCOMPARE(valueOf(properties, 0x300A004), QStringLiteral("4711"));
+}
+
+// Side Door calls its hall phone and, 20 seconds later, this program,
+// which the camera keeps with its own chaining and delay (1/30). An edit
+// of the equipment page leaves the bell rules as they were.
+void TestOptionsFromCamera::doorStationRulesNotEditedStay_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("door contact") << "door contact";
+    QTest::newRow("bell count") << "bell count";
+}
+
+void TestOptionsFromCamera::doorStationRulesNotEditedStay()
+{
+    QFETCH(QString, edit);
+    if (edit == QLatin1String("bell count")) {
+        // An additional bell needs the bell module.
+        tq::sim::SimNetwork::instance()->camera(QString::fromLatin1(kSideDoor))
+            ->setCapability(tq::sim::SimCamera::eCapVantry, true);
+    }
+    openSessions({ kSideDoor });
+    const QString rules = QStringLiteral("Hall phone 3/20, Orvane 1/30");
+    QCOMPARE(bellRules(readAfresh(kSideDoor)), rules);
+    open(true, kSideDoor);
+    showPage(TqOptionsDialog::EquipmentPage);
+    if (edit == QLatin1String("door contact")) {
+        auto* contact = editor<QCheckBox>("doorContactCheckBox");
+        QVERIFY(contact->isChecked());
+        QTest::mouseClick(contact, Qt::LeftButton, {}, QPoint(6, contact->height() / 2));
+    } else {
+        auto* bells = editor<QComboBox>("numBellsComboBox");
+        QVERIFY(bells->isVisible());
+        bells->setFocus();
+        QTest::keyClick(bells, Qt::Key_Down);
+        QCOMPARE(bells->currentIndex(), 1);
+    }
+    apply();
+    const tq::SessionConfigurator::ConfigSession camera = readAfresh(kSideDoor);
+    QCOMPARE(bellRules(camera), rules);
+    QCOMPARE(bellRules(m_config.value(kSideDoor)), rules);
+    if (edit == QLatin1String("door contact"))
+        QVERIFY(!tq::SessionConfigurator::getBellConfig(camera).doorSensor);
+    else
+        QCOMPARE(tq::SessionConfigurator::getBellConfig(camera).numberOfBells, 1L);
 }
 
 // ---- Concierge door station ------------------------------------------------------------
