@@ -114,6 +114,8 @@ void TqBellRuleWidget::buildLayout()
 
 void TqBellRuleWidget::setRule(const tq::SBellRule& rule, bool force)
 {
+    m_givenChaining = -1;
+    m_givenDelay = -1;
     const bool selectorShown = force || !rule.station.isEmpty();
     m_station->setVisible(selectorShown);
     if (!selectorShown) {
@@ -167,6 +169,19 @@ bool TqBellRuleWidget::hasStation() const
 int TqBellRuleWidget::chaining() const
 {
     return m_chaining->currentData().toInt();
+}
+
+void TqBellRuleWidget::noteGivenTiming()
+{
+    if (!hasStation())
+        return;
+    m_givenChaining = chaining();
+    m_givenDelay = m_delay->value();
+}
+
+bool TqBellRuleWidget::timingAsGiven() const
+{
+    return m_givenChaining >= 0 && hasStation() && chaining() == m_givenChaining && m_delay->value() == m_givenDelay;
 }
 
 bool TqBellRuleWidget::checkStation()

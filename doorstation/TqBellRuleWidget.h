@@ -43,6 +43,12 @@ public:
     bool hasStation() const;
     // The value of the chaining selector, shown or not (tq::EChainingType).
     int chaining() const;
+    // Notes the chaining and delay shown now as those of the rule the bell
+    // was given for this row (a row the user added has none).
+    void noteGivenTiming();
+    // The chaining selector and the delay still show the noted ones (false
+    // when none was noted, or the row was given another rule since).
+    bool timingAsGiven() const;
 
     // False, after telling the user, when the station is this program
     // ("ipnotify") at an address that is no IPv4 address.
@@ -101,6 +107,9 @@ private:
     QLabel* m_for;
     QSpinBox* m_delay;
     QLabel* m_seconds;
+    // The chaining and delay noted by noteGivenTiming; -1 when none was.
+    int m_givenChaining = -1;
+    int m_givenDelay = -1;
     const QStringList* m_sipAccounts;
     const QList<SVoipProfileEntry>* m_voipProfiles;
 };

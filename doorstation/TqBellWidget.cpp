@@ -42,8 +42,11 @@ TqBellWidget::TqBellWidget(const QList<tq::SRemoteStationType>* types, const QSt
     m_layout->addWidget(m_header);
     if (rules.isEmpty())
         insertRuleWidget(0, newRow(tq::SBellRule()));
-    for (const tq::SBellRule& rule : rules)
-        insertRuleWidget(m_rows.size(), newRow(rule));
+    for (const tq::SBellRule& rule : rules) {
+        TqBellRuleWidget* row = newRow(rule);
+        row->noteGivenTiming();
+        insertRuleWidget(m_rows.size(), row);
+    }
     if (conciergeRules) {
         m_layout->addSpacing(12);
         auto* line = new QFrame(this);
@@ -168,13 +171,17 @@ QList<tq::SBellRule> TqBellWidget::getBellRules() const
     if (m_rows.isEmpty())
         return rules;
     const tq::SBellRule reference = m_rows.first()->rule();
+    // Rules mode: the bell's chaining and delay are the first row's, the
+    // only ones shown. A row keeps its own while neither it nor the first
+    // row changed them, so that rules nobody edited stay as they were.
+    const bool keepOwnTiming = m_rows.first()->timingAsGiven();
     for (const TqBellRuleWidget* row : m_rows) {
         tq::SBellRule rule = row->rule();
         if (rule.station.isEmpty()) {
             TQ_LOG(3) << Q_FUNC_INFO << L" -> invalid bell rule for " << rule.station.id;
             continue;
         }
-        if (!m_conciergeRules) {
+        if (!m_conciergeRules && !(keepOwnTiming && row->timingAsGiven())) {
             rule.chaining = reference.chaining;
             rule.delay = reference.delay;
         }

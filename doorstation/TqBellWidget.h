@@ -18,8 +18,9 @@ class TqMailBoxWidget;
 // One bell of the door-bell widget: its head (title and on/off switch), up
 // to ten rule rows and, on a concierge door station, its mailbox. Rows
 // chained simultaneously share a background colour; a new colour starts
-// after each row chained "after". Without concierge rules (rules mode) all
-// rules of the bell take the first row's chaining and delay.
+// after each row chained "after". Without concierge rules (rules mode) the
+// rules of the bell take the first row's chaining and delay, the only ones
+// shown, unless neither that row's nor their own were changed.
 class TqBellWidget : public QWidget
 {
     Q_OBJECT

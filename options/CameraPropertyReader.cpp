@@ -354,6 +354,9 @@ void CameraPropertyReader::readVoip(const Session& session)
         readVoipProfiles(session);
     else
         readVoipAccount(session);
+    // What the camera holds now, also after an apply still outstanding.
+    m_dialog.m_sipTelephonyRead = m_ui.voipOffCheckBox->isChecked();
+    m_dialog.m_sipTelephonySent.reset();
 }
 
 void CameraPropertyReader::readVoipProfiles(const Session& session)

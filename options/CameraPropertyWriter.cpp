@@ -301,11 +301,17 @@ void CameraPropertyWriter::writeVoip(const Session& session)
         writeVoipAccount(session);
 }
 
-// A tab is written only when it names an account: an untouched new tab,
-// and any tab whose user name is empty, would reach the camera as an empty
-// SIP account.
+// The switch, where the camera has it, is what the user left ticked. The
+// accounts shown are the dialog's camera's: another camera of "Apply To All
+// Cameras" keeps its own. The dialog's camera gets them as shown, or loses
+// them when the user switched SIP telephony off. A tab is written only when
+// it names an account: an untouched new tab, and any tab whose user name is
+// empty, would reach the camera as an empty SIP account.
 void CameraPropertyWriter::writeVoipProfiles(const Session& session)
 {
+    setBool(session, kVoipOn, m_ui.voipOffCheckBox->isChecked());
+    if (m_camera != m_dialog.m_node)
+        return;
     auto* profiles = session->property(tq::EProfilesProperty(kSipProfiles));
     tq::Profiles& list = profiles->value();
     for (auto it = list.begin(); it != list.end();) {
@@ -313,7 +319,7 @@ void CameraPropertyWriter::writeVoipProfiles(const Session& session)
         it = list.erase(it);
     }
     profiles->change();
-    if (!m_ui.voipOffCheckBox->isChecked())
+    if (m_dialog.sipTelephonySwitchedOff())
         return;
     const bool networkCamera =
         bool(boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(m_camera)));
@@ -337,6 +343,8 @@ void CameraPropertyWriter::writeVoipProfiles(const Session& session)
     }
 }
 
+// A camera with one account: the switch, and for the dialog's camera the
+// account of the first tab.
 void CameraPropertyWriter::writeVoipAccount(const Session& session)
 {
     for (quint32 id : { kVoipAddress, kVoipRegistrar, kVoipId, kVoipPassword }) {
@@ -345,8 +353,10 @@ void CameraPropertyWriter::writeVoipAccount(const Session& session)
     }
     if (!session->property(tq::EBoolProperty(kVoipOn)) || m_dialog.m_sipWidgets.isEmpty())
         return;
-    const Ui_SIPWidget* form = m_dialog.m_sipWidgets.first()->ui();
     setBool(session, kVoipOn, m_ui.voipOffCheckBox->isChecked());
+    if (m_camera != m_dialog.m_node)
+        return;
+    const Ui_SIPWidget* form = m_dialog.m_sipWidgets.first()->ui();
     setText(session, kVoipAddress, form->sipAddress->text());
     setText(session, kVoipRegistrar,
             form->localAccountCheckBox->isChecked() ? QString() : form->sipRegistrar->currentText());

@@ -79,9 +79,10 @@ const AnalyticsLine kAnalyticsLines[] = {
 
 } // namespace
 
-TemplatePatch::TemplatePatch(const NodeID& camera, unsigned flags)
+TemplatePatch::TemplatePatch(const NodeID& camera, unsigned flags, ESipAccounts sipAccounts)
     : m_camera(camera)
     , m_flags(flags)
+    , m_sipAccounts(sipAccounts)
     , m_node(deviceNode(camera))
 {
 }
@@ -221,7 +222,10 @@ void TemplatePatch::mail(const QSettings& settings)
 
 void TemplatePatch::voip(ApplSettings& settings)
 {
-    add(QStringLiteral("audionotify/VOIPVOIP"), QLatin1String(kPropertyOn), QString());
+    const bool active = patchValue(settings, OptionTemplate::eVoip, kSIPActive).toBool();
+    // The options dialog sends the switch as the user left it.
+    const bool switchOff = m_sipAccounts != eSipAccountsWhenActive && !active;
+    add(QStringLiteral("audionotify/VOIPVOIP"), QLatin1String(switchOff ? kPropertyOff : kPropertyOn), QString());
     add(QStringLiteral("audionotify/VOIPSETUPMODE"), QStringLiteral("expert"), QString());
     add(QStringLiteral("audionotify/cin_enabled"), QStringLiteral("0"), QString());
     if (!CoreManager::doorstationNode(m_camera))
@@ -230,18 +234,20 @@ void TemplatePatch::voip(ApplSettings& settings)
         return;
     // sMaxVersion: 2147483647 in all four parts, no upper bound.
     if (CoreManager::nodeUpToDate(m_camera, kMultiAccountFirmware, CoreManager::sMaxVersion))
-        sipAccounts(settings);
+        sipAccounts(settings, active);
     else
-        singleSipAccount(settings);
+        singleSipAccount(settings, active);
 }
 
-void TemplatePatch::sipAccounts(ApplSettings& settings)
+void TemplatePatch::sipAccounts(ApplSettings& settings, bool active)
 {
+    if (m_sipAccounts == eSipAccountsKept)
+        return;
     command(QStringLiteral("delete params"));
     for (int i = 0; i < kSipAccountEntries; ++i)
         add(QStringLiteral("audionotify/%1/VOIPSIPACCOUNT").arg(i), QString::number(i), QString());
     command(QStringLiteral("write params"));
-    if (!patchValue(settings, OptionTemplate::eVoip, kSIPActive).toBool())
+    if (m_sipAccounts == eSipAccountsRemoved || (m_sipAccounts == eSipAccountsWhenActive && !active))
         return;
     const int count = settings.beginReadArray(QLatin1String(kGroupVOIP), kSipAccountEntries);
     for (int n = 0; n < count && m_refused.isEmpty(); ++n) {
@@ -280,12 +286,16 @@ void TemplatePatch::sipAccountLine(const QSettings& settings, int index)
     addLine(QStringLiteral("audionotify/%1/VOIPSIPACCOUNT").arg(index), entry);
 }
 
-void TemplatePatch::singleSipAccount(ApplSettings& settings)
+void TemplatePatch::singleSipAccount(ApplSettings& settings, bool active)
 {
-    if (!patchValue(settings, OptionTemplate::eVoip, kSIPActive).toBool()) {
+    if (m_sipAccounts == eSipAccountsWhenActive && !active) {
         add(QStringLiteral("audionotify/VOIPVOIP"), QLatin1String(kPropertyOff), QString());
         return;
     }
+    // The dialog's switch is written; the account stays as the camera has it
+    // unless the page's is sent.
+    if (m_sipAccounts != eSipAccountsAsShown && m_sipAccounts != eSipAccountsWhenActive)
+        return;
     if (settings.beginReadArray(QLatin1String(kGroupVOIP), kSipAccountEntries) > 0) {
         settings.setArrayIndex(0);
         const auto value = [&](const char* key) { return patchValue(settings, OptionTemplate::eSipAccount, key); };

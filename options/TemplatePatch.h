@@ -31,7 +31,26 @@ class IPDeviceNode;
 class TemplatePatch
 {
 public:
-    TemplatePatch(const tq::NodeID& camera, unsigned flags);
+    // What the VoIP block does with the camera's SIP accounts (firmware
+    // 4.0.5.55 and newer keeps several, older firmware one).
+    enum ESipAccounts {
+        // The setup wizard's form: the template's accounts replace the
+        // camera's while SIP telephony is active, else the camera keeps
+        // none; the camera's switch stays on (several accounts) or follows
+        // the template (one).
+        eSipAccountsWhenActive,
+        // The options dialog's camera: the switch as the user left it, the
+        // template's accounts (the tabs as shown) replace the camera's.
+        eSipAccountsAsShown,
+        // The options dialog's camera, SIP telephony switched off by the
+        // user: the switch off, the camera's accounts removed.
+        eSipAccountsRemoved,
+        // Another camera of "Apply To All Cameras": the switch only; the
+        // camera keeps its accounts.
+        eSipAccountsKept,
+    };
+
+    TemplatePatch(const tq::NodeID& camera, unsigned flags, ESipAccounts sipAccounts = eSipAccountsWhenActive);
     ~TemplatePatch();
 
     // The text; empty when the flags choose nothing or a value is refused,
@@ -47,9 +66,9 @@ private:
     void time(const QSettings& settings);
     void mail(const QSettings& settings);
     void voip(tq::ApplSettings& settings);
-    void sipAccounts(tq::ApplSettings& settings);
+    void sipAccounts(tq::ApplSettings& settings, bool active);
     void sipAccountLine(const QSettings& settings, int index);
-    void singleSipAccount(tq::ApplSettings& settings);
+    void singleSipAccount(tq::ApplSettings& settings, bool active);
     void analytics(QSettings& settings);
     void reportProfiles(QSettings& settings);
     void countingLineProfile(const QSettings& settings, const QString& id, const QString& name);
@@ -81,6 +100,7 @@ private:
 
     tq::NodeID m_camera;
     unsigned m_flags;
+    ESipAccounts m_sipAccounts;
     boost::shared_ptr<tq::IPDeviceNode> m_node;
     QString m_text;
     QString m_refused;

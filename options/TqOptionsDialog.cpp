@@ -98,6 +98,7 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
 
     initTimeAndDnsLists();
     loadSettings();
+    m_sipTelephonyRead = m_ui->voipOffCheckBox->isChecked();
     // Only the fields: a stored code the list does not name is kept as it is.
     showIdentificationFields(m_ui->identificationComboBox->currentIndex());
     connectDirtySignals();
@@ -456,6 +457,9 @@ void TqOptionsDialog::apply()
     saveSettings();
     m_editedSinceApply = false;
     m_applyFailed = false;
+    m_sipTelephonySent.reset();
+    if (m_dirty & VOIPDirty)
+        m_sipTelephonySent = m_ui->voipOffCheckBox->isChecked();
     setAllProperties();
     commitPatches();
     {
@@ -574,6 +578,12 @@ void TqOptionsDialog::nodesConfigured(bool ok, bool reboot)
                           m_manager->badNodes());
         box.ask();
         return;
+    }
+    // The cameras have what the page showed: switching SIP telephony off
+    // again is the next removal of their accounts.
+    if (m_sipTelephonySent) {
+        m_sipTelephonyRead = *m_sipTelephonySent;
+        m_sipTelephonySent.reset();
     }
     clearAppliedBits(~unsigned(SSLDirty));
     if (!reboot) {

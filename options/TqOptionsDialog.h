@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <optional>
+
 class QAbstractButton;
 class QListWidgetItem;
 class QSettings;
@@ -109,7 +111,10 @@ public:
     QString getFileServerPatch(const tq::NodeID& node, unsigned flags);
     // One patch per camera, in list order (empty patches included). A
     // camera whose template part is refused gets an empty patch and its
-    // refused field in *refusedFields (same index).
+    // refused field in *refusedFields (same index). The SIP accounts shown
+    // are the dialog's camera's: its patch replaces the camera's accounts
+    // with them (or removes them when the user switched SIP telephony off),
+    // the other cameras of "Apply To All Cameras" keep their own.
     QStringList getPatchConfiguration(const QStringList& nodes, unsigned flags, QStringList* refusedFields = nullptr);
     // The maximum age of the recording page in days.
     double maxAgeInDays() const;
@@ -127,6 +132,11 @@ public:
     // own address.
     bool isLocalAccount(const QString& registrar) const;
     QList<tq::TqSIPWidget*> sipWidgets() const;
+    // "Activate SIP telephony" was ticked as read from the camera (or as
+    // the last apply sent it) and the user has unticked it: applying
+    // removes the camera's SIP accounts. Unticked as read, an apply writes
+    // the accounts as shown.
+    bool sipTelephonySwitchedOff() const;
 
     // --- Report profiles (TqOptionsDialog.cpp)
     // The counting-line (type 0) and heatmap (type 1) report profiles.
@@ -327,6 +337,11 @@ private:
     bool m_dateTimeEdited = false;
     tq::TqSoundlist* m_soundlist;
     QList<tq::TqSIPWidget*> m_sipWidgets;
+    // "Activate SIP telephony" as read from the camera, or as the last
+    // apply that reached the cameras sent it; and what the apply under way
+    // sends (none: it carries no VoIP page).
+    bool m_sipTelephonyRead = true;
+    std::optional<bool> m_sipTelephonySent;
     // The analytics editors hold the camera's values (filled by reading
     // the camera); until then a save keeps the template's analytics
     // options as they are and writes the report profiles only.

@@ -57,7 +57,13 @@ QStringList TqOptionsDialog::getPatchConfiguration(const QStringList& nodes, uns
     for (const tq::NodeID& node : nodes) {
         TQ_LOG(1) << L"TqOptionsDialog::getPatchConfiguration for " << node;
         QString refused;
-        const QString templatePart = getTemplatePatch(node, flags, &refused);
+        // The accounts shown are the dialog's camera's.
+        TemplatePatch::ESipAccounts accounts = TemplatePatch::eSipAccountsAsShown;
+        if (node != m_node)
+            accounts = TemplatePatch::eSipAccountsKept;
+        else if (sipTelephonySwitchedOff())
+            accounts = TemplatePatch::eSipAccountsRemoved;
+        const QString templatePart = TemplatePatch(node, flags, accounts).build(&refused);
         if (refusedFields)
             refusedFields->append(refused);
         patches.append(refused.isEmpty() ? templatePart + getBellPatch(node, flags) + getFileServerPatch(node, flags)

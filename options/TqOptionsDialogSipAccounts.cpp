@@ -118,6 +118,11 @@ QList<tq::TqSIPWidget*> TqOptionsDialog::sipWidgets() const
     return m_sipWidgets;
 }
 
+bool TqOptionsDialog::sipTelephonySwitchedOff() const
+{
+    return m_sipTelephonyRead && !m_ui->voipOffCheckBox->isChecked();
+}
+
 bool TqOptionsDialog::isLocalAccount(const QString& registrar) const
 {
     if (registrar.isEmpty())

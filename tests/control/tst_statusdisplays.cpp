@@ -676,15 +676,16 @@ void TestStatusDisplays::syncTimeOpensTheTimePage()
 }
 
 // Preset change flags are written on OK even when nothing changed, as the
-// blocks of a configuration patch; Cancel writes nothing. The dialog opens
-// at the page asked for, whose tab is named after it.
+// blocks of a configuration patch (SIP telephony as the camera has it:
+// off); Cancel writes nothing. The dialog opens at the page asked for,
+// whose tab is named after it.
 void TestStatusDisplays::optionsPresetFlags_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("flags");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("lines");
-    const QString voip = QStringLiteral("audionotify/VOIPVOIP=on");
+    const QString voip = QStringLiteral("audionotify/VOIPVOIP=off");
     const QString mail = QStringLiteral("mail/smtp=");
     QTest::newRow("VoIP, OK") << 4 << 0x20 << true << QStringList{ voip };
     QTest::newRow("e-mail, OK") << 5 << 0x40 << true << QStringList{ mail };

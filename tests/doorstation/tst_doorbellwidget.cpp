@@ -218,6 +218,8 @@ private slots:
     void otherChainingShownAsAfter_data();
     void otherChainingShownAsAfter();
     void rulesModeSharesFirstRowChaining();
+    void rulesModeKeepsTimingNobodyEdited_data();
+    void rulesModeKeepsTimingNobodyEdited();
     void rowWithoutStationShowsItsChaining_data();
     void rowWithoutStationShowsItsChaining();
     void conciergeLastRowShowsDuration();
@@ -477,6 +479,39 @@ void TestDoorBellWidget::rulesModeSharesFirstRowChaining()
 
     const QList<SBellRule> read = widget->getBellsRules().value(0);
     QCOMPARE(read, QList<SBellRule>({ rule(kHall, eChainingAfter, 20), rule(kProgram, eChainingAfter, 20) }));
+}
+
+// A camera's bell whose rules differ in chaining and delay (only the first
+// row's are shown): read back unchanged while nobody changed the first
+// row's; a change there is the bell's and reaches every rule.
+void TestDoorBellWidget::rulesModeKeepsTimingNobodyEdited_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("read"); // station chaining/delay per rule
+    QTest::newRow("nothing") << "" << "Hall phone 3/20, Orvane 1/30";
+    QTest::newRow("the second row's station") << "station" << "Hall phone 3/20, Reception desk 1/30";
+    QTest::newRow("the first row's delay") << "delay" << "Hall phone 3/25, Orvane 3/25";
+}
+
+void TestDoorBellWidget::rulesModeKeepsTimingNobodyEdited()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, read);
+    const auto widget =
+        rulesWidget({ { 0L, { rule(kHall, eChainingAfter, 20), rule(kProgram) } } }, 0, { kHall, kProgram, kDesk });
+    const QList<TqBellRuleWidget*> shownRows = rows(bells(*widget).first());
+    if (edit == QLatin1String("station"))
+        chooseStation(shownRows.at(1), QString(kDesk));
+    if (edit == QLatin1String("delay")) {
+        auto* delay = part<QSpinBox>(shownRows.first(), "delaySpinBox");
+        delay->setFocus();
+        QTest::keyClick(delay, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(delay, QStringLiteral("25"));
+    }
+    QStringList rules;
+    for (const SBellRule& each : widget->getBellsRules().value(0))
+        rules << QStringLiteral("%1 %2/%3").arg(each.station.name).arg(int(each.chaining)).arg(each.delay);
+    QCOMPARE(rules.join(QStringLiteral(", ")), read);
 }
 
 void TestDoorBellWidget::rowWithoutStationShowsItsChaining_data()

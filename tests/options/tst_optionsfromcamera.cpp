@@ -7,6 +7,7 @@
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
 #include "sessionwindow/NodeHelper.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "guiwidgets/TimeZonesWidget.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
@@ -26,6 +27,7 @@
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 #include "sim/SimCameraState.h"
+#include "sim/SimNetwork.h"
 #include "support/DoorStationSessions.h"
 #include "support/FilesAtRest.h"
 #include "support/ModalAnswerer.h"
@@ -43,6 +45,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 
 #include <boost/make_shared.hpp>
 
@@ -98,6 +101,30 @@ QString valueOf(const tq::HasProperties& holder, quint32 id)
     return QStringLiteral("?");
 }
 
+// The SIP accounts a camera or session holds, one "<entry> <user> <SIP ID>"
+// each.
+QStringList sipAccounts(const tq::HasProperties& holder)
+{
+    QStringList found;
+    if (const auto* entries = dynamic_cast<const tq::ProfilesProperty*>(holder.findProperty(0x1500A001))) {
+        for (const tq::Profile* profile : entries->value())
+            found << QStringList{ profile->name(), valueOf(*profile, 0x301200B), valueOf(*profile, 0x301200E) }
+                         .join(QLatin1Char(' '));
+    }
+    return found;
+}
+
+// A plain door station's rules of its camera bell, one "<station>
+// <chaining>/<delay>" each.
+QString bellRules(const tq::SessionConfigurator::ConfigSession& session)
+{
+    QStringList found;
+    for (const tq::SBellRule& rule :
+         tq::SessionConfigurator::getBellsRules(session, 0, QLatin1String(tq::kOrvaneProfile)).value(0))
+        found << QStringLiteral("%1 %2/%3").arg(rule.station.name).arg(int(rule.chaining)).arg(rule.delay);
+    return found.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class TestOptionsFromCamera : public QObject
@@ -132,6 +159,13 @@ private slots:
     void sipAccountsWritten_data();
     void sipAccountsWritten();
     void singleAccountCameraKeepsItsAddress();
+    void sipAccountEditKeepsTheOthers();
+    void sipTelephonySwitchReadBack_data();
+    void sipTelephonySwitchReadBack();
+    void applyToAllKeepsOtherCamerasAccounts_data();
+    void applyToAllKeepsOtherCamerasAccounts();
+    void doorStationRulesNotEditedStay_data();
+    void doorStationRulesNotEditedStay();
     void conciergeCommitFollowsItsSets();
     void failedSetsCommitNoConciergeData();
     void soundListSynchronisesOncePerApply();
@@ -152,6 +186,15 @@ private:
     }
     void showPage(int page);
     void apply();
+    // The VoIP page as the user reads it: "on" or "off" for "Activate SIP
+    // telephony", then each tab's title and the SIP ID it holds.
+    QString voipPage() const;
+    void editSipId(int tab, const QString& id);
+    void clickSipSwitch();
+    // What the dialog shows on the VoIP page of camera when opened again,
+    // on the window's session and on one that reads the camera anew (the
+    // same, or the first that differs).
+    QString voipPageReopened(const char* camera, const QStringList& cameras);
     tq::HasProperties& session(const char* camera);
     // A session of its own that reads the camera now: what the camera holds,
     // not what the dialog's session was told.
@@ -247,6 +290,51 @@ tq::HasProperties& TestOptionsFromCamera::session(const char* camera)
 boost::shared_ptr<tq::ConfigSession> TestOptionsFromCamera::readAfresh(const char* camera)
 {
     return orvanetest::readConfigSession(QString::fromLatin1(camera));
+}
+
+QString TestOptionsFromCamera::voipPage() const
+{
+    auto* tabs = editor<QTabWidget>("sipTabWidget");
+    QStringList page{ editor<QCheckBox>("voipOffCheckBox")->isChecked() ? QStringLiteral("on")
+                                                                         : QStringLiteral("off") };
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        auto* account = qobject_cast<tq::TqSIPWidget*>(tabs->widget(tab));
+        page << tabs->tabText(tab) + QLatin1Char('/') + (account ? account->ui()->sipID->text() : QStringLiteral("?"));
+    }
+    return page.join(QLatin1Char(' '));
+}
+
+void TestOptionsFromCamera::editSipId(int tab, const QString& id)
+{
+    auto* tabs = editor<QTabWidget>("sipTabWidget");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+    QCOMPARE(tabs->currentIndex(), tab);
+    auto* account = qobject_cast<tq::TqSIPWidget*>(tabs->currentWidget());
+    QVERIFY(account);
+    QLineEdit* field = account->ui()->sipID;
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, id);
+}
+
+void TestOptionsFromCamera::clickSipSwitch()
+{
+    auto* on = editor<QCheckBox>("voipOffCheckBox");
+    QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+}
+
+QString TestOptionsFromCamera::voipPageReopened(const char* camera, const QStringList& cameras)
+{
+    m_dialog.reset();
+    open(false, camera, cameras);
+    showPage(TqOptionsDialog::VoipPage);
+    const QString onSession = voipPage();
+    m_dialog.reset();
+    m_config.insert(QString::fromLatin1(camera), readAfresh(camera));
+    open(false, camera, cameras);
+    showPage(TqOptionsDialog::VoipPage);
+    const QString fresh = voipPage();
+    return onSession == fresh ? fresh : onSession + QStringLiteral(" | read anew: ") + fresh;
 }
 
 // ---- Reading ---------------------------------------------------------------------------
@@ -942,6 +1030,156 @@ void TestOptionsFromCamera::singleAccountCameraKeepsItsAddress()
     QCOMPARE(valueOf(properties, 0x300A002), QStringLiteral("anna@sip.example.org"));
     QCOMPARE(valueOf(properties, 0x300A003), QStringLiteral("sip.example.org"));
     QCOMPARE(valueOf(properties, 0x300A004), QStringLiteral("4711"));
+}
+
+// Main Entrance as the demonstration has it: two SIP accounts, SIP
+// telephony switched off. Reached with "Next Camera...", one account's SIP
+// ID changed and applied: the dialog opened again shows both accounts, the
+// edited one with its new ID, and the switch as it was; so does the camera.
+void TestOptionsFromCamera::sipAccountEditKeepsTheOthers()
+{
+    const QStringList cameras{ kGarden, kLobby, kParking, kSideDoor, kEntrance, kWarehouse };
+    openSessions(cameras);
+    open(false, kGarden, cameras);
+    for (int next = 0; next < cameras.size() && m_dialog->node() != QLatin1String(kEntrance); ++next)
+        QTest::mouseClick(editor<QPushButton>("Next"), Qt::LeftButton);
+    QCOMPARE(m_dialog->node(), QString::fromLatin1(kEntrance));
+    showPage(TqOptionsDialog::VoipPage);
+    QCOMPARE(voipPage(), QStringLiteral("off reception@sip.example.com/reception entrance@sip.example.com/entrance"));
+    editSipId(1, QStringLiteral("entrance-2"));
+    apply();
+    QCOMPARE(sipAccounts(session(kEntrance)), (QStringList{ "0 reception reception", "1 entrance entrance-2" }));
+    QCOMPARE(voipPageReopened(kEntrance, cameras),
+             QStringLiteral("off reception@sip.example.com/reception entrance@sip.example.com/entrance-2"));
+    QCOMPARE(valueOf(*readAfresh(kEntrance), 0xA000), QStringLiteral("false"));
+}
+
+// What the user makes of "Activate SIP telephony" is written and read back;
+// the accounts go only when the user switches SIP telephony off.
+void TestOptionsFromCamera::sipTelephonySwitchReadBack_data()
+{
+    QTest::addColumn<bool>("wasOn");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("page");
+    const QString both = QStringLiteral("reception@sip.example.com/reception entrance@sip.example.com/entrance");
+    QTest::newRow("switched on") << false << 1 << "on " + both;
+    QTest::newRow("switched off") << true << 1 << "off New Account/";
+    QTest::newRow("switched off and on again") << true << 2 << "on " + both;
+    QTest::newRow("switched on and off again") << false << 2 << "off " + both;
+}
+
+void TestOptionsFromCamera::sipTelephonySwitchReadBack()
+{
+    QFETCH(bool, wasOn);
+    QFETCH(int, clicks);
+    QFETCH(QString, page);
+    if (wasOn) {
+        QString problem;
+        QVERIFY2(tq::sim::SimCameraConfig::of(QString::fromLatin1(kEntrance))
+                     ->applyPatch(QStringLiteral("audionotify/VOIPVOIP=on\n"), nullptr, &problem),
+                 qPrintable(problem));
+    }
+    const QStringList cameras{ kSideDoor, kEntrance };
+    openSessions(cameras);
+    open(false, kEntrance, cameras);
+    showPage(TqOptionsDialog::VoipPage);
+    QCOMPARE(editor<QCheckBox>("voipOffCheckBox")->isChecked(), wasOn);
+    for (int click = 0; click < clicks; ++click)
+        clickSipSwitch();
+    apply();
+    QCOMPARE(voipPageReopened(kEntrance, cameras), page);
+    QCOMPARE(valueOf(*readAfresh(kEntrance), 0xA000),
+             page.startsWith(QLatin1String("on")) ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// "Apply To All Cameras" on the VoIP page, applied from Main Entrance:
+// the switch reaches every camera; the accounts shown are Main Entrance's
+// and stay its own: Side Door keeps its account, Garden gets none.
+void TestOptionsFromCamera::applyToAllKeepsOtherCamerasAccounts_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("page"); // Main Entrance's, opened again
+    const QString both = QStringLiteral("reception@sip.example.com/reception entrance@sip.example.com/");
+    QTest::newRow("an account edited") << "account" << "off " + both + "entrance-2";
+    QTest::newRow("switched on") << "on" << "on " + both + "entrance";
+    QTest::newRow("switched off") << "off" << "off New Account/";
+}
+
+void TestOptionsFromCamera::applyToAllKeepsOtherCamerasAccounts()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, page);
+    const QStringList cameras{ kGarden, kSideDoor, kEntrance };
+    if (edit == QLatin1String("off")) {
+        for (const QString& camera : cameras) {
+            QString problem;
+            QVERIFY2(tq::sim::SimCameraConfig::of(camera)->applyPatch(QStringLiteral("audionotify/VOIPVOIP=on\n"),
+                                                                      nullptr, &problem),
+                     qPrintable(problem));
+        }
+    }
+    openSessions(cameras);
+    open(false, kEntrance, cameras);
+    QTest::mouseClick(editor<QCheckBox>("toAllCheckBox"), Qt::LeftButton, {}, QPoint(6, 6));
+    QVERIFY(editor<QCheckBox>("toAllCheckBox")->isChecked());
+    showPage(TqOptionsDialog::VoipPage);
+    if (edit == QLatin1String("account"))
+        editSipId(1, QStringLiteral("entrance-2"));
+    else
+        clickSipSwitch();
+    apply();
+    const QString on = page.startsWith(QLatin1String("on")) ? QStringLiteral("true") : QStringLiteral("false");
+    const QStringList sideDoor{ "0 sidedoor sidedoor" };
+    QCOMPARE(sipAccounts(session(kSideDoor)), sideDoor);
+    QCOMPARE(sipAccounts(*readAfresh(kSideDoor)), sideDoor);
+    QCOMPARE(valueOf(*readAfresh(kSideDoor), 0xA000), on);
+    QCOMPARE(sipAccounts(*readAfresh(kGarden)), QStringList());
+    QCOMPARE(valueOf(*readAfresh(kGarden), 0xA000), on);
+    QCOMPARE(voipPageReopened(kEntrance, { kEntrance }), page);
+}
+
+// Side Door calls its hall phone and, 20 seconds later, this program,
+// which the camera keeps with its own chaining and delay (1/30). An edit
+// of the equipment page leaves the bell rules as they were.
+void TestOptionsFromCamera::doorStationRulesNotEditedStay_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("door contact") << "door contact";
+    QTest::newRow("bell count") << "bell count";
+}
+
+void TestOptionsFromCamera::doorStationRulesNotEditedStay()
+{
+    QFETCH(QString, edit);
+    if (edit == QLatin1String("bell count")) {
+        // An additional bell needs the bell module.
+        tq::sim::SimNetwork::instance()->camera(QString::fromLatin1(kSideDoor))
+            ->setCapability(tq::sim::SimCamera::eCapVantry, true);
+    }
+    openSessions({ kSideDoor });
+    const QString rules = QStringLiteral("Hall phone 3/20, Orvane 1/30");
+    QCOMPARE(bellRules(readAfresh(kSideDoor)), rules);
+    open(true, kSideDoor);
+    showPage(TqOptionsDialog::EquipmentPage);
+    if (edit == QLatin1String("door contact")) {
+        auto* contact = editor<QCheckBox>("doorContactCheckBox");
+        QVERIFY(contact->isChecked());
+        QTest::mouseClick(contact, Qt::LeftButton, {}, QPoint(6, contact->height() / 2));
+    } else {
+        auto* bells = editor<QComboBox>("numBellsComboBox");
+        QVERIFY(bells->isVisible());
+        bells->setFocus();
+        QTest::keyClick(bells, Qt::Key_Down);
+        QCOMPARE(bells->currentIndex(), 1);
+    }
+    apply();
+    const tq::SessionConfigurator::ConfigSession camera = readAfresh(kSideDoor);
+    QCOMPARE(bellRules(camera), rules);
+    QCOMPARE(bellRules(m_config.value(kSideDoor)), rules);
+    if (edit == QLatin1String("door contact"))
+        QVERIFY(!tq::SessionConfigurator::getBellConfig(camera).doorSensor);
+    else
+        QCOMPARE(tq::SessionConfigurator::getBellConfig(camera).numberOfBells, 1L);
 }
 
 // ---- Concierge door station ------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "devicestore/NodeDB.h"
 #include "options/OptionTemplate.h"
 #include "options/OptionsDirtyFlag.h"
+#include "options/TemplatePatch.h"
 #include "options/TqOptionsDialog.h"
 #include "sim/SimCameraConfig.h"
 #include "support/LogCapture.h"
@@ -137,6 +138,8 @@ private slots:
     void init();
     void templatePart_data();
     void templatePart();
+    void sipAccountsOfTheOptionsDialog_data();
+    void sipAccountsOfTheOptionsDialog();
     void removalEntryGoesOutOnce();
     void refusedBuilds_data();
     void refusedBuilds();
@@ -271,6 +274,61 @@ void TestTemplatePatch::templatePart()
     writeTemplate(entries);
     QString refused = QStringLiteral("untouched");
     QCOMPARE(TqOptionsDialog::getTemplatePatch(camera, flags, &refused), expected);
+    QCOMPARE(refused, QString());
+}
+
+// The options dialog's VoIP block: the switch as the user left it; the
+// accounts shown replace those of the dialog's camera whether or not SIP
+// telephony is on, go when the user switched it off, and stay on the other
+// cameras of "Apply To All Cameras".
+void TestTemplatePatch::sipAccountsOfTheOptionsDialog_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("accounts");
+    QTest::addColumn<QString>("expected");
+    const QString off = QStringLiteral("audionotify/VOIPVOIP=off\naudionotify/VOIPSETUPMODE=expert\n"
+                                       "audionotify/cin_enabled=0\n");
+    const QString on = kVoipFixed;
+    const QString cameraOnly = QStringLiteral("audionotify/VOIPVOIPIN=off\n");
+    const QString lines =
+        QStringLiteral("audionotify/0/VOIPSIPACCOUNT=0:userid=alice:domain=sip.example.net:server=sip.example.net:"
+                       "port=5060:register=1:defaultproxy=1:reginterval=300:authid=alice-id:authpwd=pw-a\n"
+                       "audionotify/2/VOIPSIPACCOUNT=2:userid=carol:domain=192.168.0.21:server=:port=5060:"
+                       "register=0:defaultproxy=0:reginterval=300:authid=carol-id:authpwd=pw-c\n");
+    const QString single = QStringLiteral(
+        "audionotify/VOIPUSERNAME=alice\naudionotify/VOIPHOSTNAME=203.0.113.40\n"
+        "audionotify/VOIPADDROFREC=sip:alice@sip.example.net\naudionotify/VOIPREGISTRAR=sip.example.net\n"
+        "audionotify/VOIPREGUSER=alice-id\naudionotify/VOIPREGPWD=pw-a\naudionotify/VOIPOUTBPROX=on\n"
+        "audionotify/VOIPMESSAGE=Alarm\naudionotify/VOIPHANGUPONDIALOUT=on\n");
+    QTest::newRow("shown, switched on") << true << kGarden << int(TemplatePatch::eSipAccountsAsShown)
+                                        << on + cameraOnly + clearingLines() + lines;
+    QTest::newRow("shown, switch off") << false << kGarden << int(TemplatePatch::eSipAccountsAsShown)
+                                       << off + cameraOnly + clearingLines() + lines;
+    QTest::newRow("switched off by the user") << false << kGarden << int(TemplatePatch::eSipAccountsRemoved)
+                                              << off + cameraOnly + clearingLines();
+    QTest::newRow("another camera") << true << kGarden << int(TemplatePatch::eSipAccountsKept) << on + cameraOnly;
+    QTest::newRow("another door station")
+        << false << kSideDoor << int(TemplatePatch::eSipAccountsKept) << off;
+    QTest::newRow("older firmware, shown, switch off")
+        << false << kWarehouse << int(TemplatePatch::eSipAccountsAsShown) << off + cameraOnly + single;
+    QTest::newRow("older firmware, switched off by the user")
+        << false << kWarehouse << int(TemplatePatch::eSipAccountsRemoved) << off + cameraOnly;
+    QTest::newRow("older firmware, another camera")
+        << true << kWarehouse << int(TemplatePatch::eSipAccountsKept) << on + cameraOnly;
+}
+
+void TestTemplatePatch::sipAccountsOfTheOptionsDialog()
+{
+    QFETCH(bool, active);
+    QFETCH(QString, camera);
+    QFETCH(int, accounts);
+    QFETCH(QString, expected);
+    Template entries = threeAccounts();
+    entries.replace(0, { "VOIP/SIPActive", active });
+    writeTemplate(entries);
+    QString refused = QStringLiteral("untouched");
+    QCOMPARE(TemplatePatch(camera, VOIPDirty, TemplatePatch::ESipAccounts(accounts)).build(&refused), expected);
     QCOMPARE(refused, QString());
 }
 
