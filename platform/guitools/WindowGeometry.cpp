@@ -30,11 +30,15 @@ bool WindowGeometry::restore(QWidget* window, const QByteArray& stored)
         return false;
     const QRect screens = screensTogether();
     const QRect taken = window->geometry();
+    // A stored rectangle may span the whole integer range: its size in
+    // QRect's own int would overflow.
+    const qint64 width = qint64(taken.right()) - taken.left() + 1;
+    const qint64 height = qint64(taken.bottom()) - taken.top() + 1;
     if (screens.isEmpty()
-        || (!taken.isEmpty() && taken.width() <= 2 * screens.width() && taken.height() <= 2 * screens.height()
+        || (width > 0 && height > 0 && width <= 2 * qint64(screens.width()) && height <= 2 * qint64(screens.height())
             && screens.intersects(taken)))
         return true;
-    TQ_LOG(2) << L"tq::WindowGeometry::restore - a stored geometry of " << taken.width() << L"x" << taken.height()
+    TQ_LOG(2) << L"tq::WindowGeometry::restore - a stored geometry of " << width << L"x" << height
               << L" at " << taken.x() << L"," << taken.y() << L" fits no screen; not taken";
     window->setWindowState(stateBefore);
     window->setGeometry(before);
