@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
@@ -101,6 +102,14 @@ bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QSt
     // lock a moment); a lock that stays is left to the next start.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.tryLock(2000);
+    // QSaveFile writes to the file a symbolic link names: a link in the
+    // file's place is replaced by the file instead, so that nothing outside
+    // is overwritten or made this owner's.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+        if (error)
+            *error = QStringLiteral("cannot remove the link in the place of %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
     QSaveFile file(path);
     // The temporary file is its owner's before anything is written into it;
     // the rename keeps that.

@@ -46,8 +46,9 @@ public:
     // settings save holds it) is held meanwhile, so that the start of
     // another instance keeps this temporary file. A folder made for it is
     // its owner's alone (0700), as is a folder passed as privateFolder
-    // (one of the program's own, made or not). False, with the reason in
-    // *error, when any part fails.
+    // (one of the program's own, made or not). A symbolic link at the path
+    // is replaced by the file, never written through. False, with the
+    // reason in *error, when any part fails.
     static bool writePrivately(const QString& path, const QByteArray& bytes, QString* error,
                                bool privateFolder = false);
 

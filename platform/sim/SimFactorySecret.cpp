@@ -4,8 +4,10 @@
 #include "LogStream.h"
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
+#include "sim/SimCameraState.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -16,6 +18,8 @@ namespace sim {
 namespace {
 
 const int kSecretBytes = 32;
+// A sealed secret is some 70 bytes; a larger file is none.
+const qint64 kMaxFileBytes = 4096;
 
 // A secret drawn in this run that could not be written, for the file it
 // belongs in: the values hold for this run at least.
@@ -53,18 +57,33 @@ QByteArray SimFactorySecret::secret()
     RunOnly& unkept = runOnly();
     if (unkept.path == path)
         return unkept.secret;
-    QFile file(path);
-    if (file.exists()) {
+    // Why the secret drawn now replaces one the cameras' factory values came
+    // from; empty at the first use.
+    QString replaced;
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        QFile file(path);
         QByteArray sealed;
-        if (file.size() <= 4096 && file.open(QIODevice::ReadOnly))
+        const bool read = info.isFile() && info.size() <= kMaxFileBytes && file.open(QIODevice::ReadOnly);
+        if (read)
             sealed = file.readAll();
         file.close();
         QByteArray secret;
         if (SecretStore::openBytes(sealed, &secret) && secret.size() == kSecretBytes)
             return secret;
-        TQ_LOG(2) << L"SimFactorySecret - the secret of the factory values cannot be opened, a new one is drawn: "
-                  << path;
+        replaced = !read ? QStringLiteral("it cannot be read")
+            : sealed.isEmpty() ? QStringLiteral("it is empty")
+                               : QStringLiteral("it cannot be opened with the user's key");
+    } else if (QFileInfo::exists(SimCameraState::filePath(QStringLiteral("demo")))) {
+        // The demonstration cameras kept their state: a secret was drawn
+        // for them before.
+        replaced = QStringLiteral("it is missing");
     }
+    if (replaced.isEmpty())
+        TQ_LOG(1) << L"SimFactorySecret - the secret of the factory values is drawn: " << path;
+    else
+        TQ_LOG(3) << L"SimFactorySecret - the secret of the factory values is replaced by a new one, as " << replaced
+                  << L": the demonstration door stations' SIP accounts have new factory passwords: " << path;
     const QByteArray secret = drawn();
     QByteArray sealed;
     QString error;

@@ -17,9 +17,14 @@ namespace sim {
 // The secret is 32 random bytes drawn at its first use and kept sealed with
 // the user's key (tq::SecretStore::sealBytes) in "factory.secret" beside the
 // cameras' state files, the user's alone (0600), and read from there at
-// each use (a few times a start); it is never logged. One
-// that cannot be opened (its key gone, the file damaged) is drawn anew and
-// written again, with a level-2 line: the values change once. Where it
+// each use (a few times a start); it is never logged. The file is written
+// as the program's other private files are (tq::FileUtils::writePrivately):
+// a symbolic link in its place is replaced, never written through. One
+// that cannot be read or opened (emptied, its key gone, the file damaged),
+// or one that is missing while the demonstration cameras keep their state
+// (a secret was drawn for them before), is drawn anew and written again,
+// and the values change once: a level-3 line says so, as the demonstration
+// door stations' SIP accounts then have new factory passwords. Where it
 // cannot be written either, the secret of this run is used (level-2 line).
 // GUI thread only.
 class SimFactorySecret

@@ -27,12 +27,20 @@ QString shippedCameraDefault(const char* key)
 
 SimNetwork* SimNetwork::instance()
 {
-    static SimNetwork* network = [] {
+    static SimNetwork* const network = [] {
         qRegisterMetaType<tq::sim::SimCamera>("tq::sim::SimCamera");
-        SimNetwork* created = new SimNetwork;
-        created->loadStartNetwork();
-        return created;
+        return new SimNetwork;
     }();
+    // The start network is loaded once the instance exists, not while it is
+    // being made: loading starts the cameras' scripts, which look at the
+    // cameras' properties and so ask for the network again (a call back
+    // into the initialisation of the static above would wait for itself for
+    // good). Such a call finds the network being loaded with its cameras in
+    // place (replace() sets them before it starts the scripts).
+    if (!network->m_startLoaded) {
+        network->m_startLoaded = true;
+        network->loadStartNetwork();
+    }
     return network;
 }
 

@@ -30,6 +30,9 @@ class SimNetwork : public QObject
 public:
     static const char* const kEnvironmentVariable; // "ORVANE_SIM_NETWORK"
 
+    // The network; the start network is loaded at the first call, once the
+    // instance exists, so that what the load starts (the cameras' scripts)
+    // may ask for it.
     static SimNetwork* instance();
 
     // The camera of that id (a live record: changes made through it are the
@@ -102,6 +105,7 @@ private:
     QList<SimCameraPtr> m_cameras;
     QString m_source;
     QString m_startProblem;
+    bool m_startLoaded = false;
 };
 
 } // namespace sim

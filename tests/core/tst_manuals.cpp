@@ -30,6 +30,8 @@ private slots:
     void translationKeepsTheOutline();
     void rendererTakesEveryHeadingAndItem_data();
     void rendererTakesEveryHeadingAndItem();
+    void scriptedEventsAreWhatTheFileTakes_data();
+    void scriptedEventsAreWhatTheFileTakes();
     void exampleNetworkLoads();
     void rightsTableFollowsTheActionTable_data();
     void rightsTableFollowsTheActionTable();
@@ -164,6 +166,40 @@ void TestManuals::rendererTakesEveryHeadingAndItem()
     QCOMPARE(headings, sections.size() - 1);
     QCOMPARE(items, count(sections, &Section::items));
     QVERIFY2(quoted.isEmpty(), qPrintable(quoted.join(QStringLiteral(" | "))));
+}
+
+void TestManuals::scriptedEventsAreWhatTheFileTakes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("README") << "README.md";
+    for (const char* language : { "en", "de", "fr" })
+        QTest::newRow(language) << QStringLiteral("resources/manual/manual_%1.md").arg(QLatin1String(language));
+}
+
+// Every "events" line shown, in an example file or in the text, is one a
+// simulation file takes, and every kind a file takes is named.
+void TestManuals::scriptedEventsAreWhatTheFileTakes()
+{
+    QFETCH(QString, path);
+    const QString text = sourceText(path);
+    QVERIFY(!text.isEmpty());
+    static const QRegularExpression shown(QStringLiteral("(?:^|`)events = ([^`\\n]+)"),
+                                          QRegularExpression::MultilineOption);
+    int lines = 0;
+    for (auto match = shown.globalMatch(text); match.hasNext(); ++lines) {
+        const QString script = match.next().captured(1);
+        QVector<tq::sim::SimEvent> events;
+        QString problem;
+        QVERIFY2(tq::sim::SimEvent::parseScript(script, &events, &problem), qPrintable(script + ": " + problem));
+        QVERIFY2(!events.isEmpty(), qPrintable(script));
+    }
+    QVERIFY(lines > 0);
+    for (int kind = tq::sim::SimEvent::eMotion; kind <= tq::sim::SimEvent::eIllumination; ++kind) {
+        // The kind in a code span of its own or at the start of one.
+        const QString name = tq::sim::SimEvent::kindName(tq::sim::SimEvent::EKind(kind));
+        const QRegularExpression span(QLatin1Char('`') + name + QStringLiteral("[`\\s]"));
+        QVERIFY2(text.contains(span), qPrintable(name));
+    }
 }
 
 void TestManuals::exampleNetworkLoads()

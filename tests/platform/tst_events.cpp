@@ -34,6 +34,7 @@ using tq::sim::SimEvents;
 using tq::sim::SimJournal;
 using namespace orvanetest::demo;
 using orvanetest::resetSimulation;
+using orvanetest::selectOption;
 using orvanetest::settle;
 
 namespace {
@@ -44,19 +45,6 @@ const quint32 kSignalInput = 0x701A000;
 const quint32 kPIR = 0x701C000;
 const quint32 kDisplayMode = 0x7000004;
 const quint32 kDisplayModeState = 0x300F00C;
-
-// The simulated camera's text option of that id takes the value, as a
-// commit of the live view's controls leaves it; false when it has no such
-// option.
-bool select(const QString& camera, quint32 id, const QString& value, int lens = 0)
-{
-    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(camera);
-    auto* option = config ? dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(id, lens)) : nullptr;
-    if (!option || !option->value().options().contains(value))
-        return false;
-    option->value().setSelectedValue(value);
-    return true;
-}
 
 // A session window that observes cameras and listens for their
 // notifications, as the live view does.
@@ -307,8 +295,8 @@ void TestEvents::sensorRaisesOnlyWhileArmed()
     QFETCH(QString, value);
     QFETCH(QString, arming);
     QFETCH(bool, raised);
-    QVERIFY(select(camera, sensor, value));
-    QVERIFY(select(camera, kArming, arming));
+    QVERIFY(selectOption(camera, sensor, value));
+    QVERIFY(selectOption(camera, kArming, arming));
     Listener listener({ camera });
 
     QString why;
@@ -413,7 +401,7 @@ void TestEvents::committedDisplayModeIsReported()
     QVERIFY(showFrames(lobby, 3));
     QCOMPARE(changes.size(), 0);
 
-    QVERIFY(select(kLobby, kDisplayMode, "pip", 1));
+    QVERIFY(selectOption(kLobby, kDisplayMode, "pip", 1));
     QVERIFY(showFrames(lobby, 1));
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.first().at(0).toString(), QString(kLobby));

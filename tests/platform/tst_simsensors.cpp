@@ -93,18 +93,6 @@ struct Client
     bool listening = false;
 };
 
-// The simulated camera's text option takes the value (a setting of the
-// camera itself, as a simulation file's camera that no client holds).
-bool select(const QString& camera, quint32 id, const QString& value)
-{
-    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(camera);
-    auto* option = config ? dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(id)) : nullptr;
-    if (!option || !option->value().options().contains(value))
-        return false;
-    option->value().setSelectedValue(value);
-    return true;
-}
-
 tq::EPropertySet setOf(SimEvent::EKind kind)
 {
     return SimEvents::sensorOf(kind).set;
@@ -332,9 +320,9 @@ void TestSimSensors::scriptedReadingsAreRaised()
                      "password = \"shed pw\"\ndelay = 0\nnoise = 20\n"
                      "events = 2 temperature 50, 3 temperature 20, 4 noise 90, 5 illumination 3 every 10\n"));
     QCOMPARE(tq::sim::SimNetwork::instance()->camera("shed")->noiseLevel, 20);
-    QVERIFY(select("shed", SimEvents::sensorOf(SimEvent::eTemperature).mode, "above"));
-    QVERIFY(select("shed", SimEvents::sensorOf(SimEvent::eIllumination).mode, "dark"));
-    QVERIFY(select("shed", SimEvents::sensorOf(SimEvent::eNoise).mode, "low"));
+    QVERIFY(orvanetest::selectOption("shed", SimEvents::sensorOf(SimEvent::eTemperature).mode, "above"));
+    QVERIFY(orvanetest::selectOption("shed", SimEvents::sensorOf(SimEvent::eIllumination).mode, "dark"));
+    QVERIFY(orvanetest::selectOption("shed", SimEvents::sensorOf(SimEvent::eNoise).mode, "low"));
     tq::SessionWindow listener;
     listener.observeNodes({ "shed" }, true);
     QVERIFY(listener.openHTTPServer(0));
@@ -377,7 +365,7 @@ void TestSimSensors::unarmedScriptsWaitWithoutCallsUntilArmed()
     QVERIFY(SimJournal::instance().entries("event").isEmpty());
 
     // Armed: the events come at their times, from the next one on.
-    QVERIFY(select("yard-3", SimEvents::sensorOf(SimEvent::eMotion).mode, "preset1"));
+    QVERIFY(orvanetest::selectOption("yard-3", SimEvents::sensorOf(SimEvent::eMotion).mode, "preset1"));
     QTRY_VERIFY((m_clock->advance(500), SimJournal::instance().details("event", "yard-3").size() >= 3));
     const QStringList raised = SimJournal::instance().details("event", "yard-3");
     QCOMPARE(raised.count(QStringLiteral("motion")), raised.size());
@@ -385,7 +373,7 @@ void TestSimSensors::unarmedScriptsWaitWithoutCallsUntilArmed()
     QCOMPARE(SimEvents::instance()->waitingForArming(), cameras * 3 - 1);
 
     // Disarmed: it waits again at its next time.
-    QVERIFY(select("yard-3", SimEvents::sensorOf(SimEvent::eMotion).mode, tq::kPropertyOff));
+    QVERIFY(orvanetest::selectOption("yard-3", SimEvents::sensorOf(SimEvent::eMotion).mode, tq::kPropertyOff));
     QTRY_COMPARE((m_clock->advance(500), SimEvents::instance()->waitingForArming()), cameras * 3);
     SimJournal::instance().clear();
     QCOMPARE(m_clock->advance(10 * SimEvents::kMotionIntervalMs), 10);

@@ -139,6 +139,17 @@ tq::TimeTables timeTablesOf(const char* camera, int context)
     return property ? property->value() : tq::TimeTables();
 }
 
+bool selectOption(const QString& camera, quint32 id, const QString& value, int lens)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(camera);
+    auto* option =
+        config ? dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(id, lens)) : nullptr;
+    if (!option || !option->value().options().contains(value))
+        return false;
+    option->value().setSelectedValue(value);
+    return true;
+}
+
 void settle()
 {
     for (int i = 0; i < 10; ++i)

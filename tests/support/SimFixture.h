@@ -59,6 +59,12 @@ bool commitTimeTables(const char* camera, int tables, int ranges, int nameLength
 // The camera's week plans of the context (none: empty).
 tq::TimeTables timeTablesOf(const char* camera, int context);
 
+// The simulated camera's text option of that id takes the value, as a
+// setting of the camera itself or a commit of the live view's controls
+// leaves it (a sensor's mode, the arming); false when it has no such option
+// or the option no such value.
+bool selectOption(const QString& camera, quint32 id, const QString& value, int lens = 0);
+
 // Lets through what is queued now and what that queues in turn (answers of
 // the simulated cameras, what the scanners have already sent to the device
 // store, the store's deferred signals), without waiting for time to pass.
