@@ -3540,6 +3540,12 @@ The state saved before is kept.</source>
 %1
 Der zuvor gespeicherte Zustand bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>%1 is already running for this user.
+Only one instance can run at a time: use its window, or end it before starting %1 again.</source>
+        <translation>%1 läuft für diesen Benutzer bereits.
+Es kann nur eine Instanz zugleich laufen: Verwenden Sie deren Fenster, oder beenden Sie sie, bevor Sie %1 erneut starten.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

@@ -3540,6 +3540,12 @@ The state saved before is kept.</source>
 %1
 L&apos;état enregistré auparavant est conservé.</translation>
     </message>
+    <message>
+        <source>%1 is already running for this user.
+Only one instance can run at a time: use its window, or end it before starting %1 again.</source>
+        <translation>%1 est déjà en cours d&apos;exécution pour cet utilisateur.
+Une seule instance peut s&apos;exécuter à la fois : utilisez sa fenêtre, ou quittez-la avant de relancer %1.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>
