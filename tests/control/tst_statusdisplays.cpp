@@ -281,6 +281,9 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
     tq::VideoElement* main = window->views().mainVideoElement();
     QVERIFY(main);
     QCOMPARE(main->getCamera(), int(tq::NodeWidget::eCameraBoth));
+    // The lenses' limits follow the picture's proportions, known with the
+    // first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 20000);
     for (const int active : { 0, 1 }) {
         if (active == 1) {
             main->switchToLeftWindow();
@@ -302,11 +305,6 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
         QCOMPARE(cover, main->getEyeLimitRect(1 - active));
         QVERIFY(!gauge.intersects(cover));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
-    window->findChild<LiveViewGauges*>()->brightnessPlus();
-    QTest::qWait(100);
-    QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
-    window->grab().save(QStringLiteral("/tmp/shots-wt-s22/gauge-dual-lens.png"));
 }
 
 void TestStatusDisplays::hoveringShowsSaturation_data()
@@ -754,8 +752,6 @@ void TestStatusDisplays::cameraClockAhead()
     QVERIFY(time->toolTip().startsWith(QLatin1String("The system time of your camera differs")));
     QVERIFY(shown.at(0).isEmpty() && !shown.at(1).isEmpty() && shown.at(2).isEmpty() && !shown.at(3).isEmpty());
     QVERIFY(window->state().displays.frameRate->text().endsWith(QLatin1String(" F/s")));
-    QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
-    window->grab().save(QStringLiteral("/tmp/shots-wt-s22/default-view-clock-ahead.png"));
 }
 
 // The cameras' open information dialogs follow what the window reads: any
