@@ -51,6 +51,9 @@ LiveViewInput::LiveViewInput(LiveViewShared& shared, LiveViewShell& shell, LiveV
                              LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared), m_shell(shell), m_views(views), m_actions(actions), m_onScreen(onScreen)
 {
+    m_heldRelease.setSingleShot(true);
+    m_heldRelease.setInterval(0);
+    connect(&m_heldRelease, &QTimer::timeout, this, &LiveViewInput::runHeldRelease);
 }
 
 // ---- Keys -----------------------------------------------------------------------------
@@ -58,7 +61,7 @@ LiveViewInput::LiveViewInput(LiveViewShared& shared, LiveViewShell& shell, LiveV
 bool LiveViewInput::keyPress(QKeyEvent* event)
 {
     TQ_LOG(1) << L"OrvaneWindow::keyPressEvent " << keyText(event);
-    if (event->isAutoRepeat()) {
+    if (event->isAutoRepeat() || isRepeatOfHeldRelease(event)) {
         event->ignore();
         return false;
     }
@@ -136,9 +139,13 @@ bool LiveViewInput::keyRelease(QKeyEvent* event)
         event->ignore();
         return false;
     }
+    // A release held back before this one was no repeat: it comes first.
+    if (m_heldRelease.isActive())
+        runHeldRelease();
     const bool defaultView = m_shared.state().currentView == LiveViewShared::eDefaultView;
     if (defaultView && isDigit(event)) {
-        emit memoryButtonReleased();
+        if (!holdDigitRelease(event))
+            emit memoryButtonReleased();
         event->accept();
         return true;
     }
@@ -151,6 +158,36 @@ bool LiveViewInput::keyRelease(QKeyEvent* event)
         return true;
     event->ignore();
     return false;
+}
+
+bool LiveViewInput::holdDigitRelease(QKeyEvent* event)
+{
+    if (event->timestamp() == 0)
+        return false;
+    m_heldKey = event->key();
+    m_heldTimestamp = event->timestamp();
+    m_heldRelease.start();
+    return true;
+}
+
+// Any other press lets a held release run first.
+bool LiveViewInput::isRepeatOfHeldRelease(const QKeyEvent* event)
+{
+    if (!m_heldRelease.isActive())
+        return false;
+    if (event->key() == m_heldKey && event->timestamp() == m_heldTimestamp) {
+        m_heldRelease.stop();
+        TQ_LOG(1) << L"OrvaneWindow::keyPressEvent - repeat of a held key";
+        return true;
+    }
+    runHeldRelease();
+    return false;
+}
+
+void LiveViewInput::runHeldRelease()
+{
+    m_heldRelease.stop();
+    emit memoryButtonReleased();
 }
 
 // The event's flag stays as it arrived.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class LiveViewShared;
 class LiveViewShell;
@@ -32,6 +33,15 @@ class VideoElement;
 // A handler accepts what it used and declines (ignore()) what it did not;
 // the key handlers answer false when the window's base handler is to get
 // the event.
+//
+// A held key repeats. Under X11 the repeats come as a release and a press
+// of the key with one time stamp, marked as repeats only when the toolkit
+// saw both at once; it does not always. So the release of a digit key is
+// held back until the events waiting have been delivered (a zero-time
+// call): a press of the same key with the release's time stamp arriving
+// before it makes the pair a repeat, declined as a marked one; otherwise
+// the held release runs, before any other key. Events without a time
+// stamp (0) pair with nothing and run at once.
 class LiveViewInput : public QObject
 {
     Q_OBJECT
@@ -67,6 +77,11 @@ private:
     bool pressMemoryKey(QKeyEvent* event);
     bool pauseSequencer(QKeyEvent* event);
     bool keyToViewer(QKeyEvent* event);
+    // A digit key's release held back to see whether it is a repeat.
+    bool holdDigitRelease(QKeyEvent* event);
+    // The held release's press of a repeat: the release was none.
+    bool isRepeatOfHeldRelease(const QKeyEvent* event);
+    void runHeldRelease();
     bool audioDiagnostics(QKeyEvent* event);
     void startHoldTimer();
     bool inButtonView() const;
@@ -77,4 +92,8 @@ private:
     LiveViewViews& m_views;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
+    // The held release of a digit key: its key and time stamp.
+    QTimer m_heldRelease;
+    int m_heldKey = 0;
+    ulong m_heldTimestamp = 0;
 };

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -56,14 +59,26 @@ QList<AbstractPrintContext::Page> AbstractPrintContext::pages() const
     return m_pages;
 }
 
-bool AbstractPrintContext::exec(PrintDialog kind)
+QString AbstractPrintContext::proposedFile() const
 {
     QString name = m_title.isEmpty() ? QCoreApplication::applicationName() : m_title;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._-]")), QStringLiteral("_"));
-    const QString proposal = QDir(FileUtils::userDesktop()).filePath(name + QStringLiteral(".pdf"));
+    return QDir(FileUtils::userDesktop()).filePath(name + QStringLiteral(".pdf"));
+}
+
+bool AbstractPrintContext::exec(PrintDialog kind)
+{
+    if (kind == ePrintPreview) {
+        const QList<Page> all = pages();
+        if (all.isEmpty()) {
+            TQ_LOG(2) << L"tq::AbstractPrintContext::exec - nothing to preview";
+            return false;
+        }
+        return preview(all);
+    }
     const QString caption = kind == ePrintToPdf ? tr("Export as PDF") : tr("Print to PDF File");
-    QString fileName = QFileDialog::getSaveFileName(m_parent, caption, proposal, tr("PDF files (*.pdf)"), nullptr,
-                                                    QFileDialog::DontUseNativeDialog);
+    QString fileName = QFileDialog::getSaveFileName(m_parent, caption, proposedFile(), tr("PDF files (*.pdf)"),
+                                                    nullptr, QFileDialog::DontUseNativeDialog);
     if (fileName.isEmpty())
         return false;
     if (QFileInfo(fileName).suffix().isEmpty())
@@ -83,20 +98,49 @@ bool AbstractPrintContext::printToPdf(const QString& fileName)
     writer.setCreator(QCoreApplication::applicationName());
     writer.setResolution(300);
     writer.setPageLayout(storedPageLayout());
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    if (!paintPages(writer, all)) {
         TQ_LOG(3) << L"tq::AbstractPrintContext::printToPdf - cannot write " << fileName;
         return false;
     }
-    const QRectF area(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+    TQ_LOG(1) << L"tq::AbstractPrintContext::printToPdf - " << all.size() << L" page(s) into " << fileName;
+    return QFileInfo(fileName).size() > 0;
+}
+
+bool AbstractPrintContext::paintPages(QPagedPaintDevice& device, const QList<Page>& all) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
     for (int i = 0; i < all.size(); ++i) {
         if (i > 0)
-            writer.newPage();
+            device.newPage();
         paintPage(painter, area, all.at(i));
     }
     painter.end();
-    TQ_LOG(1) << L"tq::AbstractPrintContext::printToPdf - " << all.size() << L" page(s) into " << fileName;
-    return QFileInfo(fileName).size() > 0;
+    return true;
+}
+
+// The pages are those of the moment the preview was asked for. The dialog
+// runs modally; it is a child of the parent, which may go while it runs.
+bool AbstractPrintContext::preview(const QList<Page>& all)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(proposedFile());
+    printer.setDocName(m_title);
+    printer.setCreator(QCoreApplication::applicationName());
+    printer.setPageLayout(storedPageLayout());
+    QPointer<QPrintPreviewDialog> dialog(new QPrintPreviewDialog(&printer, m_parent));
+    connect(dialog.data(), &QPrintPreviewDialog::paintRequested, this, [this, &all](QPrinter* target) {
+        if (!paintPages(*target, all))
+            TQ_LOG(3) << L"tq::AbstractPrintContext::preview - cannot paint the pages";
+    });
+    const bool printed = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    TQ_LOG(1) << L"tq::AbstractPrintContext::preview - " << all.size() << L" page(s), "
+              << (printed ? L"printed" : L"closed");
+    return printed;
 }
 
 QString AbstractPrintContext::pageSetup(const QString& setup)

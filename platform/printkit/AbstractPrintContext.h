@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPaintDevice;
 class QWidget;
@@ -17,7 +18,9 @@ namespace tq {
 
 // What a window prints: a title and images, each with a header and a footer
 // text, one image per page. This build prints into PDF files; the page
-// layout is the stored page set-up (kGroupPreferences / kPrintSetup).
+// layout is the stored page set-up (kGroupPreferences / kPrintSetup). The
+// preview shows the pages first, and its Print goes through Qt's print
+// dialog, set to the PDF file.
 class AbstractPrintContext : public QObject
 {
     Q_OBJECT
@@ -31,9 +34,11 @@ public:
     QPaintDevice* paintDevice() const;
     QWidget* parentWidget() const;
 
-    // Asks for the PDF file (a file dialog on the parent) and prints into
-    // it; every kind of print job ends in a PDF file here. False when the
-    // user cancelled or the file could not be written.
+    // The print dialog and the PDF export ask for the PDF file (a file
+    // dialog on the parent) and print into it; false when the user
+    // cancelled or the file could not be written. The preview shows the
+    // pages in a print preview dialog on the parent; true when the user
+    // printed from it.
     bool exec(PrintDialog kind);
     // Prints into the file; false when there is nothing to print or the
     // file cannot be written (an existing file is replaced).
@@ -60,6 +65,13 @@ protected:
     QList<Page> m_pages;
 
 private:
+    // The file proposed for the PDF: the title's on the desktop.
+    QString proposedFile() const;
+    bool preview(const QList<Page>& all);
+    // Paints the pages on the device, one a page; false when the painter
+    // cannot begin on it.
+    bool paintPages(QPagedPaintDevice& device, const QList<Page>& all) const;
+
     QString m_title;
     QPaintDevice* m_device;
     QPointer<QWidget> m_parent;

@@ -3,7 +3,8 @@
 namespace tq {
 
 // How a print job is started: the print dialog, a preview first, or
-// straight into a PDF file. This build writes every job to a PDF file.
+// straight into a PDF file. This build prints into PDF files; the preview
+// shows the pages before.
 enum PrintDialog { ePrintDialog = 0, ePrintPreview = 1, ePrintToPdf = 2 };
 
 } // namespace tq

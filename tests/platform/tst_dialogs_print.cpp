@@ -3,6 +3,7 @@
 #include "appsettings/ApplSettings.h"
 #include "appscreens/ConnectionsDialog.h"
 #include "basis/PluginLoader.h"
+#include "byteio/FileUtils.h"
 #include "printkit/PageSetupDialog.h"
 #include "printkit/SimplePrintContext.h"
 #include "support/ModalAnswerer.h"
@@ -10,11 +11,16 @@
 #include "tqm/tqmQtSynchronizationFactory.h"
 #include "updateagent/UpdateAgent.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 
 namespace {
 
@@ -50,6 +56,8 @@ private slots:
     void printsTheWidgetWithoutImages();
     void nothingToPrint();
     void printJobAsksForTheFile();
+    void previewShowsThePages();
+    void printFromThePreview();
     void pageSetupText_data();
     void pageSetupText();
     void pageSetupDialog();
@@ -117,6 +125,59 @@ void TestPrintAndOthers::printJobAsksForTheFile()
     QCOMPARE(pdfPages(path("chosen.pdf")), 1);
     m_answerer->reject();
     QVERIFY(!context.exec(tq::ePrintToPdf));
+}
+
+// The preview is a print preview of the pages, not a file dialog; closing
+// it writes nothing.
+void TestPrintAndOthers::previewShowsThePages()
+{
+    QWidget window;
+    tq::SimplePrintContext context("Live View", &window, &window);
+    context.addQImage(picture(Qt::red), QString(), QString());
+    context.addQImage(picture(Qt::blue), "Camera 2", "12:00");
+    int shownPages = -1;
+    bool fileDialog = true;
+    m_answerer->answer([&](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        auto* pages = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
+        if (!pages || pages->pageCount() == 0)
+            return false;
+        shownPages = pages->pageCount();
+        fileDialog = false;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            fileDialog = fileDialog || (qobject_cast<QFileDialog*>(widget) && widget->isVisible());
+        preview->reject();
+        return true;
+    });
+    QVERIFY(!context.exec(tq::ePrintPreview));
+    QCOMPARE(shownPages, 2);
+    QVERIFY(!fileDialog);
+    QVERIFY(!QFile::exists(QDir(tq::FileUtils::userDesktop()).filePath("Live View.pdf")));
+}
+
+// The preview's Print goes through the print dialog, set to the PDF file.
+void TestPrintAndOthers::printFromThePreview()
+{
+    QWidget window;
+    tq::SimplePrintContext context("Preview", &window, &window);
+    context.addQImage(picture(Qt::red), QString(), QString());
+    const QString file = QDir(tq::FileUtils::userDesktop()).filePath("Preview.pdf");
+    QFile::remove(file);
+    m_answerer->answer([](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        if (!preview)
+            return false;
+        for (QAction* action : preview->findChildren<QAction*>()) {
+            if (action->text().remove('&') == QLatin1String("Print")) {
+                QMetaObject::invokeMethod(action, "trigger", Qt::QueuedConnection);
+                return true;
+            }
+        }
+        return false;
+    });
+    m_answerer->pressButton(QMessageBox::Ok, "Print");
+    QVERIFY(context.exec(tq::ePrintPreview));
+    QCOMPARE(pdfPages(file), 1);
 }
 
 void TestPrintAndOthers::pageSetupText_data()

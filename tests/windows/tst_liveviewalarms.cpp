@@ -109,6 +109,7 @@ private slots:
     void notification();
     void acceptCall_data();
     void acceptCall();
+    void ringDuringThePlayer();
     void renewedQuestionDoesNotSwitch();
     void newerRingClosesOlderQuestion();
     void withdrawnRingClosesQuestion();
@@ -366,6 +367,41 @@ void TestLiveViewAlarms::acceptCall()
     // An accepted call ends the sequencer.
     QCOMPARE(window->actionChecked(tq::kActionSequencer), !callChecked);
     QVERIFY(!tq::ShowOnceMessage::hasMessage(QString::fromLatin1(tq::kAskAcknowledge)));
+}
+
+// A ring while the player shows recordings does not take the main image
+// away: the question comes first, and Yes switches to the door station.
+void TestLiveViewAlarms::ringDuringThePlayer()
+{
+    OrvaneWindow* window = createWindow();
+    QAction* player = window->getAction(tq::kActionPlayer);
+    QVERIFY(player);
+    QVERIFY(player->isEnabled());
+    player->trigger();
+    QVERIFY(window->actionChecked(tq::kActionPlayer));
+    QCOMPARE(window->mainNode(), QString::fromLatin1(kSideDoor));
+
+    QString mainWhileAsked;
+    ModalAnswerer answerer;
+    answerer.answer(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            mainWhileAsked = window->mainNode();
+            box->button(QMessageBox::Yes)->click();
+            return true;
+        },
+        QStringLiteral("Accept Call"));
+    QVERIFY(send(kEntrance, SimCameraConfig::eRingNotification));
+    QVERIFY(answerer.waitDone());
+    QTRY_COMPARE(::acknowledgements(kEntrance), QList<int>{ 10 });
+    QCOMPARE(mainWhileAsked, QString::fromLatin1(kSideDoor));
+    QCOMPARE(window->mainNode(), QString::fromLatin1(kEntrance));
+    // The call is picked up; the player stays on, now the door station's.
+    QVERIFY(window->actionChecked(tq::kActionPickUp));
+    QVERIFY(window->actionChecked(tq::kActionPlayer));
+    QCOMPARE(answerer.unexpected(), QStringList());
 }
 
 // The call and door actions ask again (askAgain): accepting then does not

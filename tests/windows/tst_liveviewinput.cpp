@@ -19,6 +19,7 @@
 #include "support/FakeLiveViewViews.h"
 #include "support/FakeSystemBeep.h"
 #include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "windows/LiveViewInput.h"
 #include "windows/LiveViewMemoryButtons.h"
@@ -94,7 +95,8 @@ private slots:
 
 private:
     // Steps: "press <key>", "repeat <key>" (auto-repeat), "release <key>",
-    // "button <n>" and "up <n>" (joystick), "hold" (the timer runs out).
+    // "button <n>" and "up <n>" (joystick), "hold" (the timer runs out). A
+    // key's "@<time>" gives the event that time stamp (as X11 does).
     void run(const QStringList& steps);
     QTimer* holdTimer() const;
     // The fakes' journal entries the input led to, then one
@@ -180,13 +182,16 @@ void TestLiveViewInput::run(const QStringList& steps)
 {
     for (const QString& step : steps) {
         const QString what = step.section(' ', 0, 0);
-        const QString key = step.section(' ', 1);
+        const QString key = step.section(' ', 1).section('@', 0, 0);
+        const ulong time = step.section('@', 1).toULong();
         const int code = keyOf(key);
         if (what == "press" || what == "repeat") {
             QKeyEvent event(QEvent::KeyPress, code, modifiersOf(key), QString(), what == "repeat");
+            event.setTimestamp(time);
             m_input->keyPress(&event);
         } else if (what == "release") {
             QKeyEvent event(QEvent::KeyRelease, code, modifiersOf(key));
+            event.setTimestamp(time);
             m_input->keyRelease(&event);
         } else if (what == "button") {
             QJoyStickButtonPressEvent event(0, key.toInt());
@@ -346,28 +351,53 @@ void TestLiveViewInput::memoryButtons_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("image");
+    QTest::addColumn<int>("releases");
 
     QTest::newRow("key 3 held: stored")
         << QStringList{ "press 3", "repeat 3", "hold", "repeat 3", "release 3" }
-        << QStringList{ "showCommitText(View 3 stored!)" } << QStringList{ "storePreset(3)" };
+        << QStringList{ "showCommitText(View 3 stored!)" } << QStringList{ "storePreset(3)" } << 1;
     QTest::newRow("key 3 stored, then recalled")
         << QStringList{ "press 3", "hold", "release 3", "press 3", "release 3" }
         << QStringList{ "showCommitText(View 3 stored!)", "showCommitText(Load view 3!)" }
-        << QStringList{ "storePreset(3)", "loadPreset(3)" };
+        << QStringList{ "storePreset(3)", "loadPreset(3)" } << 2;
     QTest::newRow("key 0 is view 10") << QStringList{ "press 0", "hold", "release 0" }
                                       << QStringList{ "showCommitText(View 10 stored!)" }
-                                      << QStringList{ "storePreset(10)" };
+                                      << QStringList{ "storePreset(10)" } << 1;
     // The second key while the first is held changes nothing.
     QTest::newRow("second digit while held") << QStringList{ "press 3", "press 5", "hold", "release 5" }
                                              << QStringList{ "showCommitText(View 3 stored!)" }
-                                             << QStringList{ "storePreset(3)" };
+                                             << QStringList{ "storePreset(3)" } << 1;
+    // X11's repeats of a held key, not marked as repeats: a release and a
+    // press with one time stamp. Only the last release is one.
+    QTest::newRow("key 3 held, repeats unmarked: stored, nothing recalled")
+        << QStringList{ "press 3@1000", "release 3@1500", "press 3@1500", "release 3@1533", "press 3@1533", "hold",
+                        "release 3@1566", "press 3@1566", "release 3@3100" }
+        << QStringList{ "showCommitText(View 3 stored!)" } << QStringList{ "storePreset(3)" } << 1;
+    QTest::newRow("key 3 stored, then a short press with time stamps recalls")
+        << QStringList{ "press 3@1000", "hold", "release 3@3100", "press 3@5000", "release 3@5080" }
+        << QStringList{ "showCommitText(View 3 stored!)", "showCommitText(Load view 3!)" }
+        << QStringList{ "storePreset(3)", "loadPreset(3)" } << 2;
+    // A press of another key, or of the key at another time, is no repeat:
+    // the release held back comes first.
+    QTest::newRow("pressed again right after a release: recalled, held anew")
+        << QStringList{ "press 3@1000", "hold", "release 3@3100", "press 3@3200", "release 3@3300", "press 3@3301",
+                        "hold", "release 3@5400" }
+        << QStringList{ "showCommitText(View 3 stored!)", "showCommitText(Load view 3!)",
+                        "showCommitText(View 3 stored!)" }
+        << QStringList{ "storePreset(3)", "loadPreset(3)", "storePreset(3)" } << 3;
+    QTest::newRow("another digit at the release's time: recalled first")
+        << QStringList{ "press 3@1000", "hold", "release 3@3100", "press 3@3200", "release 3@3300", "press 5@3300",
+                        "hold", "release 5@5400" }
+        << QStringList{ "showCommitText(View 3 stored!)", "showCommitText(Load view 3!)",
+                        "showCommitText(View 5 stored!)" }
+        << QStringList{ "storePreset(3)", "loadPreset(3)", "storePreset(5)" } << 3;
     QTest::newRow("joystick button 0 is view 1")
         << QStringList{ "button 0", "hold", "up 0", "button 0", "up 0" }
         << QStringList{ "showCommitText(View 1 stored!)", "showCommitText(Load view 1!)" }
-        << QStringList{ "storePreset(1)", "loadPreset(1)" };
+        << QStringList{ "storePreset(1)", "loadPreset(1)" } << 2;
     QTest::newRow("joystick button 9 is view 10") << QStringList{ "button 9", "hold", "up 9" }
                                                   << QStringList{ "showCommitText(View 10 stored!)" }
-                                                  << QStringList{ "storePreset(10)" };
+                                                  << QStringList{ "storePreset(10)" } << 1;
 }
 
 void TestLiveViewInput::memoryButtons()
@@ -375,12 +405,18 @@ void TestLiveViewInput::memoryButtons()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, texts);
     QFETCH(QStringList, image);
+    QFETCH(int, releases);
 
+    // A recall of a button without a view would ask; none is expected.
+    orvanetest::ModalAnswerer answerer;
     m_roles->actions.setActionEnabled(tq::kActionPresets, true);
     run(steps);
+    // A release held back runs once the events waiting are delivered.
+    QTRY_COMPARE(m_released->count(), releases);
     QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), { "showCommitText" }), texts);
     QCOMPARE(orvanetest::callsNamed(m_main->journal(), kImage), image);
     QVERIFY(!holdTimer()->isActive());
+    QCOMPARE(answerer.unexpected(), QStringList());
 }
 
 void TestLiveViewInput::joyStickButtons_data()

@@ -24,9 +24,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -131,6 +134,7 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void toolBarChangeIsLogged();
+    void printPreview();
     void screenshot();
 
 private:
@@ -678,6 +682,57 @@ void TestOrvaneWindow::toolBarChangeIsLogged()
     QEvent change(QEvent::ToolBarChange);
     QCOMPARE(QApplication::sendEvent(window, &change), false);
     QVERIFY(log.contains("OrvaneWindow::event -> ToolBarChange"));
+    delete window;
+}
+
+// File > Print Preview... shows the pages in a print preview, not the file
+// dialog of a print into a PDF file.
+void TestOrvaneWindow::printPreview()
+{
+    writeArray(tq::kArrayUsedNodes, cameraIds(1, 4));
+    writeArray(tq::kArrayMainNodes, cameraIds(1, 4));
+    OrvaneWindow* window = createWindow();
+    QVERIFY(window->initWindow(false));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QAction* entry = nullptr;
+    for (QAction* menu : window->menuBar()->actions()) {
+        if (!menu->menu() || menu->text().remove('&') != QLatin1String("File"))
+            continue;
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text().remove('&') == QLatin1String("Print Preview..."))
+                entry = action;
+        }
+    }
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+
+    int pages = -1;
+    QStringList fileDialogs;
+    orvanetest::ModalAnswerer answerer;
+    answerer.answer([&](QWidget*) {
+        QPrintPreviewDialog* preview = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(widget))
+                preview = dialog;
+            if (qobject_cast<QFileDialog*>(widget))
+                fileDialogs.append(widget->windowTitle());
+        }
+        auto* shown = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
+        if (!shown || shown->pageCount() == 0)
+            return false;
+        pages = shown->pageCount();
+        preview->reject();
+        return true;
+    });
+    entry->trigger();
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(fileDialogs, QStringList());
+    // One page for each image the Default View shows.
+    QVERIFY2(pages >= 1, qPrintable(QString::number(pages)));
     delete window;
 }
 

@@ -7,12 +7,15 @@
 #include "control/WindowSlotOwner.h"
 #include "support/FakeSystemBeep.h"
 #include "support/LiveWindowFixture.h"
+#include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "windows/LiveViewMemoryButtons.h"
 #include "windows/LiveViewNodes.h"
 #include "windows/OrvaneWindow.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -53,6 +56,8 @@ private slots:
 
     void digitKeys_data();
     void digitKeys();
+    void digitKeysWithTimeStamps_data();
+    void digitKeysWithTimeStamps();
     void escape_data();
     void escape();
     void doubleClickSwapsIntoMainImage();
@@ -148,6 +153,74 @@ void TestOrvaneWindowInput::digitKeys()
     QVERIFY(viewStored(camera, entry));
     // Only the button's own entry.
     QVERIFY(!viewStored(camera, entry == 2 ? 3 : 2));
+}
+
+void TestOrvaneWindowInput::digitKeysWithTimeStamps_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("held, repeats unmarked: stored, nothing recalled") << true << "View 3 stored!";
+    QTest::newRow("short press: recalls") << false << "Load view 3!";
+}
+
+// Key events as X11 delivers them, with the server's time stamps. A held
+// key repeats as a release and a press with one time stamp, which the
+// toolkit does not always mark as repeats: the view is stored after two
+// seconds all the same, nothing is recalled and no box asks.
+void TestOrvaneWindowInput::digitKeysWithTimeStamps()
+{
+    QFETCH(bool, held);
+    QFETCH(QString, text);
+
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    const QString camera = window->mainNode();
+    window->setActionEnabled(tq::kActionPresets, true);
+    if (!held)
+        pressDigit(window, Qt::Key_3, true);
+    QCOMPARE(viewStored(camera, 2), !held);
+    window->onScreenDisplay()->clear();
+    const int beepsBefore = m_beep.beeps();
+    orvanetest::ModalAnswerer answerer;
+    orvanetest::LogCapture log(1);
+    const auto releasesRun = [&log] {
+        return log.messages(1).filter(QStringLiteral("OrvaneWindow::memoryButtonReleased")).size();
+    };
+
+    ulong time = 100000;
+    const auto send = [window](QEvent::Type type, ulong timestamp) {
+        QKeyEvent event(type, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+        event.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    send(QEvent::KeyPress, time);
+    if (held) {
+        // The server's repeats, until the view is stored or a box asks
+        // (the key is let go then).
+        QTimer repeats;
+        repeats.setInterval(33);
+        connect(&repeats, &QTimer::timeout, this, [&] {
+            time += 33;
+            send(QEvent::KeyRelease, time);
+            if (!answerer.unexpected().isEmpty()) {
+                repeats.stop();
+                return;
+            }
+            send(QEvent::KeyPress, time);
+        });
+        repeats.start();
+        QTRY_VERIFY_WITH_TIMEOUT(viewStored(camera, 2), 10000);
+        repeats.stop();
+    }
+    send(QEvent::KeyRelease, time + 80);
+    QTRY_COMPARE(releasesRun(), 1);
+    QTRY_VERIFY2(window->onScreenDisplay()->texts().contains(text),
+                 qPrintable(window->onScreenDisplay()->texts().join('|')));
+    QCOMPARE(window->onScreenDisplay()->texts().filter("Load view").isEmpty(), held);
+    QCOMPARE(m_beep.beeps() - beepsBefore, held ? 1 : 0);
+    QVERIFY(!window->windowTimer("memoryButtonTimer")->isActive());
+    QCOMPARE(answerer.unexpected(), QStringList());
 }
 
 void TestOrvaneWindowInput::escape_data()
