@@ -19,7 +19,7 @@ namespace {
 
 const int kSecretBytes = 32;
 // A sealed secret is some 70 bytes; a larger file is none.
-const qint64 kMaxFileBytes = 4096;
+const qint64 kMaxSecretFileBytes = 4096;
 
 // A secret drawn in this run that could not be written, for the file it
 // belongs in: the values hold for this run at least.
@@ -64,7 +64,7 @@ QByteArray SimFactorySecret::secret()
     if (info.exists() || info.isSymLink()) {
         QFile file(path);
         QByteArray sealed;
-        const bool read = info.isFile() && info.size() <= kMaxFileBytes && file.open(QIODevice::ReadOnly);
+        const bool read = info.isFile() && info.size() <= kMaxSecretFileBytes && file.open(QIODevice::ReadOnly);
         if (read)
             sealed = file.readAll();
         file.close();
