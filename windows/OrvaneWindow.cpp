@@ -190,7 +190,8 @@ void OrvaneWindow::createShortcuts()
         key->setContext(Qt::WindowShortcut);
         connectRoad(shortcut.action, key, &QShortcut::activated, launchers, shortcut.run);
     }
-    // The connections dialog only shows this program's own connections.
+    // The connections window only lists the requests this program made
+    // (no secret); no action stands for it.
     QShortcut* debug = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")), this);
     debug->setContext(Qt::WindowShortcut);
     connect(debug, &QShortcut::activated, launchers, &LiveViewLaunchers::openHTTPDebug);
