@@ -395,7 +395,9 @@ bool TqApplication::initialize()
             if (easyWindow)
                 addWindowToMenu(easyWindow);
         } else {
-            if (showVideoSources)
+            // The camera list adds, edits and removes cameras: it opens
+            // by itself only for a user that Cameras... admits.
+            if (showVideoSources && admitsRoad(tq::kActionCameras))
                 showNodesWidget();
             openMainWindows();
         }
@@ -1206,6 +1208,10 @@ bool TqApplication::wizardWidgetDone()
 
 void TqApplication::openClip(tq::ENodeType type, const QString& path)
 {
+    // Every clip comes here (the open dialogs, the recent clips, the files
+    // the desktop hands over): each a road of Open Clip File.
+    if (!admitsRoad(tq::kActionOpenClip))
+        return;
     auto* window = new tq::TqClipWindow(userManager(), nullptr, tq::windowFlags(true));
     window->playClip(type, path);
     window->addWindowToMenu(window);

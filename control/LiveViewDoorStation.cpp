@@ -278,7 +278,8 @@ void LiveViewDoorStation::fillBellProfileMenu(const QMap<long, tq::SBellAddresse
             entry->setChecked(index == found->activeProfile);
             entry->setData(QVariant::fromValue(tq::SActiveProfile(it.key(), index)));
             group->addAction(entry);
-            connect(entry, &QAction::triggered, this, qOverload<>(&LiveViewDoorStation::setActiveProfile));
+            menus.connectRoad(tq::kActionBellProfiles, entry, &QAction::triggered, this,
+                              [this, entry] { setActiveProfile(entry); });
         }
         menu->addMenu(subMenu);
     }
@@ -351,7 +352,3 @@ void LiveViewDoorStation::conciergeAddresseesCommitted(bool ok, const tq::Sessio
     emit addresseesCommitted(ok, status);
 }
 
-void LiveViewDoorStation::setActiveProfile()
-{
-    setActiveProfile(sender());
-}

@@ -48,7 +48,9 @@ public:
     // 17 are ready (main camera only).
     void enableConcierge(const tq::NodeID& id);
     // sender: the bell-profile menu entry chosen (its data a
-    // tq::SActiveProfile).
+    // tq::SActiveProfile). The entries of the Bell Profiles menu and of the
+    // mailbox menus are roads of Bell Profiles (114): they reach it only
+    // for a user that the row admits.
     void setActiveProfile(QObject* sender);
 
     // The intercom mode of the preferences: 0 hands-free, 1 headset, 2
@@ -60,8 +62,6 @@ public slots:
     // to the elements, and hands-free set on every door station (mode 0).
     void setIntercomMode();
     void audioMuted(const tq::NodeID& id, bool muted);
-    // A bell profile chosen in the menu (the sender's data).
-    void setActiveProfile();
     // The addressees dialog of the main camera, committed on OK.
     void openAccessControl();
 
@@ -94,7 +94,7 @@ private:
     void updateDefaultView(const tq::NodeID& id, bool intercom, bool audio, bool micro);
     void updateMiniViewer(const tq::NodeID& id, bool intercom, bool audio, bool micro);
     // The menu of the Bell Profiles button: the addressees' profiles, each
-    // entry choosing its profile through setActiveProfile().
+    // entry choosing its profile through setActiveProfile(entry).
     void fillBellProfileMenu(const QMap<long, tq::SBellAddressee>& addressees,
                              const QMap<long, tq::SBellProfiles>& profiles);
     void showBellProfileMenu();

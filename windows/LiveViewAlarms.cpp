@@ -111,8 +111,9 @@ void LiveViewAlarms::nodeAlarm(const tq::NodeID& id, tq::EAlarmType type)
 
     // 8. The question: for another camera than the main camera, and for
     // the main camera only while a question is open (its call actions
-    // serve otherwise).
-    if (kind != tq::eAlarmTypeRing)
+    // serve otherwise). Answering is a road of Pick Up: a user who may not
+    // pick up is not asked.
+    if (kind != tq::eAlarmTypeRing || !m_actions.menuHandler().admitsRoad(tq::kActionPickUp))
         return;
     const bool open = tq::ShowOnceMessage::hasMessage(QString::fromLatin1(tq::kAskAcknowledge));
     if (!wasMain || open) {
@@ -223,7 +224,7 @@ void LiveViewAlarms::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type,
     if (type == tq::eAlarmTypeRing) {
         m_actions.stopAnimatingAction(tq::kActionPickUp);
         m_actions.stopAnimatingAction(tq::kActionPickUpMini);
-        if (askAgain && m_actions.actionAllowed(tq::kActionPickUp)) {
+        if (askAgain && m_actions.menuHandler().admitsRoad(tq::kActionPickUp)) {
             // After the question's nested loop the window may be gone; an
             // answer has run the acknowledgement itself.
             askAcceptCall(id, false);

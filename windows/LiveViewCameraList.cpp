@@ -18,6 +18,7 @@
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "menuhandler/MenuHandler.h"
 #include "options/TqNodeInfoDialog.h"
 #include "windows/LiveViewGeometry.h"
 #include "wizard/TqWizardWidget.h"
@@ -124,6 +125,10 @@ void LiveViewCameraList::connectionDataChanged(const tq::NodeID& id)
 
 void LiveViewCameraList::getNewNodes(const tq::NodeIDList& preselected, const QString& layoutName)
 {
+    // The wizard is Add Cameras' work, also where the window offers it by
+    // itself (at the start without cameras, after a drop).
+    if (!m_actions.menuHandler().admitsRoad(tq::kActionAddNodes))
+        return;
     emit onScreenClearWanted(true, true);
     QWidget* window = m_shell.windowWidget();
     const tq::NodeIDList used = usedNodes();

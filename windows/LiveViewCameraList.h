@@ -43,9 +43,10 @@ public:
     LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewViews& views,
                        LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions);
 
-    // getNewNodes(preselected): the limit message with 16 cameras in use,
-    // otherwise the setup wizard (layoutName: the window's) and, when the
-    // user finishes it, addNewNodes with its cameras.
+    // getNewNodes(preselected): nothing for a user whom Add Cameras (86)
+    // does not admit; the limit message with 16 cameras in use, otherwise
+    // the setup wizard (layoutName: the window's) and, when the user
+    // finishes it, addNewNodes with its cameras.
     void getNewNodes(const tq::NodeIDList& preselected, const QString& layoutName);
     // Takes the cameras into use in the given order, before the cameras in
     // use; cameras in use already and those beyond 16 are skipped.

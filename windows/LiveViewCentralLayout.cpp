@@ -378,8 +378,11 @@ void LiveViewCentralLayout::nodeDropped(const tq::NodeID& id, const QObject* sen
     if (state.currentView == LiveViewShared::eDefaultView) {
         if (!sender || sender != state.views[LiveViewShared::eDefaultView].elements.value(0))
             return;
+        // A camera not in use is added: a road of Add Cameras.
         if (state.views[LiveViewShared::eDefaultView].nodes.contains(id))
             emit mainNodeSwitchWanted(id, false);
+        else if (!m_actions.menuHandler().admitsRoad(tq::kActionAddNodes))
+            return;
         else if (alt)
             emit nodesAddWanted({ id });
         else

@@ -298,6 +298,7 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
                      &LiveViewLaunchers::applyMountingMode);
     QObject::connect(doorStation, &LiveViewDoorStation::bellProfileMenuWanted, launchers,
                      &LiveViewLaunchers::fillBellProfileMenu);
+    QObject::connect(menus, &LiveViewMenus::nodeInspectorWanted, launchers, &LiveViewLaunchers::showNodeInspector);
 
     // LiveViewStatus: the busy pictures, the recording target and error, the
     // second view's caption.
@@ -328,8 +329,8 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
     QObject::connect(nodes, &LiveViewNodes::secondViewNameWanted, status, &LiveViewStatus::showSecondViewName);
     QObject::connect(launchers, &LiveViewLaunchers::busyStateDone, status, &LiveViewStatus::hideBusyState);
 
-    // LiveViewMaintenance: reloads, restores and the versions for the update
-    // client.
+    // LiveViewMaintenance: reloads, restores, the versions for the update
+    // client and renaming from the caption.
     QObject::connect(launchers, &LiveViewLaunchers::reloadWanted, maintenance,
                      qOverload<const tq::NodeID&, bool>(&LiveViewMaintenance::reloadNode));
     QObject::connect(cameraList, &LiveViewCameraList::viewReloadWanted, maintenance,
@@ -342,6 +343,7 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
     QObject::connect(access, &LiveViewAccess::viewReloadWanted, maintenance,
                      qOverload<bool>(&LiveViewMaintenance::reloadNode));
     QObject::connect(nodes, &LiveViewNodes::versionsChanged, maintenance, &LiveViewMaintenance::nodesForUpdate);
+    QObject::connect(menus, &LiveViewMenus::nodeRenameWanted, maintenance, &LiveViewMaintenance::renameNode);
 
     // LiveViewAccess: the access data the cameras took.
     QObject::connect(maintenance, &LiveViewMaintenance::accessTaken, access, &LiveViewAccess::accessTaken);
@@ -413,7 +415,8 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
     QObject::connect(nodes, &LiveViewNodes::audioConnectWanted, audio, &LiveViewAudio::connectAudioActions);
     QObject::connect(layouts, &LiveViewLayouts::audioConnectWanted, audio, &LiveViewAudio::connectAudioActions);
 
-    // LiveViewDoorStation: the concierge's menus and the audio bars.
+    // LiveViewDoorStation: the concierge's menus and the audio bars, a bell
+    // profile chosen in a mailbox menu.
     QObject::connect(&window, &tq::SessionWindow::conciergeEnabled, doorStation, &LiveViewDoorStation::enableConcierge);
     QObject::connect(launchers, &LiveViewLaunchers::conciergeRefreshWanted, doorStation,
                      &LiveViewDoorStation::enableConcierge);
@@ -422,6 +425,8 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
     QObject::connect(sessionActions, &LiveViewSessionActions::conciergeActionsWanted, doorStation,
                      &LiveViewDoorStation::enableConcierge);
     QObject::connect(nodes, &LiveViewNodes::audioActionsWanted, doorStation, &LiveViewDoorStation::updateAudioActions);
+    QObject::connect(launchers, &LiveViewLaunchers::activeProfileWanted, doorStation,
+                     &LiveViewDoorStation::setActiveProfile);
 
     // LiveViewOperationMode: the manual alarm, the operation mode, the alarm
     // plan's commit.

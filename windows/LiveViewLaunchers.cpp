@@ -343,9 +343,6 @@ void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long,
     // would leave behind).
     menus.setToolButtonMenu(action, QList<EControlMode>(), nullptr, nullptr, true, false, false);
     QObject* window = m_shell.windowWidget();
-    // The choice goes to the door-station family's slot.
-    QObject* activator = windowSlotOwner(window, menus, "setActiveProfile()");
-    const bool canActivate = activator != nullptr;
     for (auto it = addressees.constBegin(); it != addressees.constEnd(); ++it) {
         auto* subMenu = new QMenu(QString(it.value()), menu);
         if (profiles.contains(it.key())) {
@@ -358,8 +355,10 @@ void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long,
                 entry->setChecked(index == entries.activeProfile);
                 entry->setData(QVariant::fromValue(tq::SActiveProfile(it.key(), index)));
                 group->addAction(entry);
-                if (canActivate)
-                    QObject::connect(entry, SIGNAL(triggered()), activator, SLOT(setActiveProfile()));
+                // The choice is the door-station family's work, and a road
+                // of Bell Profiles.
+                menus.connectRoad(tq::kActionBellProfiles, entry, &QAction::triggered, this,
+                                  [this, entry] { emit activeProfileWanted(entry); });
             }
         }
         menu->addMenu(subMenu);

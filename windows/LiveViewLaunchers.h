@@ -131,6 +131,9 @@ signals:
     // The format context opened: the frame around the main image's active
     // lens is to show.
     void activeEyeFrameWanted();
+    // A bell profile chosen in a mailbox menu (the entry, its data a
+    // tq::SActiveProfile) is to be made the active one.
+    void activeProfileWanted(QObject* entry);
 
 public:
 

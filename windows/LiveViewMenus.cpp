@@ -355,9 +355,14 @@ void LiveViewMenus::connectVideoElements()
         QObject::connect(state.displays.frameTimeEditor, SIGNAL(dateTimeEdited(tq::TqPEGTime)), main,
                          SLOT(setTimePos(tq::TqPEGTime)), Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     }
-    connectSignal(state.displays.captions[LiveViewShared::eDefaultView], "doubleClicked()", "renameNode()", true);
-    connectSignal(state.displays.bandwidth, "doubleClicked()", "showNodeInspector()", true);
-    connectSignal(state.displays.controlMode, "doubleClicked()", "showNodeInspector()", true);
+    // The double clicks are roads to actions: each runs only while its
+    // action's row admits the logged-on user.
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    handler.connectRoad(tq::kActionCameraOptions, state.displays.captions[LiveViewShared::eDefaultView],
+                        &tq::TextElement::doubleClicked, this, &LiveViewMenus::nodeRenameWanted);
+    for (tq::PictureElement* indicator : { state.displays.bandwidth, state.displays.controlMode })
+        handler.connectRoad(tq::kActionCameraInspector, indicator, &tq::PictureElement::doubleClicked, this,
+                            &LiveViewMenus::nodeInspectorWanted);
     for (int i = 1; i < defaultView.size() && i <= 4; ++i) {
         connectSignal(defaultView.at(i), "eventCount(tq::NodeID,int)", "eventCount(tq::NodeID,int)", false);
         connectSignal(defaultView.at(i), "nodeDoubleClicked(tq::NodeID)", "switchMainNode(tq::NodeID)", false);

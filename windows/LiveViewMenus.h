@@ -101,6 +101,11 @@ signals:
     void imageContextLeft();
     void formatContextLeft();
     void analyticsContextLeft();
+    // A double click on the Default View's caption (renaming the main
+    // camera, a road of Camera Options) and on the bandwidth or
+    // control-mode indicator (a road of Camera Inspector), admitted.
+    void nodeRenameWanted();
+    void nodeInspectorWanted();
 
 private:
     QMainWindow* window() const;

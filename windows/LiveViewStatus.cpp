@@ -106,11 +106,12 @@ LiveViewStatus::~LiveViewStatus() = default;
 void LiveViewStatus::connectDisplays()
 {
     const LiveViewShared::Displays& d = m_shared.state().displays;
-    if (d.cameraTime)
-        QObject::connect(d.cameraTime, SIGNAL(doubleClicked()), this, SLOT(syncTime()), Qt::UniqueConnection);
+    // The camera time opens the camera options: a road of Camera Options.
+    m_actions.menuHandler().connectRoad(tq::kActionCameraOptions, d.cameraTime, &tq::TextElement::doubleClicked, this,
+                                        &LiveViewStatus::syncTime);
     if (d.recordingTarget)
-        QObject::connect(d.recordingTarget, SIGNAL(doubleClicked()), this, SLOT(showRecordingError()),
-                         Qt::UniqueConnection);
+        QObject::connect(d.recordingTarget, &tq::PictureElement::doubleClicked, this,
+                         &LiveViewStatus::showRecordingError, Qt::UniqueConnection);
 }
 
 bool LiveViewStatus::mainInDefaultView(const tq::NodeID& id) const

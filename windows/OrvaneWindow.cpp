@@ -171,21 +171,30 @@ bool OrvaneWindow::initWindow(bool firstTime)
 void OrvaneWindow::createShortcuts()
 {
     LiveViewLaunchers* launchers = m_families->launchers();
+    // The camera's web pages are roads of their actions (80 to 83): each
+    // key opens its page only for a user that the action's row admits.
     struct Shortcut
     {
         const char* keys;
+        EApplAction action;
         std::function<void()> run;
     };
-    const Shortcut shortcuts[] = { { "Ctrl+Shift+L", [launchers] { launchers->openBrowserLink(); } },
-                                   { "Ctrl+Shift+A", [launchers] { launchers->openBrowserAdmin(); } },
-                                   { "Ctrl+Shift+Y", [launchers] { launchers->openBrowserControl(); } },
-                                   { "Ctrl+Shift+C", [launchers] { launchers->openBrowserConfig(); } },
-                                   { "Ctrl+Shift+D", [launchers] { launchers->openHTTPDebug(); } } };
+    const Shortcut shortcuts[] = {
+        { "Ctrl+Shift+L", tq::kActionCameraWebPage, [launchers] { launchers->openBrowserLink(); } },
+        { "Ctrl+Shift+A", tq::kActionCameraAdministration, [launchers] { launchers->openBrowserAdmin(); } },
+        { "Ctrl+Shift+Y", tq::kActionCameraControlPage, [launchers] { launchers->openBrowserControl(); } },
+        { "Ctrl+Shift+C", tq::kActionCameraConfigurationPage, [launchers] { launchers->openBrowserConfig(); } },
+    };
     for (const Shortcut& shortcut : shortcuts) {
         QShortcut* key = new QShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)), this);
         key->setContext(Qt::WindowShortcut);
-        connect(key, &QShortcut::activated, launchers, shortcut.run);
+        connectRoad(shortcut.action, key, &QShortcut::activated, launchers, shortcut.run);
     }
+    // The connections window only lists the requests this program made
+    // (no secret); no action stands for it.
+    QShortcut* debug = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")), this);
+    debug->setContext(Qt::WindowShortcut);
+    connect(debug, &QShortcut::activated, launchers, &LiveViewLaunchers::openHTTPDebug);
 }
 
 // ---- Main window -----------------------------------------------------------------

@@ -210,6 +210,12 @@ constexpr EApplAction kActionSwitchNodes = 84;
 constexpr EApplAction kActionSequencer = 85;
 constexpr EApplAction kActionAddNodes = 86;
 
+// The camera's web pages.
+constexpr EApplAction kActionCameraWebPage = 80;
+constexpr EApplAction kActionCameraAdministration = 81;
+constexpr EApplAction kActionCameraControlPage = 82;
+constexpr EApplAction kActionCameraConfigurationPage = 83;
+
 // The user button and the looks it takes for the users 1 to 3 (user 0, the
 // Guest, keeps the button's own).
 constexpr EApplAction kActionUser = 89;

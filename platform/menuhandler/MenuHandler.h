@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QPair>
 #include <QPoint>
 #include <QSize>
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class QAbstractButton;
 class QAction;
@@ -30,8 +32,6 @@ class QImage;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
-struct QMetaObject;
-class QObject;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -222,6 +222,25 @@ public:
     void admitActions();
     static void admitActionsOfEveryHandler();
     bool actionRefused(EApplAction action) const;
+
+    // ---- Roads: the other ways to an action -------------------------------
+
+    // A road is any way a user has to an action's work besides the
+    // action's own entries and buttons: a double click on a display, a key
+    // sequence, an entry of a menu that is not the action's own, a camera
+    // dropped onto an image, a question that the program asks. Every road
+    // asks here whether the action's row admits the logged-on user
+    // (actionAllowed); a refused road runs nothing (logged at level 1).
+    bool admitsRoad(EApplAction action) const;
+    // Connects a sender's signal to work through the admission of the
+    // action's row: the work (a member function of the receiver without
+    // arguments, or a function object) runs only while admitsRoad(action).
+    // A menu entry (QAction) connected so is also enabled only while the
+    // row admits the user. Connecting the same signal to the same receiver
+    // again replaces the connection made before, so that it runs once.
+    template <typename Sender, typename Signal, typename Receiver, typename Work>
+    QMetaObject::Connection connectRoad(EApplAction action, Sender* sender, Signal signal, Receiver* receiver,
+                                        Work work);
 
     // Further connections of an action (same rules as connectActions).
     bool connectAction(EApplAction action, const QObject* receiver, const char* slot);
@@ -464,6 +483,9 @@ private:
     // Holds (or frees) the signals of the entries of an action's tool-button
     // menu and disables (or enables) the menu.
     void holdMenuEntries(EApplAction number, bool hold);
+    // Notes a road's sender: an entry follows the admission of the row.
+    void noteRoad(EApplAction action, QObject* sender);
+    void enableRoadEntries(EApplAction action, bool enabled);
     // setActionChecked(false) of a refused, checked action: unchecked with
     // its signals, so that what it started ends. False when not that case.
     bool switchOffRefused(EApplAction number, QAction* action, bool checked);
@@ -476,5 +498,23 @@ private:
     void activateWindowEntry(QAction* entry);
     void animationStep();
 };
+
+template <typename Sender, typename Signal, typename Receiver, typename Work>
+QMetaObject::Connection MenuHandler::connectRoad(EApplAction action, Sender* sender, Signal signal,
+                                                 Receiver* receiver, Work work)
+{
+    if (!sender || !receiver)
+        return QMetaObject::Connection();
+    QObject::disconnect(sender, signal, receiver, nullptr);
+    noteRoad(action, sender);
+    return QObject::connect(sender, signal, receiver, [this, action, receiver, work] {
+        if (!admitsRoad(action))
+            return;
+        if constexpr (std::is_member_function_pointer<Work>::value)
+            (receiver->*work)();
+        else
+            work();
+    });
+}
 
 } // namespace tq

@@ -147,6 +147,9 @@ struct MenuHandler::Data
     // The enabled state the owner last asked for a refused action: what it
     // gets once admitted.
     QMap<int, bool> enabledWhenAdmitted;
+    // Menu entries that are roads to an action (connectRoad), by action:
+    // enabled only while the action's row admits the logged-on user.
+    QMap<int, QList<QPointer<QAction>>> roadEntries;
 };
 
 } // namespace tq

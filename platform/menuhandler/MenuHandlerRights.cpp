@@ -1,5 +1,6 @@
 #include "menuhandler/MenuHandler.h"
 #include "menuhandler/MenuHandlerData.h"
+#include "LogQt.h"
 
 namespace tq {
 
@@ -44,6 +45,7 @@ bool MenuHandler::admit(EApplAction number, QAction* action)
         if (!subMenu)
             action->blockSignals(true);
         holdMenuEntries(number, true);
+        enableRoadEntries(number, false);
         return false;
     }
     const bool enabled = d->enabledWhenAdmitted.take(number);
@@ -51,8 +53,41 @@ bool MenuHandler::admit(EApplAction number, QAction* action)
     if (!subMenu)
         action->blockSignals(false);
     holdMenuEntries(number, false);
+    enableRoadEntries(number, true);
     action->setEnabled(enabled && !offersNothing(number));
     return true;
+}
+
+// ---- Roads ---------------------------------------------------------------------
+
+bool MenuHandler::admitsRoad(EApplAction action) const
+{
+    if (actionAllowed(action))
+        return true;
+    TQ_LOG(1) << L"MenuHandler - the road to action " << action << L" is refused to user " << int(authenticatedUser());
+    return false;
+}
+
+void MenuHandler::noteRoad(EApplAction action, QObject* sender)
+{
+    QAction* entry = qobject_cast<QAction*>(sender);
+    if (!entry)
+        return;
+    QList<QPointer<QAction>>& entries = d->roadEntries[action];
+    entries.removeAll(QPointer<QAction>());
+    if (!entries.contains(entry))
+        entries.append(entry);
+    entry->setEnabled(actionAllowed(action));
+}
+
+void MenuHandler::enableRoadEntries(EApplAction action, bool enabled)
+{
+    auto found = d->roadEntries.find(action);
+    if (found == d->roadEntries.end())
+        return;
+    found->removeAll(QPointer<QAction>());
+    for (const QPointer<QAction>& entry : qAsConst(*found))
+        entry->setEnabled(enabled);
 }
 
 bool MenuHandler::switchOffRefused(EApplAction number, QAction* action, bool checked)

@@ -55,14 +55,6 @@ void setIntercomMode(int mode)
         QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupHandsFree, tq::kHandsFreeMode), mode);
 }
 
-// The concierge data of the demonstration's Main Entrance.
-void copyConciergeData(const QString& camera)
-{
-    const QJsonObject data = tq::sim::SimDoorStation::of(orvanetest::demo::kEntrance)->conciergeData();
-    for (const char* part : { "addressees", "users", "profiles" })
-        tq::sim::SimDoorStation::of(camera)->setConciergePart(QLatin1String(part), data.value(QLatin1String(part)));
-}
-
 QMap<long, tq::SBellProfiles> stationProfiles(const QString& camera)
 {
     return tq::SessionConfigurator::getBellsProfiles(orvanetest::readConfigSession(camera),
@@ -117,7 +109,7 @@ void TestDoorStationActions::init()
     orvanetest::addCameraLike("cam-01", orvanetest::demo::kEntrance);
     orvanetest::addCameraLike("cam-02", orvanetest::demo::kSideDoor);
     orvanetest::addCameraLike("cam-03", orvanetest::demo::kGarden);
-    copyConciergeData(kConcierge);
+    orvanetest::copyConciergeData("cam-01");
 }
 
 void TestDoorStationActions::cleanup()
@@ -319,7 +311,9 @@ void TestDoorStationActions::bellProfileOutOfRangeIgnored()
     QVERIFY(window);
     QAction entry(QStringLiteral("forged"), nullptr);
     entry.setData(data);
-    connect(&entry, SIGNAL(triggered()), window->findChild<LiveViewDoorStation*>(), SLOT(setActiveProfile()));
+    LiveViewDoorStation* doorStation = window->findChild<LiveViewDoorStation*>();
+    QVERIFY(doorStation);
+    connect(&entry, &QAction::triggered, doorStation, [doorStation, &entry] { doorStation->setActiveProfile(&entry); });
     entry.trigger();
     orvanetest::settle();
     QVERIFY(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).isEmpty());

@@ -1,6 +1,7 @@
 #include "appsettings/ClipManager.h"
 #include "basis/ExceptionQt.h"
 #include "basis/tqmException.h"
+#include "guitools/UserManager.h"
 #include "app/TqApplication.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
@@ -130,7 +131,15 @@ void TestEventGuard::fileOpenOpensClipAndIsDelivered()
     file.close();
     Thrower receiver;
     QFileOpenEvent event(clip);
+    // Clips are the User's (Open Clip File): a Guest is handed none.
+    tq::UserManager* users = app()->users();
+    const tq::EUserID before = users->authenticatedUserID();
+    users->setUserID(tq::eGuest);
     QCoreApplication::sendEvent(&receiver, &event);
+    QVERIFY(!tq::ClipManager::recentClips().contains(qMakePair(clip, tq::ENodeType(1))));
+    users->setUserID(tq::eUser);
+    QCoreApplication::sendEvent(&receiver, &event);
+    users->setUserID(before);
     QVERIFY(log.lines().contains("[D] TqApplication::notify - open file: " + clip));
     QVERIFY(tq::ClipManager::recentClips().contains(qMakePair(clip, tq::ENodeType(1))));
     QCOMPARE(receiver.seen.last(), QEvent::FileOpen);

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "actiontable/ApplActions.h"
+#include "actiontable/ToolBarDefaults.h"
 
 #include "sim/SimCamera.h"
 #include "sim/SimEvent.h"
@@ -10,10 +11,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTranslator>
 
 // The manual's texts (resources/manual), which the build turns into the PDFs
 // that Help opens: the German and French manuals keep the English one's
@@ -242,45 +245,126 @@ void TestManuals::exampleNetworkLoads()
 void TestManuals::rightsTableFollowsTheActionTable_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("manual") << "resources/manual/manual_en.md";
-    QTest::newRow("README") << "README.md";
+    QTest::addColumn<QString>("catalog");
+    QTest::newRow("README") << "README.md" << QString();
+    QTest::newRow("manual, English") << "resources/manual/manual_en.md" << QString();
+    QTest::newRow("manual, German") << "resources/manual/manual_de.md" << ":/Translations/orvane_de.qm";
+    QTest::newRow("manual, French") << "resources/manual/manual_fr.md" << ":/Translations/orvane_fr.qm";
 }
 
-// The table of who may do what: every entry it names by an action's text
-// is that action's, and the action's least user is the row's user; each
-// user has a row that names at least one action.
-void TestManuals::rightsTableFollowsTheActionTable()
+namespace {
+
+// The table of who may do what: for each user (0 Guest .. 3 Administrator)
+// in the order of its rows, the entries of the user's row.
+QList<QPair<int, QStringList>> rightsTable(const QString& markdown, const QStringList& users)
 {
-    QFETCH(QString, path);
-    const QString text = sourceText(path);
-    QVERIFY(!text.isEmpty());
-    QMultiHash<QString, int> leastUsers;
-    for (const EApplAction number : tq::applActionNumbers()) {
-        QString name = tq::applAction(number)->text;
-        name.remove(QLatin1Char('&'));
-        leastUsers.insert(name, int(tq::applAction(number)->leastUser));
-    }
-    const QStringList users{ "Guest", "User", "Owner", "Administrator" };
-    QList<int> rows;
-    static const QRegularExpression separator(QStringLiteral(",\\s+|\\s+\\(|\\)|:\\s+"));
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
+    QList<QPair<int, QStringList>> rows;
+    for (const QString& line : markdown.split(QLatin1Char('\n'))) {
         const QStringList cells = line.split(QLatin1Char('|'));
         if (cells.size() != 4 || !users.contains(cells.at(1).trimmed()))
             continue;
-        const int user = users.indexOf(cells.at(1).trimmed());
-        int named = 0;
-        for (QString entry : cells.at(2).split(separator, Qt::SkipEmptyParts)) {
-            entry = entry.trimmed();
-            if (!leastUsers.contains(entry))
-                continue;
-            ++named;
-            QVERIFY2(leastUsers.values(entry).contains(user),
-                     qPrintable(QStringLiteral("%1 is not for the %2").arg(entry, users.at(user))));
-        }
-        QVERIFY2(named > 0, qPrintable(line));
-        rows.append(user);
+        QStringList entries;
+        for (const QString& entry : cells.at(2).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            entries.append(entry.trimmed());
+        rows.append(qMakePair(int(users.indexOf(cells.at(1).trimmed())), entries));
     }
-    QCOMPARE(rows, (QList<int>{ 0, 1, 2, 3 }));
+    return rows;
+}
+
+// The actions by the text that their menu entries and buttons show.
+QMultiHash<QString, EApplAction> actionsByText(bool translated)
+{
+    QMultiHash<QString, EApplAction> actions;
+    for (const EApplAction number : tq::applActionNumbers()) {
+        QString text = translated ? tq::applActionText(number) : QString::fromUtf8(tq::applAction(number)->text);
+        text.remove(QLatin1Char('&'));
+        actions.insert(text, number);
+    }
+    return actions;
+}
+
+QString userName(int user)
+{
+    static const char* const names[] = { "Guest", "User", "Owner", "Administrator" };
+    return QString::fromLatin1(names[user]);
+}
+
+} // namespace
+
+// The table of who may do what, in the README and in the manual of each
+// language: one row per user, in order, that names actions only, each by
+// the text its menu entry or button shows in the document's language; every
+// action of that text has the row's user as its least user, and a bar that
+// a named action opens holds no action for a user before the row. Every
+// document names the actions that the English manual names.
+void TestManuals::rightsTableFollowsTheActionTable()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, catalog);
+    QTranslator translator;
+    if (!catalog.isEmpty()) {
+        QVERIFY(translator.load(catalog));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QStringList users;
+    for (int user = 0; user <= int(tq::eAdministrator); ++user)
+        users.append(QCoreApplication::translate("QObject", qPrintable(userName(user))));
+    const QString text = sourceText(path);
+    QVERIFY(!text.isEmpty());
+    const QList<QPair<int, QStringList>> rows = rightsTable(text, users);
+    const QMultiHash<QString, EApplAction> actions = actionsByText(!catalog.isEmpty());
+
+    QList<int> order;
+    QMap<int, QSet<EApplAction>> named;
+    for (const auto& row : rows) {
+        const int user = row.first;
+        order.append(user);
+        QVERIFY2(!row.second.isEmpty(), qPrintable(users.at(user)));
+        for (const QString& entry : row.second) {
+            QVERIFY2(actions.contains(entry), qPrintable(QStringLiteral("\"%1\" is no action's text").arg(entry)));
+            for (const EApplAction number : actions.values(entry)) {
+                const int least = int(tq::applAction(number)->leastUser);
+                QVERIFY2(least == user, qPrintable(QStringLiteral("%1 (action %2) is the %3's, not the %4's")
+                                                       .arg(entry)
+                                                       .arg(number)
+                                                       .arg(userName(least), userName(user))));
+                named[user].insert(number);
+            }
+        }
+    }
+    QCOMPARE(order, (QList<int>{ 0, 1, 2, 3 }));
+
+    // What a named action opens: its tool-bar context's bar.
+    for (int context = 1; context < tq::kToolBarContexts; ++context) {
+        const EApplAction opener = tq::sToolBarContextActions[context];
+        for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
+            if (!it.value().contains(opener))
+                continue;
+            for (const EApplAction action : tq::sEasyToolBars[context].actions) {
+                const tq::SApplAction* row = tq::applAction(action);
+                if (!row || action == tq::kApplActionSeparator || action == tq::kApplActionSpace)
+                    continue;
+                QVERIFY2(int(row->leastUser) >= it.key(),
+                         qPrintable(QStringLiteral("action %1 on the bar of action %2 is the %3's")
+                                        .arg(action)
+                                        .arg(opener)
+                                        .arg(userName(int(row->leastUser)))));
+            }
+        }
+    }
+
+    // The same actions as the English manual names.
+    QMap<int, QSet<EApplAction>> english;
+    const QMultiHash<QString, EApplAction> englishActions = actionsByText(false);
+    const QStringList englishUsers{ userName(0), userName(1), userName(2), userName(3) };
+    for (const auto& row : rightsTable(manualText(QStringLiteral("en")), englishUsers)) {
+        for (const QString& entry : row.second) {
+            for (const EApplAction number : englishActions.values(entry))
+                english[row.first].insert(number);
+        }
+    }
+    QCOMPARE(named, english);
 }
 
 ORVANE_TEST_MAIN(TestManuals)

@@ -284,7 +284,8 @@ void TestMenuHandler::allowedByTheLoggedOnUser_data()
     QTest::addColumn<int>("user");
     QTest::addColumn<QList<int>>("allowed");
     QTest::addColumn<QList<int>>("refused");
-    QTest::newRow("guest") << 0 << QList<int>{ 39, 88, 117 } << QList<int>{ 47, 79, 90, 121, 233, 234, 235 };
+    QTest::newRow("guest") << 0 << QList<int>{ 80, 85, 88 }
+                           << QList<int>{ 39, 47, 79, 90, 110, 114, 117, 120, 121, 233, 234, 235 };
     QTest::newRow("user") << 1 << QList<int>{ 90, 118, 233, 235 } << QList<int>{ 47, 79, 92, 121, 234 };
     QTest::newRow("owner") << 2 << QList<int>{ 47, 79, 92, 234 } << QList<int>{ 121 };
     QTest::newRow("administrator") << 3 << QList<int>{ 47, 79, 121, 233, 234, 235 } << QList<int>{};
@@ -319,7 +320,7 @@ void TestMenuHandler::withoutUserManagerOnlyGuestActionsAreAllowed()
     // The user managers of the cases before are gone: nobody is logged on.
     Window window;
     QCOMPARE(window.authenticatedUser(), tq::eGuest);
-    QVERIFY(window.actionAllowed(tq::kActionCameras));
+    QVERIFY(window.actionAllowed(tq::kActionSequencer));
     QVERIFY(!window.actionAllowed(tq::kActionPreferences));
     // A handler without a user manager (a layout window) asks the one that
     // the first handler got (the application's).

@@ -2,6 +2,7 @@
 
 #include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
+#include "core/OrvaneUsers.h"
 #include "menuhandler/MenuHandler.h"
 #include "nodewidgets/NodeWidget.h"
 #include "clipplayer/PlayerAggregate.h"
@@ -9,6 +10,7 @@
 #include "eventstore/EventDB.h"
 #include "sim/SimStreamSource.h"
 #include "support/SimFixture.h"
+#include "support/WindowsUser.h"
 
 #include <QAction>
 #include <QDir>
@@ -75,6 +77,8 @@ private:
     // seconds after kStart, raised by the triggers.
     tq::EventDB* storeEvents(const QList<QPair<int, const char*>>& events);
 
+    // The window's user: the Administrator, who may use the player.
+    OrvaneUsers m_users;
     std::unique_ptr<Window> m_window;
     NodeWidget* m_element = nullptr;
     PlayerAggregate* m_player = nullptr;
@@ -84,6 +88,7 @@ void TestPlayerAggregate::init()
 {
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
+    orvanetest::logOnForWindows(m_users);
     m_window = std::make_unique<Window>();
     m_element = new NodeWidget(m_window.get());
     m_element->setService(orvanetest::demo::kGarden, NodeWidget::eViewPlayer);

@@ -6,11 +6,13 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimDispatcher.h"
+#include "sim/SimDoorStation.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QSet>
 #include <QSize>
 
@@ -88,6 +90,14 @@ void addCameraLike(const char* id, const char* demoId)
     QString error;
     if (!network->addCamera(copy, &error))
         qFatal("cannot add the camera %s: %s", id, qPrintable(error));
+}
+
+void copyConciergeData(const char* id)
+{
+    const QJsonObject data = tq::sim::SimDoorStation::of(QString::fromLatin1(demo::kEntrance))->conciergeData();
+    for (const char* part : { "addressees", "users", "profiles" })
+        tq::sim::SimDoorStation::of(QString::fromLatin1(id))
+            ->setConciergePart(QLatin1String(part), data.value(QLatin1String(part)));
 }
 
 void addCamerasToDeviceStore()

@@ -42,6 +42,11 @@ void addSmallCamera(const char* id);
 // camera of a kind for tests that need two or three of them.
 void addCameraLike(const char* id, const char* demoId);
 
+// Gives a copy of the demonstration Main Entrance (addCameraLike) its
+// concierge data: the addressees Reception and Apartment 2, Reception with
+// the bell profiles Day (active) and Night, the users.
+void copyConciergeData(const char* id);
+
 // Adds every camera of the simulated network to the device store by its
 // address, port, SSL and name, as a search would (no login).
 void addCamerasToDeviceStore();

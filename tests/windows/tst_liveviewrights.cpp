@@ -10,15 +10,26 @@
 #include "guitools/UserManager.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
+#include "control/LiveViewShared.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/Node.h"
+#include "devicestore/NodeDB.h"
+#include "layoutengine/PictureElement.h"
+#include "layoutengine/TextElement.h"
+#include "os/DesktopLauncher.h"
+#include "support/FakeDesktopLauncher.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
+#include "windows/LiveViewAlarms.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QToolButton>
 
 using orvanetest::LiveWindowFixture;
 using orvanetest::ModalAnswerer;
@@ -29,6 +40,55 @@ namespace {
 const char kCamera[] = "cam-01";
 // The operation mode's entry that switches the camera off.
 constexpr EControlMode kModeOff = 2;
+// Beside it, for the roads: a door station that rings.
+const char kSecond[] = "cam-02";
+
+// The roads to actions besides their own entries and buttons, and two
+// tool buttons.
+enum Road {
+    eCaption,           // double click on the Default View's caption: renaming
+    eCameraTime,        // double click on the camera time: the camera options
+    eBandwidth,         // double click on the bandwidth indicator: the camera inspector
+    eControlMode,       // double click on the control-mode indicator: the camera inspector
+    eAdministrationKey, // Ctrl+Shift+A: the camera's administration page
+    eConfigurationKey,  // Ctrl+Shift+C: the camera's configuration page
+    eWebPageKey,        // Ctrl+Shift+L: the camera's web page
+    eBellProfiles,      // an entry of the Bell Profiles menu
+    eMailbox,           // the same entry in the Mailbox menu
+    eMailboxMini,       // and in the Mini Viewer's Mailbox menu
+    eCameraPTZ,         // the Camera PTZ button, on and off
+    eDoorOpener,        // the Door Opener button
+    eRing               // a ring of another door station: the "Accept Call" question
+};
+
+// What reached the simulated cameras that changes them.
+QStringList writes()
+{
+    static const QStringList kWrites = { "commitNode", "conciergeCommit", "patch",      "reboot",
+                                         "flash",      "restore",         "syncTime",   "privacy",
+                                         "recordingCommit", "soundUpload", "soundDelete", "soundListCommit",
+                                         "acknowledge", "door",            "light",      "micro" };
+    QStringList found;
+    for (const SimJournal::Entry& entry : SimJournal::instance().entries()) {
+        if (kWrites.contains(entry.operation))
+            found.append(QStringLiteral("%1 %2 %3").arg(entry.operation, entry.camera, entry.detail));
+    }
+    return found;
+}
+
+// The entry Night of the addressee Reception in a bell-profile menu.
+QAction* nightEntry(const QMenu* menu)
+{
+    for (const QAction* addressee : menu ? menu->actions() : QList<QAction*>()) {
+        if (!addressee->menu() || addressee->text() != QLatin1String("Reception"))
+            continue;
+        for (QAction* profile : addressee->menu()->actions()) {
+            if (profile->text() == QLatin1String("Night"))
+                return profile;
+        }
+    }
+    return nullptr;
+}
 
 // The camera's arming as the camera holds it now.
 QString armingOnCamera()
@@ -54,9 +114,17 @@ private slots:
     void refusedUntilTheOwnerLogsOn();
     void enabledFollowsTheLeastUser_data();
     void enabledFollowsTheLeastUser();
+    void roadsFollowTheirRows_data();
+    void roadsFollowTheirRows();
 
 private:
     OrvaneWindow* window();
+    // A concierge door station (its bell profiles read) as the main camera,
+    // and a door station beside it.
+    OrvaneWindow* stationWindow();
+    // Takes the road as the user would; true when it reached its work (a
+    // dialog, a page, a write), false when nothing happened at all.
+    bool takeRoad(OrvaneWindow* window, Road road, bool admitted, tq::FakeDesktopLauncher& desktop);
     // File > Log On... with the user chosen in the logon dialog.
     void logOn(tq::EUserID user);
     // Actions 40 and 97 and the operation mode's entry "off" triggered as
@@ -101,6 +169,34 @@ OrvaneWindow* TestLiveViewRights::window()
         return nullptr;
     orvanetest::settle();
     SimJournal::instance().clear();
+    return window;
+}
+
+OrvaneWindow* TestLiveViewRights::stationWindow()
+{
+    m_fixture.deleteWindow();
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addCameraLike(kCamera, orvanetest::demo::kEntrance);
+    orvanetest::copyConciergeData(kCamera);
+    orvanetest::addCameraLike(kSecond, orvanetest::demo::kSideDoor);
+    // The station's web pages have an address to open.
+    const auto station = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(kCamera));
+    if (!station)
+        return nullptr;
+    station->setHostAddress(QStringLiteral("192.168.0.25"));
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { kCamera, kSecond });
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { kCamera, kSecond });
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
+        return nullptr;
+    const auto ready = [window] {
+        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets)
+               && nightEntry(window->toolButtonMenu(tq::kActionBellProfiles));
+    };
+    if (!QTest::qWaitFor(ready, 10000))
+        return nullptr;
+    orvanetest::settle();
     return window;
 }
 
@@ -238,6 +334,169 @@ void TestLiveViewRights::enabledFollowsTheLeastUser()
     QCOMPARE(refused > 0, user < int(tq::eAdministrator));
     orvanetest::settle();
     QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList());
+}
+
+void TestLiveViewRights::roadsFollowTheirRows_data()
+{
+    QTest::addColumn<int>("road");
+    // The least user whom the road takes to its work: that of its action's
+    // row (renaming and the time page are Camera Options' work).
+    QTest::addColumn<int>("least");
+    QTest::newRow("caption: rename") << int(eCaption) << int(tq::eOwner);
+    QTest::newRow("camera time: camera options") << int(eCameraTime) << int(tq::eOwner);
+    QTest::newRow("bandwidth: camera inspector") << int(eBandwidth) << int(tq::eOwner);
+    QTest::newRow("control mode: camera inspector") << int(eControlMode) << int(tq::eOwner);
+    QTest::newRow("Ctrl+Shift+A: administration page") << int(eAdministrationKey) << int(tq::eOwner);
+    QTest::newRow("Ctrl+Shift+C: configuration page") << int(eConfigurationKey) << int(tq::eOwner);
+    QTest::newRow("Ctrl+Shift+L: web page") << int(eWebPageKey) << int(tq::eGuest);
+    QTest::newRow("Bell Profiles entry") << int(eBellProfiles) << int(tq::eOwner);
+    QTest::newRow("Mailbox entry") << int(eMailbox) << int(tq::eOwner);
+    QTest::newRow("Mini Viewer's Mailbox entry") << int(eMailboxMini) << int(tq::eOwner);
+    QTest::newRow("Camera PTZ button") << int(eCameraPTZ) << int(tq::eUser);
+    QTest::newRow("Door Opener button") << int(eDoorOpener) << int(tq::eUser);
+    QTest::newRow("ring: Accept Call") << int(eRing) << int(tq::eUser);
+}
+
+// Every road to an action, taken as the user would by the Guest, the User
+// and the Owner: below the least user of the action's row nothing opens
+// and nothing is written to a camera or door station; from it on the road
+// reaches its work (the Owner's bell profile is written).
+void TestLiveViewRights::roadsFollowTheirRows()
+{
+    QFETCH(int, road);
+    QFETCH(int, least);
+    const auto restore = qScopeGuard([] { tq::DesktopLauncher::setInstance(nullptr); });
+    for (const tq::EUserID user : { tq::eGuest, tq::eUser, tq::eOwner }) {
+        const QString who = QStringLiteral("user %1").arg(int(user));
+        tq::FakeDesktopLauncher desktop;
+        tq::DesktopLauncher::setInstance(&desktop);
+        OrvaneWindow* w = stationWindow();
+        QVERIFY(w);
+        logOn(user);
+        QTRY_VERIFY(nightEntry(w->toolButtonMenu(tq::kActionBellProfiles)));
+        orvanetest::settle();
+        SimJournal::instance().clear();
+        const QString name = tq::NodeDB::getDB()->node(kCamera)->name();
+        const bool admitted = int(user) >= least;
+        const bool reached = takeRoad(w, Road(road), admitted, desktop);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(reached == admitted, qPrintable(who));
+        if (!admitted) {
+            QVERIFY2(writes().isEmpty(), qPrintable(who + ": " + writes().join(", ")));
+            QVERIFY2(desktop.urls().isEmpty(), qPrintable(who));
+            QCOMPARE(tq::NodeDB::getDB()->node(kCamera)->name(), name);
+        }
+    }
+}
+
+bool TestLiveViewRights::takeRoad(OrvaneWindow* w, Road road, bool admitted, tq::FakeDesktopLauncher& desktop)
+{
+    const LiveViewShared::Displays& displays = w->state().displays;
+    ModalAnswerer answerer;
+    const auto dialogShown = [&answerer](const QString& title) {
+        if (!answerer.waitDone())
+            return false;
+        return answerer.answered().size() == 1 && answerer.answered().first().startsWith(title);
+    };
+    const auto nothingShown = [&answerer] {
+        orvanetest::settle();
+        return answerer.unexpected().isEmpty() && answerer.answered().isEmpty();
+    };
+    const auto key = [w](Qt::Key key) {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            return false;
+        QTest::keyClick(w, key, Qt::ControlModifier | Qt::ShiftModifier);
+        orvanetest::settle();
+        return true;
+    };
+    const auto pageOpened = [&desktop](const QString& path) {
+        return desktop.urls().size() == 1 && desktop.urls().first().path() == path;
+    };
+    const auto profileChosen = [w](const QMenu* menu) {
+        QAction* night = nightEntry(menu);
+        if (!night)
+            return false;
+        // The entry is there to be seen, greyed out for a user who may not
+        // choose it; it runs nothing then, even when triggered.
+        const bool enabled = night->isEnabled();
+        night->trigger();
+        orvanetest::settle();
+        const bool written =
+            QTest::qWaitFor([] { return !SimJournal::instance().details("conciergeCommit", kCamera).isEmpty(); },
+                            enabled ? 5000 : 0);
+        return enabled && written;
+    };
+
+    switch (road) {
+    case eCaption:
+        if (admitted)
+            answerer.reject("Camera name");
+        QTest::mouseDClick(displays.captions[LiveViewShared::eDefaultView], Qt::LeftButton);
+        return admitted ? dialogShown("Camera name") : !nothingShown();
+    case eCameraTime:
+        if (admitted)
+            answerer.reject();
+        QTest::mouseDClick(displays.cameraTime, Qt::LeftButton);
+        return admitted ? dialogShown("Camera Options") : !nothingShown();
+    case eBandwidth:
+    case eControlMode:
+        if (admitted)
+            answerer.reject();
+        QTest::mouseDClick(road == eBandwidth ? displays.bandwidth : displays.controlMode, Qt::LeftButton);
+        return admitted ? dialogShown(QString()) : !nothingShown();
+    case eAdministrationKey:
+        return key(Qt::Key_A) && pageOpened("/admin/");
+    case eConfigurationKey:
+        return key(Qt::Key_C) && pageOpened("/admin/v7cam.conf");
+    case eWebPageKey:
+        return key(Qt::Key_L) && pageOpened(QString());
+    case eBellProfiles:
+        return profileChosen(w->toolButtonMenu(tq::kActionBellProfiles));
+    case eMailbox:
+        return profileChosen(w->toolButtonMenu(tq::kActionMailbox));
+    case eMailboxMini:
+        return profileChosen(w->toolButtonMenu(tq::kActionMailboxMini));
+    case eCameraPTZ: {
+        QToolButton* button = w->toolButtonForAction(tq::kActionCameraPTZ);
+        if (!button)
+            return false;
+        if (admitted && !QTest::qWaitFor([button] { return button->isEnabled(); }, 5000))
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
+        orvanetest::settle();
+        return QTest::qWaitFor([] { return !SimJournal::instance().details("commitNode", kCamera).isEmpty(); },
+                               admitted ? 5000 : 0);
+    }
+    case eDoorOpener: {
+        QToolButton* button = w->toolButtonForAction(tq::kActionDoorOpener);
+        if (!button)
+            return false;
+        if (admitted) {
+            if (!QTest::qWaitFor([button] { return button->isEnabled(); }, 5000))
+                return false;
+            answerer.pressButton(QMessageBox::Yes, "Open Door");
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!admitted)
+            return !nothingShown() || !SimJournal::instance().details("door", kCamera).isEmpty();
+        return dialogShown("Open Door")
+               && QTest::qWaitFor([] { return !SimJournal::instance().details("door", kCamera).isEmpty(); }, 5000);
+    }
+    case eRing: {
+        if (admitted)
+            answerer.pressButton(QMessageBox::No, "Accept Call");
+        w->findChild<LiveViewAlarms*>()->nodeAlarm(kSecond, tq::eAlarmTypeRing);
+        if (!admitted)
+            return !nothingShown();
+        return dialogShown("Accept Call")
+               && QTest::qWaitFor([] { return !SimJournal::instance().details("acknowledge", kSecond).isEmpty(); },
+                                  5000);
+    }
+    }
+    return false;
 }
 
 ORVANE_TEST_MAIN(TestLiveViewRights)
