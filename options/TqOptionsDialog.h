@@ -270,6 +270,7 @@ private:
     // --- Dirty flags (TqOptionsDialogDirtyFlags.cpp)
     void connectDirtySignals();
     void blockEditorSignals(bool block);
+    void followSipSwitch();
     void emitDirty();
 
     // --- Option template (TqOptionsDialogTemplate.cpp)

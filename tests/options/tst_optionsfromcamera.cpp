@@ -763,6 +763,9 @@ void TestOptionsFromCamera::passwordsMaskedWhileTyped()
         QTest::keyClick(targets, Qt::Key_Home);
         QCOMPARE(targets->currentText(), QStringLiteral("NFS File Server"));
     }
+    // The accounts are editable with SIP telephony on.
+    if (page == TqOptionsDialog::VoipPage && !editor<QCheckBox>("voipOffCheckBox")->isChecked())
+        clickSipSwitch();
     auto* field = editor<QLineEdit>(qPrintable(name));
     QVERIFY(field);
     QVERIFY(field->isVisible());
@@ -1046,12 +1049,16 @@ void TestOptionsFromCamera::sipAccountEditKeepsTheOthers()
     QCOMPARE(m_dialog->node(), QString::fromLatin1(kEntrance));
     showPage(TqOptionsDialog::VoipPage);
     QCOMPARE(voipPage(), QStringLiteral("off reception@sip.example.com/reception entrance@sip.example.com/entrance"));
+    // The accounts are greyed out while SIP telephony is off.
+    QVERIFY(!editor<QTabWidget>("sipTabWidget")->isEnabled());
+    clickSipSwitch();
+    QVERIFY(editor<QTabWidget>("sipTabWidget")->isEnabled());
     editSipId(1, QStringLiteral("entrance-2"));
     apply();
     QCOMPARE(sipAccounts(session(kEntrance)), (QStringList{ "0 reception reception", "1 entrance entrance-2" }));
     QCOMPARE(voipPageReopened(kEntrance, cameras),
-             QStringLiteral("off reception@sip.example.com/reception entrance@sip.example.com/entrance-2"));
-    QCOMPARE(valueOf(*readAfresh(kEntrance), 0xA000), QStringLiteral("false"));
+             QStringLiteral("on reception@sip.example.com/reception entrance@sip.example.com/entrance-2"));
+    QCOMPARE(valueOf(*readAfresh(kEntrance), 0xA000), QStringLiteral("true"));
 }
 
 // What the user makes of "Activate SIP telephony" is written and read back;
@@ -1088,6 +1095,7 @@ void TestOptionsFromCamera::sipTelephonySwitchReadBack()
         clickSipSwitch();
     apply();
     QCOMPARE(voipPageReopened(kEntrance, cameras), page);
+    QCOMPARE(editor<QTabWidget>("sipTabWidget")->isEnabled(), page.startsWith(QLatin1String("on")));
     QCOMPARE(valueOf(*readAfresh(kEntrance), 0xA000),
              page.startsWith(QLatin1String("on")) ? QStringLiteral("true") : QStringLiteral("false"));
 }
@@ -1100,7 +1108,7 @@ void TestOptionsFromCamera::applyToAllKeepsOtherCamerasAccounts_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("page"); // Main Entrance's, opened again
     const QString both = QStringLiteral("reception@sip.example.com/reception entrance@sip.example.com/");
-    QTest::newRow("an account edited") << "account" << "off " + both + "entrance-2";
+    QTest::newRow("an account edited") << "account" << "on " + both + "entrance-2";
     QTest::newRow("switched on") << "on" << "on " + both + "entrance";
     QTest::newRow("switched off") << "off" << "off New Account/";
 }
@@ -1123,10 +1131,10 @@ void TestOptionsFromCamera::applyToAllKeepsOtherCamerasAccounts()
     QTest::mouseClick(editor<QCheckBox>("toAllCheckBox"), Qt::LeftButton, {}, QPoint(6, 6));
     QVERIFY(editor<QCheckBox>("toAllCheckBox")->isChecked());
     showPage(TqOptionsDialog::VoipPage);
+    // The accounts are edited with SIP telephony on.
+    clickSipSwitch();
     if (edit == QLatin1String("account"))
         editSipId(1, QStringLiteral("entrance-2"));
-    else
-        clickSipSwitch();
     apply();
     const QString on = page.startsWith(QLatin1String("on")) ? QStringLiteral("true") : QStringLiteral("false");
     const QStringList sideDoor{ "0 sidedoor sidedoor" };
