@@ -6,6 +6,7 @@
 #include "VersionNumber.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
+#include "support/FilesAtRest.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/WireGuard.h"
@@ -437,9 +438,7 @@ void TestBasis::settingsFilesAreTheOwnersAlone()
     }
     const QFileInfo saved(path);
     QVERIFY(saved.exists() && saved.size() > 0);
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    QCOMPARE(saved.permissions() & others, QFileDevice::Permissions());
+    QCOMPARE(saved.permissions() & orvanetest::filesatrest::kNotOwner, QFileDevice::Permissions());
     QVERIFY(saved.permissions() & QFileDevice::ReadOwner);
     QVERIFY(saved.permissions() & QFileDevice::WriteOwner);
     if (existedReadable)

@@ -10,6 +10,7 @@
 #include "sim/SimNetwork.h"
 #include "sim/SimPropertyJson.h"
 #include "sim/SimPropertySets.h"
+#include "support/FilesAtRest.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 
@@ -30,8 +31,6 @@ using tq::sim::SimNetwork;
 
 namespace {
 
-const QFileDevice::Permissions kOthersOrGroup = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 QString demoStateFile()
 {
@@ -445,7 +444,7 @@ void TestCameraState::damagedFileIsRefused()
     // Sealed and the user's alone: a password an older file held in the
     // clear is not kept so beside it.
     QFile aside(demoStateFile() + QStringLiteral(".damaged"));
-    QCOMPARE(aside.permissions() & kOthersOrGroup, QFileDevice::Permissions());
+    QCOMPARE(aside.permissions() & orvanetest::filesatrest::kNotOwner, QFileDevice::Permissions());
     QVERIFY(aside.open(QIODevice::ReadOnly));
     const QByteArray kept = aside.readAll();
     QVERIFY(!kept.contains("\"password\""));
@@ -918,7 +917,7 @@ void TestCameraState::sipPasswordsAreTheSameAtEveryStart()
         QVERIFY(!demoStateText().contains(password.toUtf8()));
     QFile secret(tq::sim::SimFactorySecret::filePath());
     QVERIFY(secret.open(QIODevice::ReadOnly));
-    QCOMPARE(secret.permissions() & kOthersOrGroup, QFileDevice::Permissions());
+    QCOMPARE(secret.permissions() & orvanetest::filesatrest::kNotOwner, QFileDevice::Permissions());
     secret.close();
 
     // The installation's secret is what holds them: another one, other

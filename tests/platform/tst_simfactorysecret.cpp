@@ -3,6 +3,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimFactorySecret.h"
+#include "support/FilesAtRest.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 
@@ -15,8 +16,6 @@ using tq::sim::SimFactorySecret;
 
 namespace {
 
-const QFileDevice::Permissions kOthersOrGroup = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 // A factory password of the demonstration side door, derived from the
 // secret.
@@ -87,7 +86,7 @@ void TestSimFactorySecret::linkInItsPlaceIsReplacedNotFollowed()
     const QFileInfo written(path);
     QVERIFY(!written.isSymLink());
     QVERIFY(written.isFile());
-    QCOMPARE(written.permissions() & kOthersOrGroup, QFileDevice::Permissions());
+    QCOMPARE(written.permissions() & orvanetest::filesatrest::kNotOwner, QFileDevice::Permissions());
     // Kept there: the same password at the next use.
     QCOMPARE(sipPassword(), password);
 }

@@ -70,12 +70,10 @@ QStringList holding(const QString& folder, const QString& secret)
 
 QStringList notPrivate(const QString& folder)
 {
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QStringList found;
     for (const QString& path : filesBelow(folder)) {
         const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
-        if (permissions & others)
+        if (permissions & kNotOwner)
             found.append(path + QStringLiteral(" ") + QString::number(int(permissions & 0x0FFF), 16)); // 0x644 reads as 644
     }
     return found;

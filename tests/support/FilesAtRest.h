@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,10 @@ namespace orvanetest {
 // What the program and the simulated cameras leave on disk, as a thief of
 // the user's files would look at it.
 namespace filesatrest {
+
+// The permissions that let the group or others at a file.
+inline constexpr QFileDevice::Permissions kNotOwner = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 // The files below the folder (its whole tree) that hold the secret in any
 // form a reader could undo without a key: as typed, UTF-16 (both byte
