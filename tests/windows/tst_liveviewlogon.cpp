@@ -17,6 +17,8 @@
 #include "deviceproperties/TimeTable.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
+#include "sim/SimCamera.h"
+#include "sim/SimNetwork.h"
 #include "support/FakeCameraAudio.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
@@ -48,6 +50,7 @@ enum Item {
     ePlanner,     // the Alarm Planner of Event Settings (92), a range drawn and not applied
     eObscured,    // Obscured Areas (189) armed on the Format bar
     eCustomSize,  // Custom Size (187), a rectangle drawn and not committed
+    ePanorama,    // Panorama Installation (194): the camera in its configuration mode
     eCall,        // a call answered at a door station (Pick Up, 103): microphone and listening on
     eExplorer     // the explorer of the recorded events (Recordings..., 24)
 };
@@ -187,9 +190,16 @@ OrvaneWindow* TestLiveViewLogon::windowFor(Item item)
     m_fixture.reset();
     // A door station for the call (a second one to switch to), a plain
     // camera for the rest.
-    const char* demo = item == eCall ? orvanetest::demo::kSideDoor : orvanetest::demo::kGarden;
+    const char* demo = item == eCall ? orvanetest::demo::kSideDoor
+                       : item == ePanorama ? orvanetest::demo::kParking
+                                           : orvanetest::demo::kGarden;
     orvanetest::addCameraLike(kCamera, demo);
     orvanetest::addCameraLike(kSecond, demo);
+    if (item == ePanorama) {
+        // A dual-lens panorama on a wall.
+        const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(kCamera);
+        camera->mounting = QVector<int>(camera->lensCount, tq::sim::SimCamera::eMountingWall);
+    }
     if (item == eCustomSize) {
         auto* sizes = dynamic_cast<tq::StringOptionsProperty*>(
             cameraProperties()->property(CameraPropertyIds::kImageSize, 0));
@@ -235,6 +245,8 @@ bool TestLiveViewLogon::isOpen(OrvaneWindow* w, Item item) const
         return w->actionChecked(tq::kActionObscuredAreas);
     case eCustomSize:
         return w->actionChecked(tq::kActionCustomSize);
+    case ePanorama:
+        return w->actionChecked(tq::kActionPanoramaInstallation) || w->views().mainNodePanoConfigActive();
     case eCall:
         return w->actionChecked(tq::kActionPickUp) || m_audio->isOpen(kCamera, CameraAudio::eInput)
                || m_audio->isOpen(kCamera, CameraAudio::eOutput);
@@ -301,6 +313,13 @@ bool TestLiveViewLogon::open(OrvaneWindow* w, Item item)
         QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
         return !control->shape().isEmpty() && optionOnCamera(CameraPropertyIds::kImageSize) == "640x480";
     }
+    case ePanorama:
+        w->getAction(tq::kActionFormat)->trigger();
+        if (!QTest::qWaitFor([w] { return w->actionEnabled(tq::kActionPanoramaInstallation); }, 5000))
+            return false;
+        w->getAction(tq::kActionPanoramaInstallation)->trigger();
+        return QTest::qWaitFor([w] { return w->views().mainNodePanoConfigActive(); }, 10000)
+               && w->actionChecked(tq::kActionPanoramaInstallation);
     case eCall:
         if (!QTest::qWaitFor([w] { return w->actionEnabled(tq::kActionPickUp); }, 5000))
             return false;
@@ -341,6 +360,11 @@ void TestLiveViewLogon::tryThrough(OrvaneWindow* w, Item item)
         QVERIFY(w->onScreenDisplay()->rect_controls(w).isEmpty());
         break;
     }
+    case ePanorama:
+        choose(w, tq::kActionPanoramaInstallation);
+        QVERIFY(!w->actionChecked(tq::kActionPanoramaInstallation));
+        QVERIFY(!w->views().mainNodePanoConfigActive());
+        break;
     case eCall:
         // The next main camera is not listened to, and the call's buttons
         // open nothing.
@@ -372,6 +396,7 @@ void TestLiveViewLogon::whatTheRowRefusesEnds_data()
     QTest::newRow("obscured areas, to User") << int(eObscured) << int(tq::eAdministrator) << int(tq::eUser);
     QTest::newRow("obscured areas, to Guest") << int(eObscured) << int(tq::eOwner) << int(tq::eGuest);
     QTest::newRow("custom size, to Guest") << int(eCustomSize) << int(tq::eUser) << int(tq::eGuest);
+    QTest::newRow("panorama installation, to User") << int(ePanorama) << int(tq::eAdministrator) << int(tq::eUser);
     QTest::newRow("answered call, to Guest") << int(eCall) << int(tq::eUser) << int(tq::eGuest);
     QTest::newRow("explorer, to Guest") << int(eExplorer) << int(tq::eUser) << int(tq::eGuest);
 }
@@ -396,6 +421,8 @@ void TestLiveViewLogon::whatTheRowRefusesEnds()
 
     logOn(tq::EUserID(lower));
     QTRY_VERIFY(!isOpen(w, Item(item)));
+    // Nothing the higher user set up is stored into the camera at the logon.
+    QCOMPARE(SimJournal::instance().details("flash", kCamera), QStringList());
     // Nothing left unapplied reached the camera at the logon: the plan is
     // not written, the drawing not committed (the camera only goes back to
     // the size it had before its editor opened).
