@@ -792,6 +792,11 @@ void TqApplication::showNodesWidget()
     connect(m_camerasWindow.data(), SIGNAL(removeNodes(tq::NodeIDList)), this, SLOT(removeNodes(tq::NodeIDList)));
     connect(m_camerasWindow.data(), SIGNAL(showConfigDialog(tq::NodeIDList)), this,
             SLOT(showConfigDialog(tq::NodeIDList)));
+    // Closed, as by its close box, when a user logs on whom the row of
+    // Cameras... does not admit; an edit dialog it opens is modal and
+    // holds the logon off while it is open.
+    tq::NodeListWidget* cameras = m_camerasWindow.data();
+    tieToRow(tq::kActionCameras, cameras, [cameras] { cameras->reject(); });
 }
 
 void TqApplication::nodesWidgetDone()
@@ -962,6 +967,7 @@ void TqApplication::showEventDBBrowser()
 {
     auto* browser = new tqgui::EventDBBrowser(nullptr, Qt::WindowFlags());
     browser->setAttribute(Qt::WA_DeleteOnClose);
+    tieToRow(tq::kActionEventDatabase, browser, [browser] { browser->close(); });
     TqWindowPlacement::show(browser);
     browser->openDatabase(tq::EventDB::instance(0, QString()));
 }
@@ -984,6 +990,8 @@ void TqApplication::showConfigDialog()
     m_configDialog = new TqConfigDialog(m_usedNodesView, QApplication::activeWindow());
     m_configDialog->show();
     connect(m_configDialog.data(), SIGNAL(finished(int)), this, SLOT(configDialogDone()), Qt::QueuedConnection);
+    TqConfigDialog* dialog = m_configDialog.data();
+    tieToRow(tq::kActionConfigurationCenter, dialog, [dialog] { dialog->reject(); });
 }
 
 void TqApplication::showConfigDialog(const tq::NodeIDList& ids)
@@ -1024,6 +1032,12 @@ void TqApplication::showPreferences(EPreferencesPage page)
                                                       this, QApplication::activeWindow(), tq::dialogFlags(false));
         m_preferencesDialog->show();
         connect(m_preferencesDialog.data(), SIGNAL(finished(int)), this, SLOT(preferencesDone()), Qt::QueuedConnection);
+        // Cancelled when a user logs on whom its row does not admit (the
+        // pages' unapplied edits dropped); the automatic login inside it
+        // follows every logon.
+        TqPreferencesDialog* dialog = m_preferencesDialog.data();
+        tieToRow(tq::kActionPreferences, dialog, [dialog] { dialog->reject(); });
+        followLogons(dialog, [dialog] { dialog->followUser(); });
         tq::connect(m_preferencesDialog.data(), SIGNAL(localeDirty(QString)), this, SLOT(localeDirty(QString)),
                     Qt::QueuedConnection);
         if (easyWindow) {
@@ -1213,6 +1227,7 @@ void TqApplication::openClip(tq::ENodeType type, const QString& path)
     if (!admitsRoad(tq::kActionOpenClip))
         return;
     auto* window = new tq::TqClipWindow(userManager(), nullptr, tq::windowFlags(true));
+    tieToRow(tq::kActionOpenClip, window, [window] { window->close(); });
     window->playClip(type, path);
     window->addWindowToMenu(window);
     window->show();

@@ -220,6 +220,12 @@ void LiveViewAudio::connectAudioActions()
     default:
         break;
     }
+    // A call, the microphone and listening end, as the user's click on
+    // their buttons ends them, when a user logs on whom their rows do not
+    // admit: nothing of them is carried to the next main camera.
+    for (EApplAction action : { tq::kActionPickUp, tq::kActionPickUpMini, tq::kActionMicrophone, tq::kActionListen,
+                                tq::kActionListenMini })
+        handler.tieModeToRow(action);
     // The volume buttons only the Default View's main image answers (the
     // Mini Viewer's has the slider): elsewhere they are not offered, and
     // come back as enabled as the audio allows when that view is shown again.

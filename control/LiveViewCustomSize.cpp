@@ -181,6 +181,13 @@ void LiveViewCustomSize::show()
         m_actions.setActionChecked(tq::kActionCustomSize, false, true);
         return;
     }
+    // A logon of a user whom its row does not admit drops the unfinished
+    // drawing; leaving then finds nothing drawn and only takes the camera
+    // back to the size it was set to.
+    m_actions.menuHandler().tieModeToRow(tq::kActionCustomSize, [this] {
+        if (tq::OnScreenDisplay* display = m_frame.display())
+            display->clear(m_frame.owner());
+    });
     tq::StringOptionsProperty* sizes = m_road.read<tq::StringOptionsProperty>(id, kImageSize);
     const tq::StringProperty* text = m_road.read<tq::StringProperty>(id, kCustomSize);
     const tq::WindowProperty* window = m_road.read<tq::WindowProperty>(id, kCustomSizeWindow);

@@ -125,8 +125,11 @@ void LiveViewGeometryCorrections::northInstallation(bool start, bool loadPreset)
 {
     if (!inDefaultView())
         return;
-    if (start)
+    if (start) {
         uncheck({ tq::kActionCustomSize, tq::kActionObscuredAreas, tq::kActionImageSize, tq::kActionTrapezoid });
+        tieToRow(tq::kActionNorthInstallation);
+        tieToRow(tq::kActionPanoramaInstallation);
+    }
     const tq::NodeID& id = m_shared.state().mainNode;
     if (mainWidget() && m_facts.hasMultiDisplays(id, activeLens())) {
         if (!m_facts.mountedAs(id, activeLens(), kMountingCeiling)) {
@@ -180,6 +183,10 @@ void LiveViewGeometryCorrections::finishNorth()
 {
     tq::VideoElement* main = mainWidget();
     main->autoMove(0, 0);
+    if (m_dropping) {
+        clearDisplay();
+        return;
+    }
     main->setNorth();
     clearDisplay();
     tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), m_onScreen.onScreenDisplay(),
@@ -213,17 +220,20 @@ void LiveViewGeometryCorrections::panoramaInstallation(bool start)
         showWait();
     }
     // Stored also when the configuration mode had ended already: the
-    // camera keeps what the user set up.
-    m_sessions.flashNodes({ id }, true);
+    // camera keeps what the user set up (unless a logon took it back).
+    if (!m_dropping)
+        m_sessions.flashNodes({ id }, true);
 }
 
 void LiveViewGeometryCorrections::trapezoidAdjustment(bool start)
 {
     if (!inDefaultView())
         return;
-    if (start)
+    if (start) {
         uncheck({ tq::kActionCustomSize, tq::kActionObscuredAreas, tq::kActionImageSize, tq::kActionNorthInstallation,
                   tq::kActionHorizon });
+        m_actions.menuHandler().tieModeToRow(tq::kActionTrapezoid);
+    }
     if (!wallMountedMultiDisplay()) {
         m_actions.setActionChecked(tq::kActionTrapezoid, false, true);
         return;
@@ -249,9 +259,11 @@ void LiveViewGeometryCorrections::horizontAdjustment(bool start)
 {
     if (!inDefaultView())
         return;
-    if (start)
+    if (start) {
         uncheck({ tq::kActionCustomSize, tq::kActionObscuredAreas, tq::kActionImageSize, tq::kActionNorthInstallation,
                   tq::kActionTrapezoid });
+        m_actions.menuHandler().tieModeToRow(tq::kActionHorizon);
+    }
     if (!wallMountedMultiDisplay()) {
         m_actions.setActionChecked(tq::kActionHorizon, false, true);
         return;
@@ -281,7 +293,16 @@ void LiveViewGeometryCorrections::cameraOscActiveChanged(const tq::NodeID& id, b
         horizontAdjustment(true);
 }
 
+void LiveViewGeometryCorrections::tieToRow(EApplAction action)
+{
+    // The leave step runs through the slot, as the user's click would run
+    // it; only what it would store is left out. (The horizon and trapezoid
+    // corrections store nothing when they end: their ties need no drop.)
+    m_actions.menuHandler().tieModeToRow(action, [this] { m_dropping = true; });
+}
+
 void LiveViewGeometryCorrections::northInstallation(bool start)
 {
     northInstallation(start, true);
+    m_dropping = false;
 }

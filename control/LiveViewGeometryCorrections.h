@@ -82,6 +82,10 @@ private:
     void startNorth(bool loadPreset);
     void finishNorth();
     void panoramaInstallation(bool start);
+    // Ties the north or panorama installation's action to its row: a logon
+    // of a user whom the row does not admit leaves it without storing what
+    // it set up.
+    void tieToRow(EApplAction action);
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
@@ -90,4 +94,7 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
+    // The correction is left without storing anything (a logon took it
+    // back): no north set, nothing flashed into the camera.
+    bool m_dropping = false;
 };

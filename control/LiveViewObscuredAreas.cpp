@@ -11,6 +11,7 @@
 #include "deviceproperties/Properties.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "menuhandler/MenuHandler.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenPolygonControl.h"
 #include "viewwidgets/OnScreenRectControl.h"
@@ -110,6 +111,9 @@ void LiveViewObscuredAreas::toggle(bool on)
         for (const EApplAction other : { tq::kActionCustomSize, tq::kActionImageSize, tq::kActionNorthInstallation,
                                          tq::kActionHorizon, tq::kActionTrapezoid })
             m_actions.setActionChecked(other, false, false);
+        // Left (its areas not committed) when a user logs on whom its row
+        // does not admit.
+        m_actions.menuHandler().tieModeToRow(tq::kActionObscuredAreas);
     }
     if (!supported()) {
         m_actions.setActionChecked(tq::kActionObscuredAreas, false, true);

@@ -150,17 +150,8 @@ void TqGeneralPage::load()
     ui->hwAccelerationCheckBox->setEnabled(table.value(settings, tq::kOpenGLAvailable).toBool());
     ui->hwAccelerationCheckBox->setChecked(table.value(settings, tq::kHwAcceleration).toBool());
 
-    ui->loginGroupBox->setChecked(table.value(settings, tq::kAutomaticLogin).toBool());
-    ui->loginGroupBox->setEnabled(m_userManager && m_userManager->authenticatedUserID() == tq::eAdministrator);
-
-    const QString loggedOnKey = m_userManager ? m_userManager->authenticatedUserKey() : QString();
-    const QString automaticUser = settings.value(tq::kAutomaticUser, loggedOnKey).toString();
-    for (int row = 0; row < users.size(); ++row) {
-        if (users.at(row).userKey == automaticUser) {
-            ui->loginComboBox->setCurrentIndex(row);
-            break;
-        }
-    }
+    loadAutomaticLogin(users);
+    ui->loginGroupBox->setEnabled(administratorLoggedOn());
 
     // A stored folder that is gone shows the default, with a warning; the
     // default itself is shown as it is.
@@ -203,12 +194,15 @@ bool TqGeneralPage::apply()
     if (hwAccelerationChanged)
         settings.setValue(tq::kHwAcceleration, hwAccelerationOn);
 
-    settings.setValue(tq::kAutomaticLogin, ui->loginGroupBox->isChecked());
-
-    const QList<tq::UserInfo> users = m_userManager ? m_userManager->getUserInfos() : QList<tq::UserInfo>();
-    const int userRow = ui->loginComboBox->currentIndex();
-    if (userRow >= 0 && userRow < users.size())
-        settings.setValue(tq::kAutomaticUser, users.at(userRow).userKey);
+    // Only the Administrator logged on now stores the automatic login,
+    // whoever loaded the page.
+    if (administratorLoggedOn()) {
+        settings.setValue(tq::kAutomaticLogin, ui->loginGroupBox->isChecked());
+        const QList<tq::UserInfo> users = m_userManager ? m_userManager->getUserInfos() : QList<tq::UserInfo>();
+        const int userRow = ui->loginComboBox->currentIndex();
+        if (userRow >= 0 && userRow < users.size())
+            settings.setValue(tq::kAutomaticUser, users.at(userRow).userKey);
+    }
 
     settings.setValue(tq::kSnapShots, folder);
     m_snapshotDir = QDir(folder);
@@ -223,6 +217,37 @@ bool TqGeneralPage::apply()
     if (hwAccelerationChanged)
         emit hwAccelerationDirty();
     return applied();
+}
+
+bool TqGeneralPage::administratorLoggedOn() const
+{
+    return m_userManager && m_userManager->authenticatedUserID() == tq::eAdministrator;
+}
+
+void TqGeneralPage::loadAutomaticLogin(const QList<tq::UserInfo>& users)
+{
+    tq::StBlockSignals blockGroup(ui->loginGroupBox);
+    tq::StBlockSignals blockUser(ui->loginComboBox);
+    const TqPrefsTable table = defaults();
+    tq::ApplSettings settings;
+    settings.beginGroup(table.group());
+    ui->loginGroupBox->setChecked(table.value(settings, tq::kAutomaticLogin).toBool());
+    const QString loggedOnKey = m_userManager ? m_userManager->authenticatedUserKey() : QString();
+    const QString automaticUser = settings.value(tq::kAutomaticUser, loggedOnKey).toString();
+    for (int row = 0; row < users.size(); ++row) {
+        if (users.at(row).userKey == automaticUser) {
+            ui->loginComboBox->setCurrentIndex(row);
+            break;
+        }
+    }
+}
+
+void TqGeneralPage::followUser()
+{
+    const bool administrator = administratorLoggedOn();
+    if (!administrator && ui->loginGroupBox->isEnabled())
+        loadAutomaticLogin(m_userManager ? m_userManager->getUserInfos() : QList<tq::UserInfo>());
+    ui->loginGroupBox->setEnabled(administrator);
 }
 
 void TqGeneralPage::retranslateUi()

@@ -2,8 +2,10 @@
 
 #include "core/TqPrefsPage.h"
 #include "core/TqPrefsTable.h"
+#include "guitools/UserInfo.h"
 
 #include <QDir>
+#include <QList>
 #include <QString>
 
 namespace Ui {
@@ -47,6 +49,11 @@ public slots:
     // once; not part of Apply.
     void resetAskOnce();
     void chooseFolder();
+    // The automatic login is the Administrator's: its group is enabled
+    // while he is logged on; for anyone else it is disabled and shows the
+    // stored values again, so that what was left unapplied in it is
+    // dropped. Loading and every logon run it.
+    void followUser();
 
 signals:
     // Apply stored a language code other than the one loaded or applied
@@ -57,6 +64,9 @@ signals:
 
 private:
     void fillLanguages();
+    bool administratorLoggedOn() const;
+    // The group's controls from the settings (signals held).
+    void loadAutomaticLogin(const QList<tq::UserInfo>& users);
     static bool isUsableFolder(const QString& path);
 
     Ui::TqGeneralPage* ui;

@@ -136,6 +136,11 @@ void TqPreferencesDialog::setCurrentRow(int row)
     ui->prefsListView->setCurrentRow(row);
 }
 
+void TqPreferencesDialog::followUser()
+{
+    m_generalPage->followUser();
+}
+
 void TqPreferencesDialog::retranslateUi()
 {
     ui->retranslateUi(this);

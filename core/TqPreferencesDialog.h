@@ -48,6 +48,9 @@ public:
     // Translates the texts again after a language switch and loads every
     // page again; edits not yet applied are dropped.
     void retranslateUi();
+    // What only some users may change follows the user logged on now
+    // (TqGeneralPage::followUser).
+    void followUser();
 
 public slots:
     // Applies the dirty pages; false when a page refused.

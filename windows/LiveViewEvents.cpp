@@ -35,6 +35,7 @@
 #include "guitools/WindowFlags.h"
 #include "os/Clock.h"
 #include "planner/TqAlarmPlanner.h"
+#include "planner/TqCalendarDialog.h"
 #include "tqcodec/TqPEGTimeConversion.h"
 #include "windows/TqFrameTimeEdit.h"
 
@@ -260,6 +261,10 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &QObject::destroyed, this, &LiveViewEvents::explorerDone, Qt::UniqueConnection);
         m_actions.menuHandler().addWindowToMenu(window);
+        // Closed when a user logs on whom the row of its entry does not
+        // admit.
+        m_actions.menuHandler().tieToRow(mailbox ? tq::kActionMailbox : tq::kActionRecordings, window,
+                                         [window] { window->close(); });
     }
 
     // 5. Display modes and image processing, then the window is shown.
@@ -324,6 +329,14 @@ void LiveViewEvents::openAlarmPlanner()
         QObject::connect(m_planner, &TqAlarmPlanner::updatePhoneActions, this,
                          &LiveViewEvents::phoneTargetsChanged);
         QObject::connect(m_planner, &TqAlarmPlanner::openNodeOptions, this, &LiveViewEvents::voipProfilesWanted);
+        // Cancelled, its unapplied plan dropped, when a user logs on whom
+        // the row of Event Settings does not admit.
+        m_actions.menuHandler().tieToRow(tq::kActionEventSettings, m_planner, [this] {
+            if (m_planner && m_planner->dialog())
+                m_planner->dialog()->reject();
+            else
+                closeAlarmPlanner();
+        });
     } else {
         // Cameras came and went since the planner was made.
         m_planner->setCameras(m_facts.nodeConfigSessions(),

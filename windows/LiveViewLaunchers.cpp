@@ -167,6 +167,9 @@ void LiveViewLaunchers::showNodeInspector()
         return;
     tq::EditNodeDialog dialog(m_shared.state().mainNode, m_shell.windowWidget(), false, kInspectorOptions,
                               nullptr);
+    // Run modally, it holds the logon off while it is open; tied all the
+    // same, so that a logon reached beside it cancels it.
+    m_actions.menuHandler().tieToRow(tq::kActionCameraInspector, &dialog, [&dialog] { dialog.reject(); });
     dialog.exec();
 }
 

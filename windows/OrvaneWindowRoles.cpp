@@ -1,4 +1,5 @@
 #include "windows/OrvaneWindow.h"
+#include "actiontable/ApplActionIds.h"
 #include "windows/LiveViewFamilies.h"
 #include "windows/LiveViewAlarms.h"
 #include "windows/LiveViewCentralLayout.h"
@@ -54,6 +55,11 @@ void OrvaneWindow::showOptionsDialog(bool doorStation, const tq::NodeID& id, con
         if (QObject* receiver = windowSlotOwner(this, wire.slot))
             connect(&dialog, wire.signal, receiver, (QByteArray("1") + wire.slot).constData());
     }
+    // Run modally, it holds the logon off while it is open; tied all the
+    // same to the row it was opened under, so that a logon reached beside
+    // it cancels it with its edits.
+    tieToRow(doorStation ? tq::kActionDoorStationOptions : tq::kActionCameraOptions, &dialog,
+             [&dialog] { dialog.reject(); });
     dialog.exec();
 }
 

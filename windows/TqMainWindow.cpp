@@ -704,6 +704,10 @@ void TqMainWindow::customizeToolBar()
     // after Done, so that it can be opened again.
     tq::connect(m_customizeDialog, SIGNAL(accepted()), this, SLOT(customizeDone()));
     tq::connect(m_customizeDialog, SIGNAL(rejected()), this, SLOT(customizeDone()));
+    // Closed, as by its close button, when a user logs on whom the row of
+    // Customize Toolbar... does not admit.
+    TqCustomizeToolBar* dialog = m_customizeDialog;
+    tieToRow(tq::kActionCustomizeToolBar, dialog, [dialog] { dialog->reject(); });
     m_customizeDialog->show();
 }
 

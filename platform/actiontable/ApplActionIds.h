@@ -106,6 +106,7 @@ constexpr EApplAction kActionAlarmSound = 112;
 constexpr EApplAction kActionAlarmList = 113;
 constexpr EApplAction kActionBellProfiles = 114;
 constexpr EApplAction kActionMailboxMini = 133;
+constexpr EApplAction kActionEventDatabase = 134;
 
 // The analytics' reference image of the heat map, and its editors.
 constexpr EApplAction kActionGenerateReferenceImage = 101;
@@ -205,6 +206,7 @@ constexpr EApplAction userLevelAction(int level)
 // Cameras
 constexpr EApplAction kActionCameras = 39;
 constexpr EApplAction kActionCameraOptions = 40;
+constexpr EApplAction kActionConfigurationCenter = 46;
 constexpr EApplAction kActionCameraInspector = 77;
 constexpr EApplAction kActionSwitchNodes = 84;
 constexpr EApplAction kActionSequencer = 85;

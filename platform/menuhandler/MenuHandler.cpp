@@ -451,6 +451,14 @@ void MenuHandler::admitActionsOfEveryHandler()
 {
     for (MenuHandler* handler : handlers())
         handler->admitActions();
+    // Then what the actions opened: every window knows the new user's
+    // rights before anything ends, so that what an end sets off in another
+    // window is admitted as that user's.
+    const QList<MenuHandler*> all = handlers();
+    for (MenuHandler* handler : all) {
+        if (handlers().contains(handler))
+            handler->endRefusedTies();
+    }
 }
 
 // ---- Style sheets -----------------------------------------------------------

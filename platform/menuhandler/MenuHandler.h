@@ -223,6 +223,35 @@ public:
     static void admitActionsOfEveryHandler();
     bool actionRefused(EApplAction action) const;
 
+    // ---- What an action opened: it lasts while its row admits the user ----
+
+    // Ties what an action opened or switched on (a window, a dialog, an
+    // editor, a mode, a call) to the action's row. At every logon
+    // (admitActionsOfEveryHandler), once every handler has admitted its
+    // actions for the new user, each tie whose row no longer admits that
+    // user runs its end: the object ends as if its user had closed or
+    // switched it off, without applying what was not applied (a dialog or
+    // window rejected, its unapplied edits dropped; a mode switched off
+    // through its slot after its unfinished drawing was dropped), so that
+    // what the new user does afterwards reaches nothing through it. The
+    // ties end in the order they were made. A tie goes with its object, or
+    // with untieFromRow; tying the same object to the same action again
+    // replaces its end. A tie kept by a dialog that is run modally can
+    // still end it, but the logon cannot be reached while such a dialog
+    // blocks the other windows.
+    void tieToRow(EApplAction action, QObject* opened, const std::function<void()>& end);
+    void untieFromRow(QObject* opened);
+    // Ties a checkable action's own mode: while it is checked, a logon of a
+    // user whom its row does not admit first runs drop (when given: it
+    // drops what the mode holds unapplied), then switches the action off
+    // with its signals, so that its slot leaves the mode as the user's
+    // click would (a silent uncheck would skip that step).
+    void tieModeToRow(EApplAction action, const std::function<void()>& drop = std::function<void()>());
+    // What follows the logged-on user itself (a part of a window that only
+    // some users may change, by a rule of its own): run at every logon,
+    // after the ties have ended what they end, while the object lives.
+    void followLogons(QObject* opened, const std::function<void()>& follow);
+
     // ---- Roads: the other ways to an action -------------------------------
 
     // A road is any way a user has to an action's work besides the
@@ -491,6 +520,8 @@ private:
     bool switchOffRefused(EApplAction number, QAction* action, bool checked);
     // The entry belongs to the tool-button menu of a refused action.
     bool entryRefused(const QObject* entry) const;
+    // Ends what this handler's ties hold that the rows no longer admit.
+    void endRefusedTies();
     void storeToolBar(QToolBar* bar);
     void rebuildToolBars();
     void customised();

@@ -150,6 +150,19 @@ struct MenuHandler::Data
     // Menu entries that are roads to an action (connectRoad), by action:
     // enabled only while the action's row admits the logged-on user.
     QMap<int, QList<QPointer<QAction>>> roadEntries;
+    // What the actions opened or switched on (tieToRow, tieModeToRow), and
+    // what follows every logon (followLogons), in the order tied.
+    struct Tie
+    {
+        // The action whose row it follows; -1 for what follows every logon.
+        int action;
+        QPointer<QObject> opened;
+        std::function<void()> end;
+        // A mode's tie and what follows every logon stay; any other goes
+        // once it has ended its object.
+        bool lasting;
+    };
+    QList<Tie> ties;
 };
 
 } // namespace tq

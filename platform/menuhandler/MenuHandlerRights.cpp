@@ -103,4 +103,91 @@ bool MenuHandler::switchOffRefused(EApplAction number, QAction* action, bool che
     return true;
 }
 
+// ---- What the actions opened ---------------------------------------------------
+
+void MenuHandler::tieToRow(EApplAction action, QObject* opened, const std::function<void()>& end)
+{
+    if (!opened || !end)
+        return;
+    for (Data::Tie& tie : d->ties) {
+        if (tie.action == action && tie.opened == opened) {
+            tie.end = end;
+            return;
+        }
+    }
+    d->ties.append(Data::Tie{ action, opened, end, false });
+}
+
+void MenuHandler::untieFromRow(QObject* opened)
+{
+    for (int i = d->ties.size() - 1; i >= 0; --i) {
+        if (!d->ties.at(i).opened || d->ties.at(i).opened == opened)
+            d->ties.removeAt(i);
+    }
+}
+
+void MenuHandler::tieModeToRow(EApplAction action, const std::function<void()>& drop)
+{
+    QAction* qaction = getAction(action);
+    if (!qaction || !qaction->isCheckable())
+        return;
+    untieFromRow(qaction);
+    const std::function<void()> end = [this, action, drop] {
+        if (!actionChecked(action))
+            return;
+        if (drop)
+            drop();
+        // Its slot leaves the mode, as the user's click would.
+        setActionChecked(action, false, false);
+    };
+    d->ties.append(Data::Tie{ action, qaction, end, true });
+}
+
+void MenuHandler::followLogons(QObject* opened, const std::function<void()>& follow)
+{
+    if (!opened || !follow)
+        return;
+    for (Data::Tie& tie : d->ties) {
+        if (tie.action == -1 && tie.opened == opened) {
+            tie.end = follow;
+            return;
+        }
+    }
+    d->ties.append(Data::Tie{ -1, opened, follow, true });
+}
+
+void MenuHandler::endRefusedTies()
+{
+    // An end may close windows and so tie or untie others: the list is
+    // walked as it was, and each tie is looked up again before it runs.
+    const QList<Data::Tie> ties = d->ties;
+    for (const Data::Tie& tie : ties) {
+        if (!tie.opened || tie.action == -1 || actionAllowed(tie.action))
+            continue;
+        bool present = false;
+        for (int i = 0; i < d->ties.size(); ++i) {
+            const Data::Tie& now = d->ties.at(i);
+            if (now.action == tie.action && now.opened == tie.opened) {
+                present = true;
+                if (!now.lasting)
+                    d->ties.removeAt(i);
+                break;
+            }
+        }
+        if (!present)
+            continue;
+        TQ_LOG(1) << L"MenuHandler - what action " << tie.action << L" opened ends: user "
+                  << int(authenticatedUser()) << L" may not use it";
+        tie.end();
+    }
+    for (const Data::Tie& tie : ties) {
+        if (tie.action == -1 && tie.opened)
+            tie.end();
+    }
+    for (int i = d->ties.size() - 1; i >= 0; --i) {
+        if (!d->ties.at(i).opened)
+            d->ties.removeAt(i);
+    }
+}
+
 } // namespace tq

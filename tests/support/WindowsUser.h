@@ -2,6 +2,10 @@
 
 #include "guitools/UserManager.h"
 
+namespace tq {
+class MenuHandler;
+}
+
 namespace orvanetest {
 
 // Logs users on as the user of every window made without a user manager of
@@ -9,5 +13,11 @@ namespace orvanetest {
 // a test of a window's own work runs as the Administrator, who may use
 // every action.
 void logOnForWindows(tq::UserManager& users, tq::EUserID user = tq::EUserID(3));
+
+// File > Log On... of the window (its user button, action 89), the user
+// chosen in the logon dialog and Log On pressed, as a user does; true once
+// the dialog was answered so, nothing else was asked and that user is
+// logged on.
+bool logOnThroughTheWindow(tq::MenuHandler& window, tq::EUserID user);
 
 } // namespace orvanetest
