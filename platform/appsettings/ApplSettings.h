@@ -23,8 +23,9 @@ public:
     // store, the layouts file, the simulated cameras' state files; any file
     // saved by replacing it): empty lock files no living process holds
     // (tq::Settings::removeStaleEmptyLock) and the temporary files of
-    // unfinished saves (tq::Settings::removeInterruptedSaves). Call it at
-    // start, before the first settings access.
+    // unfinished saves (tq::Settings::removeInterruptedSaves), never a copy
+    // the user made beside them. Call it at start, before the first
+    // settings access.
     static void cleanUpEarlierRuns(const QStringList& otherFiles);
 
     using QSettings::beginReadArray;

@@ -5,8 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tq {
 
@@ -21,7 +30,71 @@ QString xdgFolder(const char* variable, const QString& fallbackBelowHome)
     return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + fallbackBelowHome);
 }
 
+#ifdef Q_OS_UNIX
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes the bytes to a new temporary file beside the path, made with the
+// owner's permissions alone, flushes it to the disk and renames it over the
+// path; the temporary file is removed when any of that fails.
+bool replaceWhole(const QString& path, const QByteArray& bytes, QString* problem)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(path) + FileUtils::kUnfinishedSave;
+        for (int i = 0; i < 6; ++i)
+            temporary += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            *problem = systemError(errno);
+            return false;
+        }
+    }
+    if (fd < 0) {
+        *problem = QStringLiteral("no temporary file can be made beside %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    // Created with these permissions, whatever the umask left.
+    bool written = ::fchmod(fd, 0600) == 0;
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (written && left > 0) {
+        const ssize_t count = ::write(fd, data, size_t(left));
+        if (count < 0 && errno == EINTR)
+            continue;
+        written = count > 0;
+        if (written) {
+            data += count;
+            left -= count;
+        } else if (count == 0) {
+            errno = ENOSPC;
+        }
+    }
+    written = written && ::fsync(fd) == 0;
+    int error = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlink(temporary.constData());
+        *problem = systemError(error);
+    }
+    return written;
+}
+#endif
+
 } // namespace
+
+const char FileUtils::kUnfinishedSave[] = ".unfinished-save-";
 
 QString FileUtils::userLogDir()
 {
@@ -102,9 +175,17 @@ bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QSt
     // lock a moment); a lock that stays is left to the next start.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.tryLock(2000);
-    // QSaveFile writes to the file a symbolic link names: a link in the
-    // file's place is replaced by the file instead, so that nothing outside
-    // is overwritten or made this owner's.
+    // The rename below replaces a symbolic link in the file's place by the
+    // file, so that nothing outside is overwritten or made this owner's.
+#ifdef Q_OS_UNIX
+    QString problem;
+    if (!replaceWhole(path, bytes, &problem)) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    return true;
+#else
     if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
         if (error)
             *error = QStringLiteral("cannot remove the link in the place of %1").arg(QDir::toNativeSeparators(path));
@@ -118,6 +199,7 @@ bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QSt
     if (!written && error)
         *error = file.errorString();
     return written;
+#endif
 }
 
 } // namespace tq

@@ -39,18 +39,21 @@ public:
     static bool erase(const QString& path);
 
     // Writes the bytes as the whole content of the file for its owner alone
-    // (0600), atomically: a temporary file beside it ("<file>.XXXXXX", which
-    // a kill leaves behind for tq::Settings::removeInterruptedSaves) is
-    // renamed over it once all of it is written, so that a crash or a full
-    // disk leaves the old content. The file's lock ("<file>.lock", as a
-    // settings save holds it) is held meanwhile, so that the start of
-    // another instance keeps this temporary file. A folder made for it is
-    // its owner's alone (0700), as is a folder passed as privateFolder
-    // (one of the program's own, made or not). A symbolic link at the path
-    // is replaced by the file, never written through. False, with the
-    // reason in *error, when any part fails.
+    // (0600), atomically: a temporary file beside it, named
+    // "<file>" + kUnfinishedSave + six letters or digits (which a kill
+    // leaves behind for tq::Settings::removeInterruptedSaves; a name no
+    // copy of the user's has), is made the owner's alone, written, flushed
+    // to the disk and renamed over the file, so that a crash or a full disk
+    // leaves the old content. The file's lock ("<file>.lock", as a settings
+    // save holds it) is held meanwhile, so that the start of another
+    // instance keeps this temporary file. A folder made for it is its
+    // owner's alone (0700), as is a folder passed as privateFolder (one of
+    // the program's own, made or not). A symbolic link at the path is
+    // replaced by the file, never written through. False, with the reason
+    // in *error, when any part fails.
     static bool writePrivately(const QString& path, const QByteArray& bytes, QString* error,
                                bool privateFolder = false);
+    static const char kUnfinishedSave[];
 
 private:
     FileUtils() = delete;

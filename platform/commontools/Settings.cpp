@@ -2,6 +2,7 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
+#include "byteio/FileUtils.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -137,31 +138,53 @@ int Settings::removeInterruptedSaves(const QString& settingsFile)
     const QFileInfo file(settingsFile);
     if (settingsFile.isEmpty() || !file.dir().exists())
         return 0;
+    // A lock with a name in it that can be taken was left by a save that
+    // did not end: the time it was taken.
+    const QFileInfo leftLock(settingsFile + QStringLiteral(".lock"));
+    const bool lockWasLeft = leftLock.isFile() && !leftLock.isSymLink() && leftLock.size() > 0;
+    const QDateTime interruptedAt = lockWasLeft ? leftLock.lastModified() : QDateTime();
     // While the lock is held no save of this file is under way.
     QLockFile lock(settingsFile + QStringLiteral(".lock"));
     if (!lock.tryLock(0))
         return 0;
-    // The name QSaveFile gives its temporary file: the file's name, a dot
-    // and six letters or digits.
-    const QString prefix = file.fileName() + QLatin1Char('.');
-    const int length = prefix.size() + 6;
-    int removed = 0;
+    // The program's own saves name their temporary file so that no copy of
+    // the user's is taken for one.
+    const QString own = file.fileName() + QLatin1String(FileUtils::kUnfinishedSave);
+    // The name Qt gives the temporary file of a settings save (the file's
+    // name, a dot and six letters or digits) is one a user may give a copy
+    // too ("Orvane.ini.backup"): such a file is taken for an unfinished save
+    // only beside the lock that save left, and when it was made while that
+    // save ran (a copy of the user's is older, or made later).
+    const QString qtPrefix = file.fileName() + QLatin1Char('.');
+    const auto sixLettersOrDigits = [](const QString& name, int from) {
+        return name.size() == from + 6 && std::all_of(name.cbegin() + from, name.cend(), [](QChar c) {
+                   return c.unicode() < 128 && c.isLetterOrNumber();
+               });
+    };
+    const auto duringInterruptedSave = [&interruptedAt](const QFileInfo& entry) {
+        if (!interruptedAt.isValid())
+            return false;
+        // Made then, where the file system keeps that (a copy keeps the
+        // original's time of the last write when asked to); else written.
+        const QDateTime made = entry.birthTime().isValid() ? entry.birthTime() : entry.lastModified();
+        const qint64 after = interruptedAt.msecsTo(made);
+        return after >= 0 && after <= kInterruptedSaveMs;
+    };
+    QStringList removed;
     const QFileInfoList entries = file.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
-        if (name.size() != length || !name.startsWith(prefix) || entry.isSymLink())
+        if (entry.isSymLink() || !name.startsWith(qtPrefix))
             continue;
-        const bool temporary = std::all_of(name.cbegin() + prefix.size(), name.cend(), [](QChar c) {
-            return c.unicode() < 128 && c.isLetterOrNumber();
-        });
+        const bool temporary = name.startsWith(own) ? sixLettersOrDigits(name, own.size())
+                                                    : sixLettersOrDigits(name, qtPrefix.size()) && duringInterruptedSave(entry);
         if (temporary && QFile::remove(entry.filePath()))
-            ++removed;
+            removed << entry.filePath();
     }
     lock.unlock();
-    if (removed > 0)
-        TQ_LOG(2) << L"tq::Settings - removed " << removed << L" temporary files of saves an earlier run left unfinished: "
-                  << settingsFile;
-    return removed;
+    for (const QString& path : removed)
+        TQ_LOG(3) << L"tq::Settings - removed " << path << L", the temporary file of a save an earlier run left unfinished";
+    return removed.size();
 }
 
 bool Settings::keepPrivate(const QString& settingsFile)

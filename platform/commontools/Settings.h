@@ -48,13 +48,21 @@ public:
     static constexpr int kEmptyLockSettleMs = 100;
     static bool removeStaleEmptyLock(const QString& settingsFile);
 
-    // A save replaces the file by a temporary file beside it,
-    // "<file>.XXXXXX"; a kill or power loss during the save leaves that
-    // behind. Removes those of earlier runs (one level-2 line with their
-    // number), holding the file's lock meanwhile, so that the temporary
-    // file of a save that another instance is making just now stays; when
-    // the lock cannot be taken at once nothing is removed. The number
-    // removed.
+    // A save replaces the file by a temporary file beside it; a kill or
+    // power loss during the save leaves that behind. Removes those of
+    // earlier runs, one level-3 line naming each, holding the file's lock
+    // meanwhile, so that the temporary file of a save that another instance
+    // is making just now stays; when the lock cannot be taken at once
+    // nothing is removed. The program's own saves (tq::FileUtils::
+    // writePrivately) name theirs "<file>" + FileUtils::kUnfinishedSave +
+    // six letters or digits: removed. A settings save (Qt's) names it
+    // "<file>." + six letters or digits, as a user may name a copy
+    // ("<file>.backup"): removed only beside the lock that save left (one
+    // naming a process, which the next start can take) and when it was made
+    // (or, where the file system keeps no such time, last written) within
+    // kInterruptedSaveMs after that lock was taken; any other is the user's
+    // and stays. The number removed.
+    static constexpr qint64 kInterruptedSaveMs = 10000;
     static int removeInterruptedSaves(const QString& settingsFile);
 
     // A settings file can hold secrets (password hashes, sealed passwords):

@@ -42,11 +42,13 @@ QString kindOf(mode_t mode)
 }
 #endif
 
-// Opens the cache for reading, refusing anything but a regular file (also
-// behind a link): a named pipe would hold the start until something wrote
-// into it, so the file is looked at first and opened without waiting.
-Opened openForReading(const QString& path, QFile& file, QString* problem)
+// Opens the cache for reading or for appending, refusing anything but a
+// regular file (also behind a link): a named pipe would hold the program
+// until something read from or wrote into it, so the file is looked at
+// first and opened without waiting.
+Opened openCache(const QString& path, QFile& file, QIODevice::OpenMode mode, QString* problem)
 {
+    const bool appending = mode & QIODevice::Append;
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     struct stat seen;
@@ -61,8 +63,9 @@ Opened openForReading(const QString& path, QFile& file, QString* problem)
         return Opened::eNotAFile;
     }
     // Without waiting also when something else took the name meanwhile;
-    // reading a regular file does not heed it.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // a regular file does not heed it.
+    const int flags = (appending ? O_WRONLY | O_APPEND : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
+    const int fd = ::open(name.constData(), flags);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT)
@@ -81,7 +84,7 @@ Opened openForReading(const QString& path, QFile& file, QString* problem)
         ::close(fd);
         return Opened::eNotAFile;
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         *problem = file.errorString();
         ::close(fd);
         return Opened::eUnreadable;
@@ -96,12 +99,23 @@ Opened openForReading(const QString& path, QFile& file, QString* problem)
         return Opened::eNotAFile;
     }
     file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(mode)) {
         *problem = file.errorString();
         return Opened::eUnreadable;
     }
     return Opened::eOpened;
 #endif
+}
+
+// A second name for the file's content (a hard link), or where the file
+// system has none, a copy. The file itself is left as it is.
+bool keepCopy(const QString& path, const QString& copy)
+{
+#ifdef Q_OS_UNIX
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(copy).constData()) == 0)
+        return true;
+#endif
+    return QFile::copy(path, copy);
 }
 
 // The end of a set-aside line: the older copies that made room.
@@ -237,7 +251,7 @@ void EventDB::load()
         Settings::removeInterruptedSaves(m_cacheFile);
     QFile file;
     QString problem;
-    switch (openForReading(m_cacheFile, file, &problem)) {
+    switch (openCache(m_cacheFile, file, QIODevice::ReadOnly, &problem)) {
     case Opened::eMissing:
         return;
     case Opened::eNotAFile:
@@ -274,16 +288,26 @@ void EventDB::load()
         }
         // Appends go to the end of the file: the unfinished record must
         // not stay between the records read and the next. The file is
-        // written anew, the old one kept.
-        QStringList removed;
-        const QString aside = setAside(&removed);
+        // written anew, a copy of it kept; until the new one has taken its
+        // place (at once, whole) the file stays as it is, so that a kill or
+        // a full disk meanwhile leaves it to the next start.
+        const QString aside = putAside(true);
         if (aside.isEmpty()) {
             stopWriting(QStringLiteral("ends in bytes that do not read as a whole record and cannot be set aside"));
             return;
         }
+        QString error;
+        if (!writeWhole(&error)) {
+            // The copy is the file itself.
+            QFile::remove(m_path + QLatin1Char('/') + aside);
+            m_writes = false;
+            TQ_LOG(3) << L"tq::EventDB - " << cut << L"; the file cannot be written anew (" << error
+                      << L") and is left as it is; the events of this run are kept in memory only";
+            return;
+        }
+        const QStringList removed = removeOldestCopies();
         TQ_LOG(3) << L"tq::EventDB - " << cut << L"; the file is set aside as " << aside
                   << L" and written anew with the " << m_alarms.size() << L" events read" << removedCopies(removed);
-        rewrite();
     } else if (m_fileRecords >= kRewriteAfterRecords) {
         rewrite();
     }
@@ -306,10 +330,9 @@ void EventDB::refuse(const QString& problem)
               << L"); set aside as " << aside << L", the store starts empty" << removedCopies(removed);
 }
 
-QString EventDB::setAside(QStringList* removed)
+QMap<int, QString> EventDB::copiesAside() const
 {
-    // The copies: "<file>.damaged" is the first, "-<n>" the n-th; a new
-    // copy follows the newest.
+    // The copies: "<file>.damaged" is the first, "-<n>" the n-th.
     const QString base = EventCacheFile::fileName() + QStringLiteral(".damaged");
     const QRegularExpression copyName(QStringLiteral("^%1(?:-([0-9]{1,9}))?$").arg(QRegularExpression::escape(base)));
     QMap<int, QString> copies;
@@ -320,22 +343,45 @@ QString EventDB::setAside(QStringList* removed)
         if (match.hasMatch())
             copies.insert(match.captured(1).isEmpty() ? 1 : match.captured(1).toInt(), name);
     }
+    return copies;
+}
+
+QString EventDB::putAside(bool keepFile)
+{
+    // A new copy follows the newest.
+    const QMap<int, QString> copies = copiesAside();
+    const QString base = EventCacheFile::fileName() + QStringLiteral(".damaged");
     const int number = copies.isEmpty() ? 1 : copies.lastKey() + 1;
     const QString name = number == 1 ? base : base + QStringLiteral("-%1").arg(number);
     const QString aside = m_path + QLatin1Char('/') + name;
-    if (!QFile::rename(m_cacheFile, aside))
+    if (!(keepFile ? keepCopy(m_cacheFile, aside) : QFile::rename(m_cacheFile, aside)))
         return QString();
     // What the file held is the user's alone, whatever its mode was.
     const QFileInfo copy(aside);
     if (copy.isFile() && !copy.isSymLink() && !QFile::setPermissions(aside, kOwnerOnly))
         TQ_LOG(2) << L"tq::EventDB - cannot make " << aside << L" its owner's alone";
-    while (copies.size() >= kMaxSetAside) {
+    return name;
+}
+
+QStringList EventDB::removeOldestCopies()
+{
+    QMap<int, QString> copies = copiesAside();
+    QStringList removed;
+    while (copies.size() > kMaxSetAside) {
         const QString oldest = copies.take(copies.firstKey());
         const QString path = m_path + QLatin1Char('/') + oldest;
         const QFileInfo info(path);
         if (info.isDir() && !info.isSymLink() ? QDir().rmdir(path) : QFile::remove(path))
-            removed->append(oldest);
+            removed.append(oldest);
     }
+    return removed;
+}
+
+QString EventDB::setAside(QStringList* removed)
+{
+    const QString name = putAside(false);
+    if (!name.isEmpty())
+        *removed = removeOldestCopies();
     return name;
 }
 
@@ -347,6 +393,46 @@ void EventDB::stopWriting(const QString& why)
               << L"; the events of this run are kept in memory only";
 }
 
+bool EventDB::openAppender()
+{
+    QString problem;
+    Opened opened = openCache(m_cacheFile, m_appender, QIODevice::WriteOnly | QIODevice::Append, &problem);
+    if (opened == Opened::eMissing) {
+        QString error;
+        if (!FileUtils::writePrivately(m_cacheFile, EventCacheFile::header(), &error)) {
+            stopWriting(QStringLiteral("cannot be created (%1)").arg(error));
+            return false;
+        }
+        opened = openCache(m_cacheFile, m_appender, QIODevice::WriteOnly | QIODevice::Append, &problem);
+    }
+    switch (opened) {
+    case Opened::eOpened:
+        return true;
+    case Opened::eNotAFile: {
+        // Something else took the file's place while the store was open;
+        // writing into a named pipe would hold the program until something
+        // read from it. Set aside as at the start, and the events held
+        // written to a new file.
+        QStringList removed;
+        const QString aside = setAside(&removed);
+        if (aside.isEmpty()) {
+            stopWriting(QStringLiteral("is %1 and cannot be set aside").arg(problem));
+            return false;
+        }
+        TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" is " << problem << L"; set aside as "
+                  << aside << L", the " << m_alarms.size() << L" events held are written to a new file"
+                  << removedCopies(removed);
+        rewrite();
+        return false;
+    }
+    case Opened::eMissing:
+    case Opened::eUnreadable:
+        break;
+    }
+    stopWriting(QStringLiteral("cannot be opened (%1)").arg(problem.isEmpty() ? QStringLiteral("gone") : problem));
+    return false;
+}
+
 void EventDB::append(const QByteArray& record)
 {
     if (!m_writes)
@@ -355,18 +441,10 @@ void EventDB::append(const QByteArray& record)
         TQ_LOG(2) << L"tq::EventDB - an event too large for the event cache is kept in memory only";
         return;
     }
-    if (!m_appender.isOpen()) {
-        QString error;
-        if (!QFileInfo::exists(m_cacheFile) && !FileUtils::writePrivately(m_cacheFile, EventCacheFile::header(), &error)) {
-            stopWriting(QStringLiteral("cannot be created (%1)").arg(error));
-            return;
-        }
-        m_appender.setFileName(m_cacheFile);
-        if (!m_appender.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            stopWriting(QStringLiteral("cannot be opened (%1)").arg(m_appender.errorString()));
-            return;
-        }
-    }
+    // When the file cannot be opened for appending, or was written whole
+    // (the record with it), there is nothing to append.
+    if (!m_appender.isOpen() && !openAppender())
+        return;
     // Each record reaches the file at once, so that a program killed later
     // loses none of it.
     if (m_appender.write(record) != record.size() || !m_appender.flush()) {
@@ -377,17 +455,22 @@ void EventDB::append(const QByteArray& record)
         rewrite();
 }
 
+bool EventDB::writeWhole(QString* error)
+{
+    m_appender.close();
+    if (!FileUtils::writePrivately(m_cacheFile, EventCacheFile::wholeFile(m_alarms), error))
+        return false;
+    m_fileRecords = m_alarms.size();
+    return true;
+}
+
 void EventDB::rewrite()
 {
     if (!m_writes)
         return;
-    m_appender.close();
     QString error;
-    if (!FileUtils::writePrivately(m_cacheFile, EventCacheFile::wholeFile(m_alarms), &error)) {
+    if (!writeWhole(&error))
         stopWriting(QStringLiteral("cannot be written (%1)").arg(error));
-        return;
-    }
-    m_fileRecords = m_alarms.size();
 }
 
 void EventDB::addAlarm(const Alarm& alarm)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -29,10 +30,15 @@ namespace tq {
 // level-3 line and the store starts empty; a file whose end does not read as
 // a whole record (a kill while appending, or a damaged length) keeps the
 // records before it, with one level-3 line. Opened normally the store sets
-// the file aside before it starts anew: renamed "<file>.damaged", then
-// "-2", "-3", ... beside it, its owner's alone; of these copies the
-// kMaxSetAside newest are kept, the oldest make room. With the data locked
-// the file is left as it is.
+// the file aside before it starts anew, as "<file>.damaged", then "-2",
+// "-3", ... beside it, its owner's alone; of these copies the kMaxSetAside
+// newest are kept, the oldest make room. A refused file is renamed so; of a
+// cut file a copy is kept and the file is replaced, at once and whole, by
+// one with the records read, so that the file is never missing: when that
+// write fails (a full disk) the file stays as it is, for the next start.
+// With the data locked the file is left as it is. Something else put in the
+// file's place while the store is open is set aside as at the start, and
+// the events held are written to a new file.
 class EventDB : public QObject
 {
     Q_OBJECT
@@ -128,12 +134,27 @@ private:
     void load();
     // Refuses the whole file: set aside, the store starts empty.
     void refuse(const QString& problem);
-    // Renames the file aside as the newest copy, its owner's alone, and
-    // removes the oldest copies beyond the bound. The copy's name (empty
-    // when the file could not be renamed); the names of the copies removed
-    // in *removed.
+    // The copies kept beside the file, by their number.
+    QMap<int, QString> copiesAside() const;
+    // Sets the file aside as the newest copy, its owner's alone: renamed,
+    // or with keepFile as a second name (or a copy) with the file left in
+    // its place. The copy's name; empty when none could be made.
+    QString putAside(bool keepFile);
+    // Removes the oldest copies beyond the bound; the names removed.
+    QStringList removeOldestCopies();
+    // Renames the file aside and removes the oldest copies beyond the
+    // bound. The copy's name (empty when the file could not be renamed);
+    // the names of the copies removed in *removed.
     QString setAside(QStringList* removed);
+    // Opens the file for appending, created with its header when missing.
+    // Something else in its place is set aside and the events held are
+    // written to a new file. False when there is nothing to append to
+    // (writing stopped, or the file was written whole).
+    bool openAppender();
     void append(const QByteArray& record);
+    // Replaces the file, at once and whole, by one holding the events
+    // kept; the file stays as it was when that fails.
+    bool writeWhole(QString* error);
     void rewrite();
     void stopWriting(const QString& why);
 

@@ -478,7 +478,7 @@ QString stateFolder()
 QStringList SimCameraState::keptFiles()
 {
     // Also a file whose first save was cut short: only its temporary file
-    // ("<file>.XXXXXX") is there.
+    // (tq::FileUtils::writePrivately) is there.
     QStringList files;
     const QDir folder(stateFolder());
     for (const QString& name : folder.entryList({ QStringLiteral("*.json"), QStringLiteral("*.json.*") }, QDir::Files)) {

@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <sys/file.h>
 
 class Ticker : public QObject
@@ -377,26 +379,40 @@ void TestBasis::temporaryFilesOfInterruptedSaves()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[NodeDB]\n");
     };
-    // What unfinished saves left, and neighbours that only look alike.
-    const QStringList left{ "store.ndb.aBcDeF", "store.ndb.Qx7pLm" };
+    // What the program's unfinished saves left, and neighbours that only
+    // look alike: the user's copies among them, also one named as a
+    // settings save names its temporary file, which without the lock such
+    // a save leaves is the user's.
+    const QString own = QStringLiteral("store.ndb") + QLatin1String(tq::FileUtils::kUnfinishedSave);
+    const QStringList left{ own + "aBcDeF", own + "Qx7pL0" };
     const QStringList kept{ "store.ndb",          "store.ndb.lock2",   "store.ndb.abcde",
                             "store.ndb.abcdefg",  "store.ndb.ab-def",  "other.ndb.aBcDeF",
-                            "store.ndb.unreadable-20260101-120000" };
+                            "store.ndb.unreadable-20260101-120000", "store.ndb.backup", "store.ndb.aBcDeF",
+                            own + "abcde", own + "abcdefg", "other.ndb" + QLatin1String(tq::FileUtils::kUnfinishedSave) + "aBcDeF" };
     for (const QString& name : left + kept)
         write(name);
     QVERIFY(QFile::link(folder + "/store.ndb", folder + "/store.ndb.LiNkEd"));
+    QVERIFY(QFile::link(folder + "/store.ndb", folder + "/" + own + "LiNkEd"));
 
     // While another instance saves (holding the lock), its file stays.
     {
         QLockFile saving(path + QStringLiteral(".lock"));
         QVERIFY(saving.tryLock(0));
         QCOMPARE(tq::Settings::removeInterruptedSaves(path), 0);
-        QVERIFY(QFileInfo::exists(folder + "/store.ndb.aBcDeF"));
+        QVERIFY(QFileInfo::exists(folder + "/" + left.first()));
     }
-    orvanetest::LogCapture log(2);
+    // Each removal said at the level a log writes by default, naming the
+    // file.
+    orvanetest::LogCapture log(3);
     QCOMPARE(tq::Settings::removeInterruptedSaves(path), left.size());
-    QCOMPARE(log.messages(2).size(), 1);
-    QStringList expected = kept + QStringList{ "store.ndb.LiNkEd" };
+    const QStringList lines = log.messages(3);
+    QCOMPARE(lines.size(), left.size());
+    for (const QString& name : left) {
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&](const QString& line) { return line.contains(folder + QLatin1Char('/') + name); }),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+    QStringList expected = kept + QStringList{ "store.ndb.LiNkEd", own + "LiNkEd" };
     expected.sort();
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name), expected);
     QCOMPARE(tq::Settings::removeInterruptedSaves(folder + QStringLiteral("/missing/x.ini")), 0);

@@ -6,6 +6,7 @@
 #include "eventstore/EventDB.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,11 +16,15 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,15 +32,19 @@
 // again when the store is opened anew (the program's next start), within
 // the store's bound; with the data locked nothing is written; a damaged
 // file, or something that is no file, is refused and set aside; what a read
-// drops at the end is kept aside too, in a bounded number of copies; a
-// program killed while storing an event loses at most that event.
+// drops at the end is kept aside too, in a bounded number of copies, and the
+// file is never missing, neither when it cannot be written anew nor when the
+// program is killed meanwhile; something put in the file's place while the
+// store is open holds nothing up; a program killed while storing an event
+// loses at most that event.
 
 using tq::EventDB;
 
 namespace {
 
-// The argument that makes this program the one that is killed.
+// The arguments that make this program the one that is killed.
 const char kStoreUntilKilled[] = "--store-until-killed";
+const char kOpenUntilKilled[] = "--open-until-killed";
 
 const QDateTime kStart(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
 
@@ -62,6 +71,24 @@ int storeUntilKilled(int argc, char** argv)
         std::printf("%d\n", number);
         std::fflush(stdout);
     }
+}
+
+// Opens the store at the folder, saying "opening" before and "opened"
+// after, and waits to be killed.
+int openUntilKilled(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    orvanetest::setUpApplication(app);
+    std::printf("opening\n");
+    std::fflush(stdout);
+    if (!EventDB::instance(EventDB::eOpen, QString::fromLocal8Bit(argv[2])))
+        return 1;
+    std::printf("opened\n");
+    std::fflush(stdout);
+    char ignored[16];
+    while (std::fread(ignored, 1, sizeof ignored, stdin) > 0) {
+    }
+    return 0;
 }
 
 QString folder()
@@ -159,6 +186,32 @@ void putLittleEndian32(QByteArray& bytes, int at, quint32 value)
         bytes[at + i] = char((value >> (8 * i)) & 0xff);
 }
 
+// Files of this process grow no larger than the limit while it lives, as
+// on a full disk: a write beyond it fails (and raises no signal).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        struct rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*m_signal)(int);
+    struct rlimit m_previous;
+};
+
 } // namespace
 
 class TestEventCache : public QObject
@@ -180,6 +233,10 @@ private slots:
     void copiesAsideAreBounded();
     void notAFileIsRefusedAtOnce_data();
     void notAFileIsRefusedAtOnce();
+    void failedRewriteKeepsTheFile();
+    void killWhileRewritingKeepsTheFile();
+    void notAFileInPlaceWhileOpenHoldsNothingUp_data();
+    void notAFileInPlaceWhileOpenHoldsNothingUp();
     void folderIsTheOwners();
     void killWhileStoringLosesAtMostThatEvent();
     void boundHoldsAcrossRestarts();
@@ -510,6 +567,183 @@ void TestEventCache::notAFileIsRefusedAtOnce()
     QVERIFY(QFileInfo(cacheFile()).isFile());
 }
 
+void TestEventCache::failedRewriteKeepsTheFile()
+{
+    QList<int> starts;
+    const QByteArray cut = events(300, &starts).left(starts[299] + 8);
+    writeFile(cacheFile(), cut);
+    orvanetest::LogCapture log(1);
+    {
+        // The disk takes no file as large as the new one, as a full disk
+        // would.
+        FileSizeLimit full(cut.size() / 2);
+        EventDB* store = EventDB::instance(EventDB::eOpen, folder());
+        QVERIFY(store);
+        QCOMPARE(triggers(store), numberedTriggers(299));
+        const QStringList errors = log.messages(3);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("cannot be written anew"))
+                     && !errors.first().contains(QStringLiteral("written anew with")),
+                 qPrintable(errors.first()));
+        // Nothing is written after it, the file stays as it was.
+        store->addAlarm(numbered(400));
+        EventDB::instance(EventDB::eRelease, QString());
+    }
+    QCOMPARE(contentOf(cacheFile()), cut);
+    QCOMPARE(copiesAside(), QStringList());
+
+    // With room again, the next start reads the events and writes the file
+    // anew.
+    log.clear();
+    EventDB* store = reopen();
+    QCOMPARE(triggers(store), numberedTriggers(299));
+    QCOMPARE(log.messages(3).size(), 1);
+    QVERIFY2(log.messages(3).first().contains(QStringLiteral("written anew with the 299 events read")),
+             qPrintable(log.messages(3).first()));
+    QCOMPARE(contentOf(cacheFile() + QStringLiteral(".damaged")), cut);
+    QCOMPARE(triggers(reopen()), numberedTriggers(299));
+}
+
+void TestEventCache::killWhileRewritingKeepsTheFile()
+{
+    // A file with a cut end so large that reading it and writing it anew
+    // take a while.
+    const int records = 199999;
+    QList<int> starts;
+    const QByteArray cut = events(records, &starts).left(starts[records - 1] + 8);
+    const QString cutAside = folder() + QStringLiteral(".cut");
+    QFile::remove(cutAside);
+    writeFile(cutAside, cut);
+    const QString lastKept = QStringLiteral("e%1").arg(records - 1);
+
+    // The moments the kill lands at, each seen in the folder or said by
+    // the program: while it reads, once the copy is aside, once the new
+    // file is being written, once it is open.
+    const QString aside = cacheFile() + QStringLiteral(".damaged");
+    const auto writingAnew = [] {
+        const QStringList names = QDir(folder()).entryList(
+            QStringList{ tq::EventCacheFile::fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden);
+        return std::any_of(names.cbegin(), names.cend(), [](const QString& name) {
+            return !name.contains(QStringLiteral(".damaged")) && !name.endsWith(QStringLiteral(".lock"));
+        });
+    };
+    struct Moment
+    {
+        const char* name;
+        std::function<bool()> reached;
+    };
+    const QList<Moment> moments{
+        { "while reading", [] { return true; } },
+        { "with the copy aside", [&aside] { return QFileInfo::exists(aside); } },
+        { "while writing anew", writingAnew },
+        { "once open", [] { return false; } },
+    };
+    QStringList landed;
+    for (const Moment& moment : moments) {
+        QDir(folder()).removeRecursively();
+        QVERIFY(QDir().mkpath(folder()));
+        QVERIFY(QFile::copy(cutAside, cacheFile()));
+        QProcess opening;
+        opening.start(QCoreApplication::applicationFilePath(),
+                      { QString::fromLatin1(orvanetest::TestPrograms::runningName()),
+                        QString::fromLatin1(kOpenUntilKilled), folder() });
+        QVERIFY(opening.waitForStarted(10000));
+        QVERIFY2(opening.waitForReadyRead(10000), "the program says nothing");
+        QByteArray said = opening.readAll();
+        // Looks as often as it can, until the moment or the end of the open.
+        QElapsedTimer clock;
+        clock.start();
+        bool reached = false;
+        while (!(reached = moment.reached()) && !said.contains("opened") && clock.elapsed() < 60000) {
+            if (opening.waitForReadyRead(0))
+                said += opening.readAll();
+        }
+        opening.kill();
+        QVERIFY(opening.waitForFinished(10000));
+        said += opening.readAll();
+        landed << QStringLiteral("%1: %2").arg(QLatin1String(moment.name),
+                                               reached ? QStringLiteral("reached") : QString::fromLatin1(said.simplified()));
+
+        const QString context = QStringLiteral("killed %1").arg(QLatin1String(moment.name));
+        QVERIFY2(QFileInfo(cacheFile()).isFile(), qPrintable(context));
+        EventDB* store = EventDB::instance(EventDB::eOpen, folder());
+        QVERIFY(store);
+        QVERIFY2(store->countAlarms() == EventDB::kMaxAlarms && store->alarms().last().trigger == lastKept,
+                 qPrintable(QStringLiteral("%1: %2 events read").arg(context).arg(store->countAlarms())));
+        EventDB::instance(EventDB::eRelease, QString());
+    }
+    QFile::remove(cutAside);
+    qInfo("%s", qPrintable(landed.join(QStringLiteral("; "))));
+}
+
+void TestEventCache::notAFileInPlaceWhileOpenHoldsNothingUp_data()
+{
+    notAFileIsRefusedAtOnce_data();
+}
+
+void TestEventCache::notAFileInPlaceWhileOpenHoldsNothingUp()
+{
+    QFETCH(QString, kind);
+    QList<int> starts;
+    writeFile(cacheFile(), threeEvents(&starts));
+    EventDB* store = EventDB::instance(EventDB::eOpen, folder());
+    QCOMPARE(store->countAlarms(), 3);
+
+    // Put in the file's place while the store is open, before the next
+    // event.
+    QVERIFY(QFile::remove(cacheFile()));
+    const QString pipe = kind == QLatin1String("link") ? folder() + QStringLiteral("/elsewhere") : cacheFile();
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(cacheFile()));
+    } else {
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(pipe, cacheFile()));
+    }
+
+    // Writing into a named pipe waits until something reads from it: if the
+    // store does, this reader ends the wait after a while (and stays until
+    // the store is done, so that a write into the pipe finds it), and the
+    // test fails instead of hanging.
+    std::atomic<bool> stored(false);
+    std::atomic<bool> unblocked(false);
+    std::thread reader([&stored, &unblocked, pipe, kind] {
+        if (kind == QLatin1String("folder"))
+            return;
+        for (int tick = 0; tick < 1000 && !stored; ++tick)
+            QThread::msleep(20);
+        if (stored)
+            return;
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        unblocked = true;
+        while (!stored)
+            QThread::msleep(20);
+        ::close(fd);
+    });
+    orvanetest::LogCapture log(1);
+    store->addAlarm(numbered(4));
+    stored = true;
+    reader.join();
+    QVERIFY2(!unblocked, "the store waited for something to read from the named pipe");
+    const QStringList errors = log.messages(3);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(kind == QLatin1String("folder") ? "not a file but a folder"
+                                                                      : "not a file but a named pipe")
+                 && errors.first().contains("set aside as events.cache.damaged"),
+             qPrintable(errors.first()));
+    const QFileInfo aside(cacheFile() + QStringLiteral(".damaged"));
+    QCOMPARE(aside.isSymLink(), kind == QLatin1String("link"));
+    QCOMPARE(aside.isDir(), kind == QLatin1String("folder"));
+
+    // The events held, the new one too, are in a file again, and the next
+    // are stored after them.
+    QVERIFY(QFileInfo(cacheFile()).isFile());
+    store->addAlarm(numbered(5));
+    QCOMPARE(triggers(reopen()), numberedTriggers(5));
+}
+
 void TestEventCache::folderIsTheOwners()
 {
     // Made by the store.
@@ -603,6 +837,8 @@ static int runTestProgram(int argc, char** argv)
 {
     if (argc > 2 && qstrcmp(argv[1], kStoreUntilKilled) == 0)
         return storeUntilKilled(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], kOpenUntilKilled) == 0)
+        return openUntilKilled(argc, argv);
     orvanetest::TestEnvironment environment;
     QCoreApplication app(argc, argv);
     orvanetest::setUpApplication(app);
