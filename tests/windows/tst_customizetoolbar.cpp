@@ -85,6 +85,7 @@ private slots:
     void levelSetDrops();
     void altDragFollowsCustomizeToolbar_data();
     void altDragFollowsCustomizeToolbar();
+    void paletteOffersNoLogOn();
 
 private:
     OrvaneUsers m_users;
@@ -389,6 +390,16 @@ void TestCustomizeToolBar::altDragFollowsCustomizeToolbar()
     QCOMPARE(settings.childGroups().contains(tq::kArrayToolBars), admitted);
     if (!admitted)
         QCOMPARE(m_window->toolBarActions(id), before);
+}
+
+// Log On is not offered for the layout windows' bars: they have no logon
+// to run, and a button of it would stay greyed for everyone.
+void TestCustomizeToolBar::paletteOffersNoLogOn()
+{
+    QVERIFY(m_window->offersNothing(tq::kActionUser));
+    TqCustomizeToolBar dialog(m_window, Qt::WindowFlags());
+    QVERIFY(!paletteButton(&dialog, tq::kActionUser));
+    QVERIFY(paletteButton(&dialog, tq::kActionFullScreen));
 }
 
 ORVANE_TEST_MAIN(TestCustomizeToolBar)
