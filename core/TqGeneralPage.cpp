@@ -88,6 +88,11 @@ bool TqGeneralPage::openGLAvailable()
     return defaults().read(tq::kOpenGLAvailable).toBool();
 }
 
+bool TqGeneralPage::automaticLoginEditable(const tq::UserManager* users)
+{
+    return users && users->authenticatedUserID() == tq::eAdministrator;
+}
+
 bool TqGeneralPage::isUsableFolder(const QString& path)
 {
     if (path.trimmed().isEmpty() || !QDir::isAbsolutePath(path))
@@ -151,7 +156,7 @@ void TqGeneralPage::load()
     ui->hwAccelerationCheckBox->setChecked(table.value(settings, tq::kHwAcceleration).toBool());
 
     ui->loginGroupBox->setChecked(table.value(settings, tq::kAutomaticLogin).toBool());
-    ui->loginGroupBox->setEnabled(m_userManager && m_userManager->authenticatedUserID() == tq::eAdministrator);
+    ui->loginGroupBox->setEnabled(automaticLoginEditable(m_userManager));
 
     const QString loggedOnKey = m_userManager ? m_userManager->authenticatedUserKey() : QString();
     const QString automaticUser = settings.value(tq::kAutomaticUser, loggedOnKey).toString();
