@@ -88,6 +88,11 @@ bool TqGeneralPage::openGLAvailable()
     return defaults().read(tq::kOpenGLAvailable).toBool();
 }
 
+bool TqGeneralPage::automaticLoginEditable(const tq::UserManager* users)
+{
+    return users && users->authenticatedUserID() == tq::eAdministrator;
+}
+
 bool TqGeneralPage::isUsableFolder(const QString& path)
 {
     if (path.trimmed().isEmpty() || !QDir::isAbsolutePath(path))
@@ -221,7 +226,7 @@ bool TqGeneralPage::apply()
 
 bool TqGeneralPage::administratorLoggedOn() const
 {
-    return m_userManager && m_userManager->authenticatedUserID() == tq::eAdministrator;
+    return automaticLoginEditable(m_userManager);
 }
 
 void TqGeneralPage::loadAutomaticLogin(const QList<tq::UserInfo>& users)

@@ -36,6 +36,10 @@ public:
     // OpenGL can be used on this machine (kOpenGLAvailable). The video
     // windows accelerate only when both readers answer true.
     static bool openGLAvailable();
+    // The logged-on user may change the automatic login (the group
+    // "Automatic Authentication"): only the Administrator, who decides
+    // whether and as whom the program logs on at its start.
+    static bool automaticLoginEditable(const tq::UserManager* users);
 
 public slots:
     void load() override;

@@ -143,6 +143,10 @@ bool LiveViewAccess::logOn()
 
 void LiveViewAccess::askAutomaticLogin()
 {
+    // Whether the program logs on by itself is the Administrator's setting:
+    // another user's password change leaves it alone.
+    if (!TqGeneralPage::automaticLoginEditable(m_shell.userManager()))
+        return;
     const TqPrefsTable general = TqGeneralPage::defaults();
     tq::ApplSettings settings;
     settings.beginGroup(general.group());

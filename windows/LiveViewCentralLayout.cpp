@@ -344,6 +344,15 @@ void LiveViewCentralLayout::nodeToggled(bool checked, bool alt)
     if (state.currentView != LiveViewShared::eCameraOverview)
         return;
     LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
+    if (!m_actions.menuHandler().admitsRoad(tq::kActionOrgaMode)) {
+        // The box the user clicked shows the main cameras again.
+        const tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
+        for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
+            tq::StBlockSignals blocker(overview.secondList.at(i));
+            overview.secondList.at(i)->setProperty("checked", mainNodes.contains(overview.nodes.at(i)));
+        }
+        return;
+    }
     if (alt) {
         for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
             tq::StBlockSignals blocker(overview.secondList.at(i));
@@ -410,6 +419,17 @@ void LiveViewCentralLayout::placeDropped(const tq::NodeID& id, const QObject* ta
     // Only an element that shows a camera of the list is shown to drop on.
     if (to < 0 || to >= overview.nodes.size() || id.isEmpty())
         return;
+    if (!m_actions.menuHandler().admitsRoad(tq::kActionOrgaMode)) {
+        // The image keeps its camera; the lists stay as they are.
+        tq::VideoElement* element = overview.elements.at(to);
+        const tq::NodeID camera = overview.nodes.at(to);
+        if (element && !camera.isEmpty() && element->getNodeID() != camera) {
+            element->setService(camera, element->viewMode());
+            if (element->isVisible())
+                element->startViewing(element->viewMode(), true, false);
+        }
+        return;
+    }
     const int from = overview.nodes.indexOf(id);
     if (from >= 0 && from != to) {
         overview.nodes.swapItemsAt(from, to);

@@ -95,7 +95,9 @@ bool LiveViewInput::pressMemoryKey(QKeyEvent* event)
     if (!timer || !timer->isActive()) {
         const int digit = event->key() - Qt::Key_0;
         m_shared.state().memoryButtonAction = tq::kActionMemoryFirst + (digit == 0 ? 9 : digit - 1);
-        if (m_actions.actionAllowed(tq::kRightStoreViews))
+        // The timer tells a short press (a recall, for whoever may use the
+        // views) from holding (a store, which asks its own right).
+        if (m_actions.actionAllowed(tq::kActionPresets))
             startHoldTimer();
     }
     event->accept();

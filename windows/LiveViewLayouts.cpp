@@ -126,7 +126,9 @@ bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
         state.previousView = state.currentView;
         state.currentView = view;
     }
-    state.orgaMode = orga;
+    // Choosing and ordering the overview's cameras is Organisation Mode's
+    // work: whoever reaches the overview below that row gets it without.
+    state.orgaMode = orga && m_actions.actionAllowed(tq::kActionOrgaMode);
     if (view != LiveViewShared::eCameraOverview)
         m_actions.setActionChecked(tq::kActionOrgaMode, false, true);
 
@@ -214,6 +216,13 @@ void LiveViewLayouts::enterCameraOverview()
 
     LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
     const tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
+    // A tile is dragged to another place only by a user whom Organisation
+    // Mode admits (the overview is entered anew at every logon).
+    const bool rearrange = m_actions.actionAllowed(tq::kActionOrgaMode);
+    for (tq::VideoElement* element : overview.elements) {
+        if (element)
+            element->dragRearrange = rearrange;
+    }
     for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
         if (QObject* box = overview.secondList.at(i)) {
             tq::StBlockSignals blocker(box);

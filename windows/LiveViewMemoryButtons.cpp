@@ -269,15 +269,18 @@ bool LiveViewMemoryButtons::switchesDisplayMode(const tq::NodeID& camera, const 
            m_shared.state().currentView == LiveViewShared::eDefaultView;
 }
 
+// How to store a view is told only to a user who may store one.
 void LiveViewMemoryButtons::showHint()
 {
     QWidget* window = m_shell.windowWidget();
     tq::ApplSettings settings;
+    QString howToStore;
+    if (m_actions.actionAllowed(tq::kRightStoreViews))
+        howToStore = QCoreApplication::translate(
+            "OrvaneWindow", "In order to store a PTZ view hold the button pressed for longer than 2 seconds.");
     tq::AskOnceDialog::askAgain(
         window, QCoreApplication::translate("OrvaneWindow", "PTZ Views"),
-        QCoreApplication::translate("OrvaneWindow", "There is yet no PTZ view stored for this button."),
-        QCoreApplication::translate("OrvaneWindow",
-                                    "In order to store a PTZ view hold the button pressed for longer than 2 seconds."),
+        QCoreApplication::translate("OrvaneWindow", "There is yet no PTZ view stored for this button."), howToStore,
         settings, QString::fromLatin1(tq::kViewNotStored), QMessageBox::Ok, QMessageBox::Information,
         tq::sheetDialogFlags(window));
 }

@@ -78,10 +78,12 @@ const SApplToolBar sEasyToolBars[kToolBarContexts] = {
 
 const EApplAction sToolBarContextActions[kToolBarContexts] = { 0, 90, 92, 115, 116, 118, 100 };
 
+// Log On (89) is not among them: the user changes in the live view, whose
+// bars are not customised, and a layout window has no logon to run.
 const QList<QList<EApplAction>> sToolBarActions = {
     { 1 },
     { 14, 36, 37, 38, 88, 64, 65 },
-    { 39, 40, 47, 86, 84, 76, 85, 87, 75, 89 },
+    { 39, 40, 47, 86, 84, 76, 85, 87, 75 },
     { 24, 113, 120, 28 },
     { 90, 92, 115, 116, 117, 118, 100 },
     { 97, 98, 99, 162, 163, 165, 166, 167, 168, 169, 172, 173, 174, 175, 198 },

@@ -73,6 +73,11 @@ bool CustomToolBar::isDraggable() const
     return m_draggable;
 }
 
+void CustomToolBar::setMoveCheck(const std::function<bool()>& mayMove)
+{
+    m_mayMove = mayMove;
+}
+
 QMimeData* CustomToolBar::actionMimeData(int action)
 {
     QMimeData* mime = new QMimeData;
@@ -159,7 +164,8 @@ bool CustomToolBar::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         QMouseEvent* mouse = static_cast<QMouseEvent*>(event);
         m_pressedAction = nullptr;
-        if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::AltModifier)) {
+        if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::AltModifier)
+            && (!m_mayMove || m_mayMove())) {
             m_pressPosition = mouse->globalPos();
             m_pressedAction = button->defaultAction();
             return true; // not a click

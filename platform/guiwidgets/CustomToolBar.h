@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QToolBar>
 
+#include <functional>
+
 class QMimeData;
 
 namespace tq {
@@ -21,7 +23,9 @@ namespace tq {
 // A draggable bar (the sets offered by the customising dialog) is a drag
 // source for its whole set instead and accepts no drops. On the other bars a
 // button dragged with the Alt key held is moved: dropped on a tool bar it
-// goes there, dropped anywhere else it is taken off (actionRemoved).
+// goes there, dropped anywhere else it is taken off (actionRemoved). A
+// move check (setMoveCheck) asked at the press can refuse the move: the
+// press is then an ordinary press.
 class CustomToolBar : public QToolBar
 {
     Q_OBJECT
@@ -34,6 +38,8 @@ public:
 
     QString id() const;
     bool isDraggable() const;
+    // Whether a button may be moved now; without a check it may.
+    void setMoveCheck(const std::function<bool()>& mayMove);
 
     // The drag data of an action number.
     static QMimeData* actionMimeData(int action);
@@ -64,6 +70,7 @@ private:
     bool m_draggable;
     QPoint m_pressPosition;
     QAction* m_pressedAction;
+    std::function<bool()> m_mayMove;
 };
 
 } // namespace tq

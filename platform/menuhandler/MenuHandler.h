@@ -426,6 +426,9 @@ public:
     // given one (moved when it is on the bar); an action is taken off; a
     // level's default set replaces the bars. Customised bars above level 0
     // are stored in the settings and the level becomes 5.
+    // Each of the three runs only while Customize Toolbar's row admits the
+    // logged-on user (admitsRoad), and the bars start no move of a button
+    // for a user it does not admit.
     void toolBarActionDropped(QToolBar* toolBar, int action, QAction* before);
     void toolBarActionRemoved(QToolBar* toolBar, QAction* action);
     void toolBarToolBarDropped(int level);
@@ -523,6 +526,7 @@ private:
     // Ends what this handler's ties hold that the rows no longer admit.
     void endRefusedTies();
     void storeToolBar(QToolBar* bar);
+    bool customisingAdmitted() const;
     void rebuildToolBars();
     void customised();
     void editAction(EApplAction action);

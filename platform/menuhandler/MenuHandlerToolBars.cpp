@@ -97,6 +97,8 @@ void MenuHandler::rebuildToolBars()
         return;
     for (const SApplToolBar& def : d->toolBarDefs) {
         CustomToolBar* bar = new CustomToolBar(window, false, def.id);
+        // Alt held on a button moves it only for a user who may customise.
+        bar->setMoveCheck([this] { return actionAllowed(kActionCustomizeToolBar); });
         bar->setWindowTitle(QCoreApplication::translate("MenuHandler", def.title.toUtf8().constData()));
         bar->setMovable(def.movable);
         bar->setFloatable(def.floatable);
@@ -277,8 +279,17 @@ void MenuHandler::enableToolBars(bool enabled)
     }
 }
 
+bool MenuHandler::customisingAdmitted() const
+{
+    // Every change of the bars by the user (a button moved with Alt held,
+    // a drop from the customising dialog) is Customize Toolbar's work.
+    return admitsRoad(kActionCustomizeToolBar);
+}
+
 void MenuHandler::toolBarActionDropped(QToolBar* toolBar, int action, QAction* before)
 {
+    if (!customisingAdmitted())
+        return;
     if (!toolBar || !d->toolBars.contains(toolBar) || !applActionOnToolBar(action)) {
         TQ_LOG(2) << L"MenuHandler::toolBarActionDropped - action " << action << L" refused";
         return;
@@ -305,6 +316,8 @@ void MenuHandler::toolBarActionDropped(QToolBar* toolBar, int action, QAction* b
 
 void MenuHandler::toolBarActionRemoved(QToolBar* toolBar, QAction* action)
 {
+    if (!customisingAdmitted())
+        return;
     if (!toolBar || !action || !d->toolBars.contains(toolBar) || !toolBar->actions().contains(action))
         return;
     toolBar->removeAction(action);
@@ -317,6 +330,8 @@ void MenuHandler::toolBarActionRemoved(QToolBar* toolBar, QAction* action)
 
 void MenuHandler::toolBarToolBarDropped(int level)
 {
+    if (!customisingAdmitted())
+        return;
     if (level < 0 || level >= kToolBarLevels) {
         TQ_LOG(2) << L"MenuHandler::toolBarToolBarDropped - no tool bars of level " << level;
         return;

@@ -5,7 +5,9 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 
 namespace orvanetest {
@@ -28,6 +30,25 @@ bool dragImage(QWidget* from, QWidget* to)
     QApplication::sendEvent(to, &drop);
     QTest::mouseRelease(from, Qt::LeftButton, Qt::NoModifier, moved);
     return enter.isAccepted();
+}
+
+bool altDragOffBar(QToolBar* bar, QAction* action)
+{
+    QPointer<QWidget> button = bar->widgetForAction(action);
+    if (!button)
+        return false;
+    const int dragsBefore = bar->findChildren<QDrag*>().size();
+    const QPoint start = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, Qt::AltModifier, start);
+    const QPoint moved = start + QPoint(0, QApplication::startDragDistance() + 40);
+    QMouseEvent move(QEvent::MouseMove, moved, button->mapToGlobal(moved), Qt::NoButton, Qt::LeftButton,
+                     Qt::AltModifier);
+    QApplication::sendEvent(button, &move);
+    const bool dragged = bar->findChildren<QDrag*>().size() > dragsBefore;
+    // A button taken off its bar is gone.
+    if (button)
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::AltModifier, moved);
+    return dragged;
 }
 
 } // namespace orvanetest

@@ -1,5 +1,7 @@
 #pragma once
 
+class QAction;
+class QToolBar;
 class QWidget;
 
 namespace orvanetest {
@@ -9,5 +11,10 @@ namespace orvanetest {
 // target (the drop the window system delivers there), released. False when
 // the image started no drag or the target refused it.
 bool dragImage(QWidget* from, QWidget* to);
+
+// The user holds Alt, presses the action's button on the bar and drags it
+// off the bar (let go where no bar takes it). True when the bar started a
+// drag.
+bool altDragOffBar(QToolBar* bar, QAction* action);
 
 } // namespace orvanetest

@@ -33,6 +33,8 @@ LiveWindowFixture::~LiveWindowFixture()
 void LiveWindowFixture::reset()
 {
     deleteWindow();
+    // A test may have logged on another user.
+    m_users.setUserID(tq::EUserID(3));
     m_screen.setSize(QSize(1920, 1200));
     tq::ApplSettings().clear();
     // The fixture's cameras are not simulated: the backup at the start

@@ -7,6 +7,7 @@
 #include "actiontable/ToolBarDefaults.h"
 #include "devicestore/NodeView.h"
 #include "guiwidgets/CustomToolBar.h"
+#include "support/DragImage.h"
 #include "support/LogCapture.h"
 #include "support/WindowsUser.h"
 #include "windows/TqCustomizeToolBar.h"
@@ -82,6 +83,9 @@ private slots:
     void validDropsChangeTheBar();
     void invalidDropsAreIgnored();
     void levelSetDrops();
+    void altDragFollowsCustomizeToolbar_data();
+    void altDragFollowsCustomizeToolbar();
+    void paletteOffersNoLogOn();
 
 private:
     OrvaneUsers m_users;
@@ -114,6 +118,7 @@ void TestCustomizeToolBar::init()
 
 void TestCustomizeToolBar::cleanup()
 {
+    m_users.setUserID(tq::eAdministrator);
     delete m_window.data();
 }
 
@@ -352,6 +357,49 @@ void TestCustomizeToolBar::levelSetDrops()
         built.append(bar->objectName());
     built.sort();
     QCOMPARE(built, ids);
+}
+
+void TestCustomizeToolBar::altDragFollowsCustomizeToolbar_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::newRow("Guest") << int(tq::eGuest);
+    QTest::newRow("User") << int(tq::eUser);
+    QTest::newRow("Owner") << int(tq::eOwner);
+}
+
+// A button moved with Alt held customises the bars, which is Customize
+// Toolbar's work: below its row the bar starts no move, the button stays
+// and nothing is written; from the row on the button leaves the bar and
+// the bars are kept in the settings.
+void TestCustomizeToolBar::altDragFollowsCustomizeToolbar()
+{
+    QFETCH(int, user);
+    orvanetest::logOnForWindows(m_users, tq::EUserID(user));
+    tq::MenuHandler::admitActionsOfEveryHandler();
+    const bool admitted = user >= int(tq::applAction(tq::kActionCustomizeToolBar)->leastUser);
+    QToolBar* bar = m_window->toolBars().first();
+    const QString id = bar->objectName();
+    const QList<EApplAction> before = m_window->toolBarActions(id);
+    QVERIFY(before.contains(tq::kActionFullScreen));
+    QVERIFY(m_window->getAction(tq::kActionFullScreen)->isEnabled());
+
+    QCOMPARE(orvanetest::altDragOffBar(bar, m_window->getAction(tq::kActionFullScreen)), admitted);
+    QCOMPARE(m_window->toolBarActions(id).contains(tq::kActionFullScreen), !admitted);
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupApplication);
+    QCOMPARE(settings.childGroups().contains(tq::kArrayToolBars), admitted);
+    if (!admitted)
+        QCOMPARE(m_window->toolBarActions(id), before);
+}
+
+// Log On is not offered for the layout windows' bars: they have no logon
+// to run, and a button of it would stay greyed for everyone.
+void TestCustomizeToolBar::paletteOffersNoLogOn()
+{
+    QVERIFY(m_window->offersNothing(tq::kActionUser));
+    TqCustomizeToolBar dialog(m_window, Qt::WindowFlags());
+    QVERIFY(!paletteButton(&dialog, tq::kActionUser));
+    QVERIFY(paletteButton(&dialog, tq::kActionFullScreen));
 }
 
 ORVANE_TEST_MAIN(TestCustomizeToolBar)

@@ -19,6 +19,7 @@
 #include "support/LiveWindowFixture.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
+#include "support/WindowsUser.h"
 #include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewSecondView.h"
 #include "windows/LiveViewWindowStates.h"
@@ -32,6 +33,7 @@
 #include <QScopedPointer>
 #include <QMovie>
 #include <QTest>
+#include <QToolButton>
 
 #include <boost/make_shared.hpp>
 
@@ -147,6 +149,8 @@ private slots:
     void overviewDropRebuildsTheLists();
     void overviewDragSwapsTwoCameras_data();
     void overviewDragSwapsTwoCameras();
+    void overviewChoosingFollowsOrganisationMode_data();
+    void overviewChoosingFollowsOrganisationMode();
     void storedListsTakeEveryCameraOnce_data();
     void storedListsTakeEveryCameraOnce();
 
@@ -425,6 +429,60 @@ void TestLiveLayout::overviewDragSwapsTwoCameras()
     QCOMPARE(shownImages, main);
     m_fixture.deleteWindow();
     QCOMPARE(storedCameras(tq::kArrayUsedNodes), used);
+    QCOMPARE(storedCameras(tq::kArrayMainNodes), main);
+}
+
+void TestLiveLayout::overviewChoosingFollowsOrganisationMode_data()
+{
+    QTest::addColumn<int>("user");
+    // The user logs on while the Administrator's overview is shown, with
+    // its boxes; otherwise before opening the overview.
+    QTest::addColumn<bool>("inOverview");
+    QTest::newRow("Guest") << int(tq::eGuest) << false;
+    QTest::newRow("Guest after the Administrator's overview") << int(tq::eGuest) << true;
+    QTest::newRow("User") << int(tq::eUser) << false;
+    QTest::newRow("Owner") << int(tq::eOwner) << false;
+}
+
+// Camera Overview is the Guest's, choosing and ordering its cameras is
+// Organisation Mode's: below that row the overview shows no boxes and no
+// title, its images are not dragged, a camera dropped on one changes
+// nothing, and the main cameras stay as they are, also at the next start.
+void TestLiveLayout::overviewChoosingFollowsOrganisationMode()
+{
+    QFETCH(int, user);
+    QFETCH(bool, inOverview);
+    OrvaneWindow* window = windowWith(3, 4);
+    QToolButton* overviewButton = window->toolButtonForAction(tq::kActionOverview);
+    QVERIFY(overviewButton);
+    if (!inOverview)
+        QVERIFY(orvanetest::logOnThroughTheWindow(*window, tq::EUserID(user)));
+    QTest::mouseClick(overviewButton, Qt::LeftButton);
+    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
+    if (inOverview)
+        QVERIFY(orvanetest::logOnThroughTheWindow(*window, tq::EUserID(user)));
+    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
+
+    const bool admitted = user >= int(tq::eUser);
+    tq::LayoutViewer* viewer = window->layoutViewer();
+    QCOMPARE(viewer->elementShown(window->state().displays.overviewTitle), admitted);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(viewer->elementShown(box(window, i)), admitted);
+
+    const QList<tq::VideoElement*> images = window->viewRecord(2).elements;
+    const QStringList used = admitted ? QStringList{ "cam-03", "cam-02", "cam-01", "cam-04" }
+                                      : LiveWindowFixture::cameraIds(1, 4);
+    const QStringList main = used.mid(0, 3);
+    QCOMPARE(orvanetest::dragImage(images.at(2), images.at(0)), admitted);
+    QTRY_COMPARE(window->viewRecord(2).nodes, used);
+    if (!admitted) {
+        dropCamera(images.at(1), QStringLiteral("cam-09"));
+        QCOMPARE(window->viewRecord(2).nodes, used);
+    }
+    QCOMPARE(overviewImages(window, 3), main);
+    QCOMPARE(window->viewRecord(0).nodes, main);
+    QCOMPARE(window->viewRecord(1).nodes, main);
+    m_fixture.deleteWindow();
     QCOMPARE(storedCameras(tq::kArrayMainNodes), main);
 }
 

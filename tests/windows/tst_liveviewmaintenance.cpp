@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -847,35 +848,49 @@ void TestLiveViewMaintenance::rightsTakenBack()
 
 void TestLiveViewMaintenance::automaticLogin_data()
 {
+    QTest::addColumn<int>("user");
+    // The button pressed on "Automatic Login"; NoButton: not asked.
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("automatic");
-    QTest::newRow("Ok turns it off") << int(QMessageBox::Ok) << false;
-    QTest::newRow("Cancel keeps it") << int(QMessageBox::Cancel) << true;
+    QTest::newRow("Administrator: Ok turns it off") << int(tq::eAdministrator) << int(QMessageBox::Ok) << false;
+    QTest::newRow("Administrator: Cancel keeps it") << int(tq::eAdministrator) << int(QMessageBox::Cancel) << true;
+    // The setting is the Administrator's: nobody else is asked.
+    QTest::newRow("Owner: not asked") << int(tq::eOwner) << int(QMessageBox::NoButton) << true;
+    QTest::newRow("Guest: not asked") << int(tq::eGuest) << int(QMessageBox::NoButton) << true;
 }
 
+// A user changes his own password in the logon dialog and logs on with it.
 void TestLiveViewMaintenance::automaticLogin()
 {
+    QFETCH(int, user);
     QFETCH(int, answer);
     QFETCH(bool, automatic);
     OrvaneWindow* w = window();
-    selectUser(tq::eOwner);
+    const auto id = tq::EUserID(user);
+    const auto restore = qScopeGuard([w, id] {
+        w->userManager()->setApplPassword(id, QString());
+        w->userManager()->setUserID(tq::eAdministrator);
+    });
+    selectUser(id);
     m_answerer->pressButton("changePasswordButton", "Log On");
-    m_answerer->typeInto("newPasswordEdit", "owner-2", "Change Password");
-    m_answerer->typeInto("retypePasswordEdit", "owner-2", "Change Password");
+    m_answerer->typeInto("newPasswordEdit", "secret-2", "Change Password");
+    m_answerer->typeInto("retypePasswordEdit", "secret-2", "Change Password");
     m_answerer->pressButton(QMessageBox::Ok, "Change Password");
-    m_answerer->typeInto("passwordEdit", "owner-2", "Log On");
+    m_answerer->typeInto("passwordEdit", "secret-2", "Log On");
     m_answerer->pressButton("logonButton", "Log On");
-    m_answerer->pressButton(QMessageBox::StandardButton(answer), "Automatic Login");
+    if (answer != QMessageBox::NoButton)
+        m_answerer->pressButton(QMessageBox::StandardButton(answer), "Automatic Login");
     access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
+    QCOMPARE(w->userManager()->authenticatedUserID(), id);
+    orvanetest::settle();
+    QCOMPARE(m_answerer->unexpected(), QStringList());
     tq::ApplSettings settings;
     QCOMPARE(settings.value(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupGeneral,
                                                            tq::kAutomaticLogin),
                             true)
                  .toBool(),
              automatic);
-    w->userManager()->setApplPassword(tq::eOwner, QString());
-    w->userManager()->setUserID(tq::eAdministrator);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewMaintenance)

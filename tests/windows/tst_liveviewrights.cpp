@@ -2,6 +2,7 @@
 
 #include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
+#include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "CameraPropertyIds.h"
 #include "deviceproperties/Properties.h"
@@ -17,6 +18,7 @@
 #include "layoutengine/PictureElement.h"
 #include "layoutengine/TextElement.h"
 #include "os/DesktopLauncher.h"
+#include "support/DragImage.h"
 #include "support/FakeDesktopLauncher.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
@@ -29,6 +31,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QToolBar>
 #include <QToolButton>
 
 using orvanetest::LiveWindowFixture;
@@ -116,6 +119,8 @@ private slots:
     void enabledFollowsTheLeastUser();
     void roadsFollowTheirRows_data();
     void roadsFollowTheirRows();
+    void altDragFollowsCustomizeToolbar_data();
+    void altDragFollowsCustomizeToolbar();
 
 private:
     OrvaneWindow* window();
@@ -388,6 +393,43 @@ void TestLiveViewRights::roadsFollowTheirRows()
             QCOMPARE(tq::NodeDB::getDB()->node(kCamera)->name(), name);
         }
     }
+}
+
+void TestLiveViewRights::altDragFollowsCustomizeToolbar_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::newRow("Guest") << int(tq::eGuest);
+    QTest::newRow("User") << int(tq::eUser);
+    QTest::newRow("Owner") << int(tq::eOwner);
+}
+
+// Full Screen (the Guest's) moved off the live view's main bar with Alt
+// held: that customises the bars, Customize Toolbar's work. Below its row
+// the button stays and the settings keep no bars; the Owner moves it.
+void TestLiveViewRights::altDragFollowsCustomizeToolbar()
+{
+    QFETCH(int, user);
+    OrvaneWindow* w = window();
+    QVERIFY(w);
+    logOn(tq::EUserID(user));
+    const bool admitted = user >= int(tq::applAction(tq::kActionCustomizeToolBar)->leastUser);
+    QToolBar* bar = w->toolBar(QString::fromLatin1(tq::kToolbarNorth));
+    QVERIFY(bar);
+    const QList<EApplAction> before = w->toolBarActions(bar->objectName());
+    QVERIFY(before.contains(tq::kActionFullScreen));
+    QVERIFY(w->actionEnabled(tq::kActionFullScreen));
+    {
+        tq::ApplSettings settings;
+        settings.remove(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kArrayToolBars));
+    }
+
+    QCOMPARE(orvanetest::altDragOffBar(bar, w->getAction(tq::kActionFullScreen)), admitted);
+    QCOMPARE(w->toolBarActions(bar->objectName()).contains(tq::kActionFullScreen), !admitted);
+    if (!admitted)
+        QCOMPARE(w->toolBarActions(bar->objectName()), before);
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupApplication);
+    QCOMPARE(settings.childGroups().contains(tq::kArrayToolBars), admitted);
 }
 
 bool TestLiveViewRights::takeRoad(OrvaneWindow* w, Road road, bool admitted, tq::FakeDesktopLauncher& desktop)

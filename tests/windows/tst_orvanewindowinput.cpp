@@ -10,12 +10,16 @@
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
+#include "support/WindowsUser.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "windows/LiveViewMemoryButtons.h"
 #include "windows/LiveViewNodes.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QKeyEvent>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -58,6 +62,8 @@ private slots:
     void digitKeys();
     void digitKeysWithTimeStamps_data();
     void digitKeysWithTimeStamps();
+    void digitKeysFollowTheUsersRows_data();
+    void digitKeysFollowTheUsersRows();
     void escape_data();
     void escape();
     void doubleClickSwapsIntoMainImage();
@@ -221,6 +227,87 @@ void TestOrvaneWindowInput::digitKeysWithTimeStamps()
     QCOMPARE(m_beep.beeps() - beepsBefore, held ? 1 : 0);
     QVERIFY(!window->windowTimer("memoryButtonTimer")->isActive());
     QCOMPARE(answerer.unexpected(), QStringList());
+}
+
+void TestOrvaneWindowInput::digitKeysFollowTheUsersRows_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::addColumn<bool>("storedBefore");
+    QTest::addColumn<bool>("held");
+    // What the main image says after the release (empty: nothing).
+    QTest::addColumn<QString>("text");
+    // The hint for a button without a view: its informative text, or
+    // "none" when no hint shows.
+    QTest::addColumn<QString>("hint");
+
+    const QString howToStore =
+        QStringLiteral("In order to store a PTZ view hold the button pressed for longer than 2 seconds.");
+    // Recalling is Presets' (the User's), storing is Storing Views' (the
+    // Owner's).
+    QTest::newRow("User: a short press recalls") << int(tq::eUser) << true << false << "Load view 3!" << "none";
+    QTest::newRow("User: holding stores nothing") << int(tq::eUser) << false << true << "" << "none";
+    QTest::newRow("User: no view, not told how to store") << int(tq::eUser) << false << false << "" << "";
+    QTest::newRow("Owner: holding stores") << int(tq::eOwner) << false << true << "View 3 stored!" << "none";
+    QTest::newRow("Owner: no view, told how to store") << int(tq::eOwner) << false << false << "" << howToStore;
+    QTest::newRow("Guest: a digit recalls nothing") << int(tq::eGuest) << true << false << "" << "none";
+}
+
+// The digit keys as the user logged on now may use them: a short press
+// recalls for whoever Presets admits, holding stores only where Storing
+// Views admits, and the hint of a button without a view tells how to store
+// only to a user who may.
+void TestOrvaneWindowInput::digitKeysFollowTheUsersRows()
+{
+    QFETCH(int, user);
+    QFETCH(bool, storedBefore);
+    QFETCH(bool, held);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    const QString camera = window->mainNode();
+    window->setActionEnabled(tq::kActionPresets, true);
+    // The Administrator of the fixture stores the view.
+    if (storedBefore)
+        pressDigit(window, Qt::Key_3, true);
+    QVERIFY(orvanetest::logOnThroughTheWindow(*window, tq::EUserID(user)));
+    // The view is reloaded after the logon: its camera's sets arrive.
+    QTRY_VERIFY(LiveWindowFixture::setsRead(window, camera, tq::ePsConfigSets));
+    orvanetest::settle();
+    window->setActionEnabled(tq::kActionPresets, true);
+    QCOMPARE(window->actionEnabled(tq::kActionPresets), user >= int(tq::eUser));
+    window->onScreenDisplay()->clear();
+
+    orvanetest::ModalAnswerer answerer;
+    QString shownHint = QStringLiteral("none");
+    if (hint != QLatin1String("none")) {
+        answerer.answer(
+            [&shownHint](QWidget* modal) {
+                QMessageBox* box = qobject_cast<QMessageBox*>(modal);
+                if (!box || box->text() != QLatin1String("There is yet no PTZ view stored for this button."))
+                    return false;
+                shownHint = box->informativeText();
+                box->button(QMessageBox::Ok)->click();
+                return true;
+            },
+            QStringLiteral("PTZ Views"));
+    }
+    QTest::keyPress(window, Qt::Key_3);
+    QTimer* timer = window->windowTimer("memoryButtonTimer");
+    QVERIFY(timer);
+    // Holding: the programming timer runs out while the key is down.
+    if (held)
+        QTRY_VERIFY(!timer->isActive());
+    QTest::keyRelease(window, Qt::Key_3);
+    if (hint != QLatin1String("none"))
+        QVERIFY(answerer.waitDone());
+    orvanetest::settle();
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(shownHint, hint);
+    const QStringList texts = window->onScreenDisplay()->texts();
+    QCOMPARE(texts.filter(QRegularExpression("stored!|Load view")), text.isEmpty() ? QStringList() : QStringList{ text });
+    QCOMPARE(viewStored(camera, 2), storedBefore || (held && !text.isEmpty()));
 }
 
 void TestOrvaneWindowInput::escape_data()
