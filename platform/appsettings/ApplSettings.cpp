@@ -21,10 +21,10 @@ void ApplSettings::cleanUpEarlierRuns(const QStringList& otherFiles)
     // Opening the settings only to learn their file reads it; Qt locks a
     // settings file for writing only.
     const QString own = ApplSettings().fileName();
-    for (const QString& file : QStringList(own) + otherFiles) {
-        Settings::removeStaleEmptyLock(file);
+    // An empty lock is cleared there as well, after its time has told
+    // which temporary files its save left.
+    for (const QString& file : QStringList(own) + otherFiles)
         Settings::removeInterruptedSaves(file);
-    }
 }
 
 int ApplSettings::beginReadArray(const QString& prefix, int bound)

@@ -138,11 +138,15 @@ int Settings::removeInterruptedSaves(const QString& settingsFile)
     const QFileInfo file(settingsFile);
     if (settingsFile.isEmpty() || !file.dir().exists())
         return 0;
-    // A lock with a name in it that can be taken was left by a save that
-    // did not end: the time it was taken.
+    // A lock that can be taken was left by a save that did not end: the
+    // time it was taken. An empty one (a power loss may leave the lock
+    // empty and the temporary file written) is taken only after Qt's stale
+    // time, so it is cleared first.
     const QFileInfo leftLock(settingsFile + QStringLiteral(".lock"));
-    const bool lockWasLeft = leftLock.isFile() && !leftLock.isSymLink() && leftLock.size() > 0;
+    const bool lockWasLeft = leftLock.isFile() && !leftLock.isSymLink();
     const QDateTime interruptedAt = lockWasLeft ? leftLock.lastModified() : QDateTime();
+    if (lockWasLeft && leftLock.size() == 0)
+        removeStaleEmptyLock(settingsFile);
     // While the lock is held no save of this file is under way.
     QLockFile lock(settingsFile + QStringLiteral(".lock"));
     if (!lock.tryLock(0))
@@ -183,7 +187,8 @@ int Settings::removeInterruptedSaves(const QString& settingsFile)
     }
     lock.unlock();
     for (const QString& path : removed)
-        TQ_LOG(3) << L"tq::Settings - removed " << path << L", the temporary file of a save an earlier run left unfinished";
+        TQ_LOG(3) << L"tq::Settings - removed one of the temporary files of saves an earlier run left unfinished: "
+                  << path;
     return removed.size();
 }
 

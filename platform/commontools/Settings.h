@@ -58,10 +58,11 @@ public:
     // six letters or digits: removed. A settings save (Qt's) names it
     // "<file>." + six letters or digits, as a user may name a copy
     // ("<file>.backup"): removed only beside the lock that save left (one
-    // naming a process, which the next start can take) and when it was made
-    // (or, where the file system keeps no such time, last written) within
-    // kInterruptedSaveMs after that lock was taken; any other is the user's
-    // and stays. The number removed.
+    // the next start can take: naming a process that is gone, or empty and
+    // held by none, which is removed first as removeStaleEmptyLock does)
+    // and when it was made (or, where the file system keeps no such time,
+    // last written) within kInterruptedSaveMs after that lock was taken;
+    // any other is the user's and stays. The number removed.
     static constexpr qint64 kInterruptedSaveMs = 10000;
     static int removeInterruptedSaves(const QString& settingsFile);
 
