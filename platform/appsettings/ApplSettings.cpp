@@ -8,8 +8,8 @@
 namespace tq {
 
 ApplSettings::ApplSettings(QObject* parent)
-    : QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                QCoreApplication::applicationName(), parent)
+    : ReportingSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                        QCoreApplication::applicationName(), parent)
 {
     Settings::keepPrivate(fileName());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "appsettings/ApplSettingsKeys.h"
-
-#include <QSettings>
+#include "commontools/ReportingSettings.h"
 
 namespace tq {
 
@@ -10,8 +9,9 @@ namespace tq {
 // "Orvane" as set on the application object). Create one for each access;
 // it caches nothing between accesses and writes back when destroyed. The
 // file holds the owner's password hash, so it is kept readable by its
-// owner alone (tq::Settings::keepPrivate).
-class ApplSettings : public QSettings
+// owner alone (tq::Settings::keepPrivate). Its writes are reported to
+// tq::DiskWrites (tq::ReportingSettings).
+class ApplSettings : public ReportingSettings
 {
     Q_OBJECT
 public:
