@@ -67,9 +67,9 @@ void TestDiskMoments::everyWriteIsAMoment()
     QCOMPARE(moments.count(), 3);
     QCOMPARE(moments.at(0).written, kIni);
     QVERIFY(moments.at(0).file(kIni).contains("two=2"));
-    QVERIFY(!moments.at(0).has(QStringLiteral("data/Velmora/Orvane.tlc")));
-    QCOMPARE(moments.at(1).written, QStringLiteral("data/Velmora/Orvane.tlc"));
-    QCOMPARE(moments.at(1).file(QStringLiteral("data/Velmora/Orvane.tlc")), QByteArray("<layouts/>"));
+    QVERIFY(!moments.at(0).has(QStringLiteral("data/Velmora/Orvane/Orvane.tlc")));
+    QCOMPARE(moments.at(1).written, QStringLiteral("data/Velmora/Orvane/Orvane.tlc"));
+    QCOMPARE(moments.at(1).file(QStringLiteral("data/Velmora/Orvane/Orvane.tlc")), QByteArray("<layouts/>"));
     QCOMPARE(moments.at(2).written, QStringLiteral("data/Velmora/Orvane/Orvane.ndb"));
     QVERIFY(moments.at(2).file(QStringLiteral("data/Velmora/Orvane/Orvane.ndb")).contains("size=3"));
     QVERIFY(!moments.at(2).file(kIni).contains("three"));
