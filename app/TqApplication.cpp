@@ -716,8 +716,12 @@ void TqApplication::activeEnvironmentChanged()
     const tq::NodeViewPtr view = environmentView(tq::NodeDB::getDB()->activeEnvironment(), true);
     if (m_camerasWindow)
         m_camerasWindow->setActiveNodesView(view);
-    if (m_liveView)
+    if (m_liveView) {
         m_liveView->findChild<LiveViewNodes*>()->setNodeView(view);
+        // The window's main cameras are now the environment's, and stored
+        // so at once: the settings must not keep the last environment's.
+        m_liveView->writeSettings();
+    }
     saveNodes();
 }
 

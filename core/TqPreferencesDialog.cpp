@@ -156,16 +156,25 @@ void TqPreferencesDialog::retranslateUi()
 
 bool TqPreferencesDialog::apply()
 {
+    // The pages applied reach the settings file in one write: a kill
+    // leaves all of them or none.
+    tq::ApplSettings::beginBatch();
+    TqPrefsPage* refused = nullptr;
     const QList<TqPrefsPage*> all = pages();
     for (TqPrefsPage* page : all) {
         if (!page->isDirty())
             continue;
         if (!page->apply()) {
             TQ_LOG(1) << L"TqPreferencesDialog::apply - a page refused, the later pages stay unapplied";
-            showRefusal(page);
-            return false;
+            refused = page;
+            break;
         }
         page->clearDirty();
+    }
+    tq::ApplSettings::endBatch();
+    if (refused) {
+        showRefusal(refused);
+        return false;
     }
     return true;
 }

@@ -363,7 +363,14 @@ void LiveViewCentralLayout::nodeToggled(bool checked, bool alt)
     tq::NodeIDList& miniNodes = state.views[LiveViewShared::eMiniViewer].nodes;
     mainNodes.clear();
     miniNodes.clear();
+    // The lists are made whole first and the node view changed in one
+    // step after: each of its changes writes the window's settings, which
+    // must never hold a list half made.
     const tq::NodeViewPtr environment = m_views.environmentNodesView();
+    const tq::NodeIDList known = environment ? environment->nodeIdList() : tq::NodeIDList();
+    tq::NodeIDList chosen = known;
+    tq::NodeIDList added;
+    tq::NodeIDList removed;
     for (int i = 0; i < overview.elements.size(); ++i) {
         const tq::NodeID id = overview.elements.at(i)->getNodeID();
         const bool on = boxChecked(i);
@@ -373,12 +380,20 @@ void LiveViewCentralLayout::nodeToggled(bool checked, bool alt)
         }
         if (!environment || id.isEmpty())
             continue;
-        const bool known = environment->nodeIdList().contains(id);
-        if (!on && known)
-            environment->removeNode(id, false);
-        else if (on && !known)
-            environment->addNode(id);
+        if (!on && chosen.contains(id)) {
+            chosen.removeAll(id);
+            removed.append(id);
+        } else if (on && !chosen.contains(id)) {
+            chosen.append(id);
+            added.append(id);
+        }
     }
+    if (environment && chosen != known) {
+        // Its receivers hear of the change below, once it is complete.
+        tq::StBlockSignals blocker(environment.get());
+        environment->setNodeIdList(chosen);
+    }
+    emit overviewListsChanged(added, removed);
 }
 
 void LiveViewCentralLayout::nodeDropped(const tq::NodeID& id, const QObject* sender, bool alt)
@@ -467,4 +482,6 @@ void LiveViewCentralLayout::placeDropped(const tq::NodeID& id, const QObject* ta
             miniNodes.append(overview.nodes.at(i));
         }
     }
+    // The new order is kept at once, not only when the window closes.
+    emit overviewListsChanged(tq::NodeIDList(), tq::NodeIDList());
 }

@@ -73,6 +73,12 @@ signals:
     void mainNodeSwitchWanted(const tq::NodeID& id, bool rotate);
     void nodesAddWanted(const tq::NodeIDList& nodes);
     void nodesOfferWanted(const tq::NodeIDList& nodes);
+    // The Camera Overview's check boxes or a drop onto it changed the
+    // camera lists (the main cameras, their order, the cameras in use): all
+    // of them complete, the node view holding its new cameras, of which
+    // added and removed are new to it or gone (its own signals were not
+    // emitted). The lists are to be written now.
+    void overviewListsChanged(const tq::NodeIDList& added, const tq::NodeIDList& removed);
 
 private:
     void createDisplays();

@@ -258,6 +258,8 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
     QObject::connect(maintenance, &LiveViewMaintenance::nodeActionsWanted, &window,
                      [nodes](const tq::NodeID& id, bool enable) { nodes->retrieveActions(id, enable, tq::NodeID()); });
     QObject::connect(central, &LiveViewCentralLayout::mainNodeSwitchWanted, &window, switchMainNode);
+    QObject::connect(central, &LiveViewCentralLayout::overviewListsChanged, nodes,
+                     &LiveViewNodes::overviewListsChanged);
     QObject::connect(alarms, &LiveViewAlarms::mainNodeSwitchWanted, &window, switchMainNode);
     QObject::connect(nodes, &LiveViewNodes::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
     QObject::connect(cameraList, &LiveViewCameraList::nodeLabelsWanted, nodes, &LiveViewNodes::updateNodeLabels);

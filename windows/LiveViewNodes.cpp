@@ -283,6 +283,16 @@ void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
     m_store.emitSaveNodes();
 }
 
+void LiveViewNodes::overviewListsChanged(const tq::NodeIDList& added, const tq::NodeIDList& removed)
+{
+    if (!removed.isEmpty())
+        m_sessions.observeNodes(removed, false);
+    if (!added.isEmpty())
+        m_sessions.observeNodes(added, true);
+    m_store.writeSettings();
+    m_store.emitSaveNodes();
+}
+
 // ---- Panorama configuration warning ----------------------------------------------------
 
 void LiveViewNodes::panoConfigModeActive(const tq::NodeID& id)

@@ -96,6 +96,11 @@ public:
     void nodeActivated(const tq::NodeID& id);
     void nodeDeactivated(const tq::NodeID& id);
 
+    // The Camera Overview changed the camera lists and the node view
+    // (added, removed) in one step: the cameras are observed or no longer,
+    // and the lists written once, whole.
+    void overviewListsChanged(const tq::NodeIDList& added, const tq::NodeIDList& removed);
+
 public slots:
     // The node view's nodeAdded and nodeRemoved (the index is not used).
     void nodeActivated(const tq::NodeID& id, int index);

@@ -100,10 +100,14 @@ void LiveViewSettings::writeSettings()
         settings.setValue(tq::kLayoutSize, state.layoutSize == kNativeLayoutSize ? kFreeLayoutSize : state.layoutSize);
         settings.setValue(tq::kPanoramaLayout, state.panoramaLayout);
         settings.setValue(tq::kOne2One, state.one2One);
+        // Both lists and the environment they belong to in the same write
+        // as the rest: a kill finds all of them old or all of them new.
+        writeNodeArray(settings, tq::kArrayUsedNodes, state.views[LiveViewShared::eCameraOverview].nodes);
+        writeNodeArray(settings, tq::kArrayMainNodes, state.views[LiveViewShared::eDefaultView].nodes);
+        if (const tq::NodeViewPtr environment = m_views.environmentNodesView())
+            settings.setValue(tq::kMainNodesEnvironment, environment->name());
         settings.endGroup();
     }
-    writeNodeArray(tq::kArrayUsedNodes, state.views[LiveViewShared::eCameraOverview].nodes);
-    writeNodeArray(tq::kArrayMainNodes, state.views[LiveViewShared::eDefaultView].nodes);
 }
 
 void LiveViewSettings::restoreWindowGeometry()
@@ -145,13 +149,18 @@ void LiveViewSettings::writeNodeArray(const char* arrayKey, const tq::NodeIDList
 {
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
+    writeNodeArray(settings, arrayKey, nodes);
+    settings.endGroup();
+}
+
+void LiveViewSettings::writeNodeArray(QSettings& settings, const char* arrayKey, const tq::NodeIDList& nodes)
+{
     settings.beginWriteArray(arrayKey, nodes.size());
     for (int i = 0; i < nodes.size(); ++i) {
         settings.setArrayIndex(i);
         settings.setValue(tq::kNodeID, nodes.at(i));
     }
     settings.endArray();
-    settings.endGroup();
 }
 
 void LiveViewSettings::restoreNodeLists()
@@ -163,12 +172,37 @@ void LiveViewSettings::restoreNodeLists()
 
     tq::NodeIDList used = readNodeArray(tq::kArrayUsedNodes, LiveViewShared::sMaxNodes);
     tq::NodeIDList main = readNodeArray(tq::kArrayMainNodes, LiveViewShared::sMaxNodes);
+    QString mainEnvironment;
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        mainEnvironment = settings.value(tq::kMainNodesEnvironment).toString();
+        settings.endGroup();
+    }
+    if (environmentView && !mainEnvironment.isEmpty() && mainEnvironment != environmentView->name()) {
+        // The stored main cameras are another environment's: the program
+        // ended between writing the device store (the active environment)
+        // and the window's settings. The active environment's own cameras
+        // are its main cameras.
+        main = environmentView->nodeIdList().mid(0, LiveViewShared::sMaxNodes);
+    }
+    const bool stored = !used.isEmpty();
     if (used.isEmpty()) {
         // The views hold any number of cameras; the window takes 16.
         if (usedView)
             used = usedView->nodeIdList().mid(0, LiveViewShared::sMaxNodes);
         if (environmentView)
             main = environmentView->nodeIdList().mid(0, LiveViewShared::sMaxNodes);
+    }
+    if (environmentView && mainEnvironment != environmentView->name()) {
+        // From now on the stored main cameras are the active environment's,
+        // and say so (settings written before the environment was stored
+        // beside the list are taken as the active one's, as always).
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        writeNodeArray(settings, tq::kArrayMainNodes, main);
+        settings.setValue(tq::kMainNodesEnvironment, environmentView->name());
+        settings.endGroup();
     }
     if (!used.isEmpty()) {
         // Every camera in use has its place in the overview, also one that
@@ -190,6 +224,16 @@ void LiveViewSettings::restoreNodeLists()
     if (environmentView) {
         tq::StBlockSignals blocker(environmentView.get());
         environmentView->setNodeIdList(main);
+    }
+    if (stored && environmentView && mainEnvironment != environmentView->name()) {
+        // From now on the stored main cameras are the active environment's,
+        // and say so (settings written before the environment was stored
+        // beside the list are taken as the active one's, as always).
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        writeNodeArray(settings, tq::kArrayMainNodes, main);
+        settings.setValue(tq::kMainNodesEnvironment, environmentView->name());
+        settings.endGroup();
     }
     const tq::NodeIDList& cameras = state.views[LiveViewShared::eDefaultView].nodes;
     state.mainNode = cameras.isEmpty() ? tq::NodeID() : cameras.first();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QSettings;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
@@ -34,7 +35,8 @@ public:
     // The style sheet's name (into the menu handler), the stored view and
     // bars, layout size, panoramic row and one-to-one scale.
     void readSettings();
-    // Writes the window's keys and both camera lists. The geometry of a
+    // Writes the window's keys, both camera lists and the environment of
+    // the main cameras (kMainNodesEnvironment), all in one write. The geometry of a
     // maximised or full-screen window is left as it was; in the mini viewer
     // the shown-tool-bars flag is left as it was (the view hid the bars, not
     // the user); the native layout size is stored as the free size.
@@ -43,7 +45,9 @@ public:
     // kept in the state.
     void restoreWindowGeometry();
     // The cameras of the views from the settings arrays or, when no used
-    // camera is stored, from the node views; a camera in use (a main camera
+    // camera is stored, from the node views; main cameras stored for
+    // another environment than the active one give way to the active
+    // environment's node view; a camera in use (a main camera
     // or one of the used-cameras view) that the stored overview list lacks
     // is added behind it. The main camera and the firmware flag follow, and
     // the window observes the main cameras.
@@ -77,6 +81,9 @@ signals:
     void layoutSwitchWanted(const QString& name, bool orga);
 
 private:
+    // The list as the array into the settings' open group.
+    static void writeNodeArray(QSettings& settings, const char* arrayKey, const tq::NodeIDList& nodes);
+
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;

@@ -129,6 +129,16 @@ QList<QDomElement> TqLayoutsFile::windowsToOpen(const QDomDocument& document)
     return windows;
 }
 
+QStringList TqLayoutsFile::windowNames(const QDomDocument& document)
+{
+    const QString tag = QLatin1String(kLayoutsTag);
+    QStringList names;
+    for (QDomElement element = document.documentElement().firstChildElement(tag); !element.isNull();
+         element = element.nextSiblingElement(tag))
+        names.append(element.attribute(QStringLiteral("name")));
+    return names;
+}
+
 bool TqLayoutsFile::write(const QString& path, const QDomDocument& document, QString* error)
 {
     return tq::FileUtils::writePrivately(path, document.toByteArray(1), error);

@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The layouts file of the layout windows: <user data folder>/<organisation>/
 // <application>.tlc, an XML document of type "tqhub-layout" whose root holds
@@ -66,6 +67,8 @@ public:
     // file order, at most kMaxOpenedWindows; the rest are skipped with one
     // level-2 line (the document, and so the file, keeps them).
     static QList<QDomElement> windowsToOpen(const QDomDocument& document);
+    // The names of every window the document holds, hidden ones too.
+    static QStringList windowNames(const QDomDocument& document);
 
     // Writes the document's text (UTF-8, indent 1) as the whole content of
     // the file, creating its folder when needed. False when any part of it

@@ -93,7 +93,7 @@ TqMainWindow::TqMainWindow(const tq::NodeViewPtr& nodes, const tq::NodeViewPtr& 
     , m_usedNodes(usedNodes)
 {
     createScrollArea();
-    m_windowName = QCoreApplication::applicationName() + QLatin1Char(' ') + QString::number(sWindowCounter++);
+    m_windowName = unusedWindowName();
     setLayoutName(QString());
     m_editor->setEditable(true);
 }
@@ -147,6 +147,22 @@ TqMainWindow::~TqMainWindow()
     // A window destroyed without being closed must not stay listed.
     sMainWindows.removeAll(this);
     delete ui;
+}
+
+QString TqMainWindow::unusedWindowName()
+{
+    QStringList taken;
+    for (const TqMainWindow* window : qAsConst(sMainWindows))
+        taken.append(window->m_windowName);
+    QDomDocument document = TqLayoutsFile::newDocument();
+    if (TqLayoutsFile::read(TqLayoutsFile::path(), document, false, nullptr, nullptr, nullptr)
+        == TqLayoutsFile::eRead)
+        taken += TqLayoutsFile::windowNames(document);
+    QString name;
+    do {
+        name = QCoreApplication::applicationName() + QLatin1Char(' ') + QString::number(sWindowCounter++);
+    } while (taken.contains(name));
+    return name;
 }
 
 void TqMainWindow::createScrollArea()

@@ -194,6 +194,10 @@ private:
     void replaceMenuBarEntry(QMenu* menu);
 
     static int sWindowCounter;
+    // The name of a new window: the application's name and the counter's
+    // next value that neither an open window nor a window of the layouts
+    // file has (saving a window replaces the entry of its name there).
+    static QString unusedWindowName();
 
     // What every constructor starts from; each sets only what its
     // arguments decide (views, name, mode).

@@ -1,15 +1,44 @@
 #include "appsettings/ApplSettings.h"
 
+#include "byteio/FileUtils.h"
 #include "commontools/BoundedCount.h"
 #include "commontools/Settings.h"
+#include "LogQt.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 namespace tq {
 
+namespace {
+
+// While a batch is open the settings objects are made on the copy: the
+// application's name with this ending names its file.
+const char kBatchEnding[] = ".batch";
+bool s_batch = false;
+QDateTime s_batchStarted;
+
+QString applicationFileName()
+{
+    return QCoreApplication::applicationName() + (s_batch ? QLatin1String(kBatchEnding) : QLatin1String(""));
+}
+
+// The copy's path beside the file: "<application>.batch.ini".
+QString batchPath(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1String(kBatchEnding)
+        + QLatin1Char('.') + info.suffix();
+}
+
+} // namespace
+
 ApplSettings::ApplSettings(QObject* parent)
-    : QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                QCoreApplication::applicationName(), parent)
+    : ReportingSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                        applicationFileName(), parent)
 {
     Settings::keepPrivate(fileName());
 }
@@ -25,6 +54,69 @@ void ApplSettings::cleanUpEarlierRuns(const QStringList& otherFiles)
     // which temporary files its save left.
     for (const QString& file : QStringList(own) + otherFiles)
         Settings::removeInterruptedSaves(file);
+    // The copy of a batch the earlier run did not end: its changes never
+    // reached the file, as if they had not been made.
+    const QString batch = batchPath(own);
+    if (QFileInfo::exists(batch) && QFile::remove(batch))
+        TQ_LOG(2) << L"tq::ApplSettings - removed the unfinished changes an earlier run left: " << batch;
+}
+
+void ApplSettings::beginBatch()
+{
+    if (s_batch) {
+        TQ_LOG(3) << L"tq::ApplSettings::beginBatch - a batch is open already";
+        return;
+    }
+    QString file;
+    QByteArray bytes;
+    {
+        ApplSettings settings;
+        settings.sync();
+        file = settings.fileName();
+    }
+    QFile current(file);
+    if (current.open(QIODevice::ReadOnly))
+        bytes = current.readAll();
+    s_batchStarted = QFileInfo(file).lastModified();
+    QString error;
+    if (!FileUtils::writePrivately(batchPath(file), bytes, &error)) {
+        // Without the copy the changes go to the file one by one, as
+        // without a batch.
+        TQ_LOG(3) << L"tq::ApplSettings::beginBatch - cannot copy the settings: " << error;
+        return;
+    }
+    s_batch = true;
+}
+
+void ApplSettings::endBatch()
+{
+    if (!s_batch)
+        return;
+    QString copy;
+    {
+        ApplSettings settings;
+        settings.sync();
+        copy = settings.fileName();
+    }
+    s_batch = false;
+    QFile batch(copy);
+    if (!batch.open(QIODevice::ReadOnly)) {
+        TQ_LOG(3) << L"tq::ApplSettings::endBatch - the changes are lost, their copy cannot be read: " << copy;
+        return;
+    }
+    const QByteArray bytes = batch.readAll();
+    batch.close();
+    const QString file = ApplSettings().fileName();
+    // Settings objects of this process know the file by its size and time
+    // and read it again when either differs: the new file must not bear
+    // the time the file had when the batch began.
+    while (s_batchStarted.isValid() && QDateTime::currentDateTime() <= s_batchStarted)
+        QThread::msleep(1);
+    QString error;
+    if (!FileUtils::writePrivately(file, bytes, &error))
+        TQ_LOG(3) << L"tq::ApplSettings::endBatch - the changes cannot be written: " << error;
+    else
+        QFile::remove(copy);
 }
 
 int ApplSettings::beginReadArray(const QString& prefix, int bound)

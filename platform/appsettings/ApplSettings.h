@@ -1,8 +1,7 @@
 #pragma once
 
 #include "appsettings/ApplSettingsKeys.h"
-
-#include <QSettings>
+#include "commontools/ReportingSettings.h"
 
 namespace tq {
 
@@ -10,8 +9,9 @@ namespace tq {
 // "Orvane" as set on the application object). Create one for each access;
 // it caches nothing between accesses and writes back when destroyed. The
 // file holds the owner's password hash, so it is kept readable by its
-// owner alone (tq::Settings::keepPrivate).
-class ApplSettings : public QSettings
+// owner alone (tq::Settings::keepPrivate). Its writes are reported to
+// tq::DiskWrites (tq::ReportingSettings).
+class ApplSettings : public ReportingSettings
 {
     Q_OBJECT
 public:
@@ -27,6 +27,18 @@ public:
     // the user made beside them. Call it at start, before the first
     // settings access.
     static void cleanUpEarlierRuns(const QStringList& otherFiles);
+
+    // Changes made in several steps that must reach the file as one (the
+    // pages of a dialog applied together): from beginBatch on, every
+    // ApplSettings reads and writes a copy of the file beside it
+    // ("<application>.batch.ini", made from the file as it is then);
+    // endBatch puts the copy in the file's place in one atomic write and
+    // removes it. A kill meanwhile leaves the file as it was before
+    // (cleanUpEarlierRuns removes the copy). Between the two no settings
+    // object may outlive the batch, and no batch is opened inside another.
+    // GUI thread only.
+    static void beginBatch();
+    static void endBatch();
 
     using QSettings::beginReadArray;
     // Opens an array for reading; its count is held to bound

@@ -50,6 +50,9 @@ constexpr char kAlarmplannerSplitterLayout[] = "AlarmplannerSplitterLayout";
 constexpr char kAllowedArea[] = "AllowedArea";
 constexpr char kArea[] = "Area";
 constexpr char kArrayMainNodes[] = "ArrayMainNodes";
+// The network environment whose cameras kArrayMainNodes holds (its key),
+// written with the list.
+constexpr char kMainNodesEnvironment[] = "MainNodesEnvironment";
 constexpr char kArrayRecentClips[] = "ArrayRecentClips";
 constexpr char kArrayToolBarEntries[] = "ArrayToolBarEntries";
 constexpr char kArrayToolBars[] = "ArrayToolBars";

@@ -1,6 +1,7 @@
 #include "basis/SecretStore.h"
 
 #include "LogQt.h"
+#include "byteio/DiskWrites.h"
 #include "byteio/FileUtils.h"
 #include "LogStream.h"
 
@@ -110,6 +111,7 @@ bool SecretStore::loadKey(QByteArray* key, bool create)
         TQ_LOG(3) << L"tq::SecretStore - cannot create the key file " << path;
         return false;
     }
+    DiskWrites::written(path);
     *key = fresh;
     return true;
 }

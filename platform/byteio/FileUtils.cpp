@@ -1,5 +1,7 @@
 #include "byteio/FileUtils.h"
 
+#include "byteio/DiskWrites.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -198,6 +200,8 @@ bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QSt
         && file.write(bytes) == bytes.size() && file.commit();
     if (!written && error)
         *error = file.errorString();
+    if (written)
+        DiskWrites::written(path);
     return written;
 #endif
 }

@@ -50,7 +50,8 @@ public:
     // owner's alone (0700), as is a folder passed as privateFolder (one of
     // the program's own, made or not). A symbolic link at the path is
     // replaced by the file, never written through. False, with the reason
-    // in *error, when any part fails.
+    // in *error, when any part fails. A finished write is reported to
+    // tq::DiskWrites.
     static bool writePrivately(const QString& path, const QByteArray& bytes, QString* error,
                                bool privateFolder = false);
     static const char kUnfinishedSave[];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commontools/ReportingSettings.h"
 #include "interfaces/IPersistDestination.h"
 
 #include <QSettings>
@@ -76,7 +77,7 @@ private:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    QSettings m_settings;
+    ReportingSettings m_settings;
 };
 
 } // namespace tq

@@ -1,6 +1,7 @@
 #include "doorstationdialogs/SelectAddresseeDialog.h"
 
 #include "appsettings/ApplSettingsKeys.h"
+#include "commontools/ReportingSettings.h"
 #include "LogQt.h"
 
 #include <QDialogButtonBox>
@@ -57,7 +58,7 @@ long SelectAddresseeDialog::getAddresseeID(const QMap<long, SBellAddressee>& add
     const bool remember = validKey(key);
     if (!remember)
         TQ_LOG(2) << L"tq::SelectAddresseeDialog - invalid key, the choice cannot be remembered: " << key;
-    QSettings store(settings.fileName(), settings.format());
+    ReportingSettings store(settings.fileName(), settings.format());
     long remembered = -1;
     if (remember) {
         bool ok = false;

@@ -1,6 +1,7 @@
 #include "eventstore/EventDB.h"
 
 #include "LogQt.h"
+#include "byteio/DiskWrites.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "eventstore/EventCacheFile.h"
@@ -451,6 +452,7 @@ void EventDB::append(const QByteArray& record)
         stopWriting(QStringLiteral("cannot be written (%1)").arg(m_appender.errorString()));
         return;
     }
+    DiskWrites::written(m_cacheFile);
     if (++m_fileRecords >= kRewriteAfterRecords)
         rewrite();
 }

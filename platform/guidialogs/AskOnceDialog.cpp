@@ -1,6 +1,7 @@
 #include "guidialogs/AskOnceDialog.h"
 
 #include "appsettings/ApplSettings.h"
+#include "commontools/ReportingSettings.h"
 #include "LogQt.h"
 
 #include <QCheckBox>
@@ -25,7 +26,7 @@ public:
     QSettings& operator()() { return m_settings; }
 
 private:
-    QSettings m_settings;
+    ReportingSettings m_settings;
 };
 
 bool validKey(const QString& key)
@@ -134,7 +135,7 @@ void AskOnceDialog::set(const QString& key, int answer)
 
 void AskOnceDialog::reset(QSettings& settings)
 {
-    QSettings store(settings.fileName(), settings.format());
+    ReportingSettings store(settings.fileName(), settings.format());
     store.remove(QLatin1String(kGroupAskOnce));
     TQ_LOG(1) << L"tq::AskOnceDialog::reset - every question is asked again";
 }

@@ -2,11 +2,14 @@
 #include "actiontable/ApplActionIds.h"
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
+#include "core/TqBehaviourPage.h"
+#include "core/TqIntercomPage.h"
 #include "core/TqPreferencesDialog.h"
 #include "core/TqWindowPlacement.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/NodeListWidget.h"
 #include "guitools/UserManager.h"
+#include "support/DiskMoments.h"
 #include "support/FakeProcessStarter.h"
 #include "os/ProcessStarter.h"
 #include "support/LogCapture.h"
@@ -34,6 +37,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTemporaryFile>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -44,6 +50,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStackedWidget>
+
+#include <memory>
 
 namespace {
 
@@ -52,6 +61,20 @@ void normalStart(int level)
     tq::ApplSettings settings;
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), level);
+}
+
+// The Behaviour page's "show alarm" and the Intercom page's mode as a
+// settings file's bytes hold them.
+QString behaviourAndIntercom(const QByteArray& ini)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(ini) != ini.size() || !file.flush())
+        return QStringLiteral("(unreadable)");
+    QSettings settings(file.fileName(), QSettings::IniFormat);
+    const QString behaviour = TqBehaviourPage::defaults().group();
+    const QString intercom = TqIntercomPage::defaults().group();
+    return settings.value(behaviour + QLatin1Char('/') + QLatin1String(tq::kShowAlarm)).toString() + QLatin1Char('|')
+        + settings.value(intercom + QLatin1Char('/') + QLatin1String(tq::kHandsFreeMode)).toString();
 }
 
 QStringList openWindowNames()
@@ -77,6 +100,7 @@ private slots:
     void unopenableLayoutsFileIsAnError();
     void namedLayoutWindowOpensOnce();
     void newWindowPlacedBesideCameraList();
+    void newWindowTakesANameNoWindowHas();
     void windowsOpenWithinTheScreen_data();
     void windowsOpenWithinTheScreen();
     void firstWindowTakesTheSizeOfItsLayout();
@@ -89,6 +113,7 @@ private slots:
     void preferencesAdmissionAndSingleDialog();
     void preferencesIntercomPage_data();
     void preferencesIntercomPage();
+    void preferencesPagesAreStoredAsOne();
     void pairingTool();
     void easyLevelOpensLiveViewAndEndsWithIt();
     void normalStartWarnsOfNoMissingSlot_data();
@@ -325,6 +350,77 @@ void TestAppWindows::namedLayoutWindowOpensOnce()
                 && line.contains(" column "));
     }
     QVERIFY(logged);
+}
+
+// File > New Window names the window after the program and a
+// number that no window has, neither one open nor one of the layouts file
+// (shown or hidden): saving the new window leaves the other windows'
+// entries as they were.
+void TestAppWindows::newWindowTakesANameNoWindowHas()
+{
+    normalStart(2);
+    // The name the next new window would take, and a saved window.
+    QString probe;
+    orvanetest::OrvaneRun first;
+    first.whileRunning = [&](TqApplication& app) {
+        if (TqMainWindow* window = TqMainWindow::sMainWindows.value(0)) {
+            QVERIFY(window->save());
+            probe = static_cast<TqMainWindow*>(app.newMainWindow())->windowName();
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(first), 0);
+    const QString program = QCoreApplication::applicationName() + QLatin1Char(' ');
+    QVERIFY2(probe.startsWith(program), qPrintable(probe));
+    const int next = probe.mid(program.size()).toInt() + 1;
+
+    // The file's windows bear the next two names: one opens at the start,
+    // the other is hidden.
+    QDomDocument document = TqLayoutsFile::newDocument();
+    QCOMPARE(TqLayoutsFile::read(TqLayoutsFile::path(), document, false, nullptr, nullptr, nullptr),
+             TqLayoutsFile::eRead);
+    QDomElement shown = document.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
+    shown.setAttribute(QStringLiteral("name"), program + QString::number(next));
+    QDomElement hidden = shown.cloneNode().toElement();
+    hidden.setAttribute(QStringLiteral("name"), program + QString::number(next + 1));
+    hidden.setAttribute(QLatin1String(tq::kVisibility), QLatin1String(tq::kHidden));
+    document.documentElement().appendChild(hidden);
+    QVERIFY(TqLayoutsFile::write(TqLayoutsFile::path(), document, nullptr));
+    const QByteArray entries = document.toByteArray();
+
+    QStringList openAtStart;
+    QString created;
+    bool saved = false;
+    orvanetest::OrvaneRun second;
+    second.whileRunning = [&](TqApplication& app) {
+        openAtStart = openWindowNames();
+        TqMainWindow* window = TqMainWindow::sMainWindows.value(0);
+        if (window) {
+            const int before = TqMainWindow::sMainWindows.size();
+            // File > New Window.
+            window->getAction(tq::kActionNewWindow)->trigger();
+            if (QTest::qWaitFor([before] { return TqMainWindow::sMainWindows.size() > before; }, 5000)) {
+                TqMainWindow* made = TqMainWindow::sMainWindows.last();
+                created = made->windowName();
+                saved = made->save();
+            }
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(second), 0);
+    QCOMPARE(openAtStart, QStringList{ program + QString::number(next) });
+    QVERIFY(created.startsWith(program));
+    QVERIFY2(created != program + QString::number(next) && created != program + QString::number(next + 1),
+             qPrintable(created));
+    QVERIFY(saved);
+    // The other windows' entries are there as they were, the new one after them.
+    QDomDocument after = TqLayoutsFile::newDocument();
+    QCOMPARE(TqLayoutsFile::read(TqLayoutsFile::path(), after, false, nullptr, nullptr, nullptr), TqLayoutsFile::eRead);
+    QDomElement root = after.documentElement();
+    QCOMPARE(TqLayoutsFile::windowNames(after),
+             (QStringList{ program + QString::number(next), program + QString::number(next + 1), created }));
+    root.removeChild(root.lastChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag)));
+    QCOMPARE(after.toByteArray(), entries);
 }
 
 void TestAppWindows::newWindowPlacedBesideCameraList()
@@ -752,6 +848,67 @@ void TestAppWindows::preferencesIntercomPage()
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(pages, intercomPage ? 4 : 3);
+}
+
+// Preferences' OK with two pages changed (Behaviour and Intercom) stores
+// both in one write: every moment at which the program could have been
+// killed holds both pages as before or both as after, and a start from it
+// keeps that.
+void TestAppWindows::preferencesPagesAreStoredAsOne()
+{
+    normalStart(0);
+    std::unique_ptr<orvanetest::DiskMoments> moments;
+    QString ini;
+    bool accepted = false;
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [&](TqApplication& app) {
+        app.usedNodesView()->setNodeIdList({ "cam-garden", "cam-lobby" });
+        app.showPreferences(ePreferencesUnchanged);
+        TqPreferencesDialog* dialog = app.preferencesDialog();
+        auto* list = dialog ? dialog->findChild<QListWidget*>(QStringLiteral("prefsListView")) : nullptr;
+        auto* showAlarm = dialog ? dialog->findChild<QCheckBox*>(QStringLiteral("showAlarmCheckBox")) : nullptr;
+        auto* handsFree = dialog ? dialog->findChild<QRadioButton*>(QStringLiteral("handsfreeRadioButton")) : nullptr;
+        auto* headset = dialog ? dialog->findChild<QRadioButton*>(QStringLiteral("headsetRadioButton")) : nullptr;
+        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        if (list && showAlarm && handsFree && headset && buttons) {
+            moments = std::make_unique<orvanetest::DiskMoments>();
+            ini = moments->relative(tq::ApplSettings().fileName());
+            for (int row = 0; row < list->count(); ++row) {
+                list->setCurrentRow(row);
+                QWidget* page = dialog->findChild<QStackedWidget*>()->currentWidget();
+                if (page->isAncestorOf(showAlarm))
+                    QTest::keyClick(showAlarm, Qt::Key_Space);
+                else if (page->isAncestorOf(handsFree))
+                    QTest::keyClick(handsFree->isChecked() ? headset : handsFree, Qt::Key_Space);
+            }
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            accepted = !dialog->isVisible();
+            moments->stop();
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(accepted);
+    QVERIFY(moments->count() > 0);
+    const QString before = behaviourAndIntercom(moments->before().file(ini));
+    const QString after = behaviourAndIntercom(moments->at(moments->count() - 1).file(ini));
+    QCOMPARE(before.section('|', 0, 0) == after.section('|', 0, 0), false);
+    QCOMPARE(before.section('|', 1, 1) == after.section('|', 1, 1), false);
+    for (int i = 0; i < moments->count(); ++i) {
+        const QString stored = behaviourAndIntercom(moments->at(i).file(ini));
+        QVERIFY2(stored == before || stored == after,
+                 qPrintable(QStringLiteral("moment %1 (%2 written): %3").arg(i).arg(moments->at(i).written, stored)));
+    }
+    for (int i = 0; i < moments->count(); ++i) {
+        orvanetest::DiskMoments::restore(moments->at(i));
+        orvanetest::OrvaneRun again;
+        again.whileRunning = [](TqApplication& app) { app.exit(); };
+        QCOMPARE(orvanetest::runOrvane(again), 0);
+        QFile file(tq::ApplSettings().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString stored = behaviourAndIntercom(file.readAll());
+        QVERIFY2(stored == before || stored == after, qPrintable(QStringLiteral("start from moment %1: %2").arg(i).arg(stored)));
+    }
 }
 
 void TestAppWindows::pairingTool()
