@@ -100,10 +100,13 @@ void LiveViewSettings::writeSettings()
         settings.setValue(tq::kLayoutSize, state.layoutSize == kNativeLayoutSize ? kFreeLayoutSize : state.layoutSize);
         settings.setValue(tq::kPanoramaLayout, state.panoramaLayout);
         settings.setValue(tq::kOne2One, state.one2One);
+        // The camera lists with the rest, in one write of the file: a list
+        // written apart from the other would leave a camera in use but not
+        // a main camera, or the other way round, until the next write.
+        writeNodeArray(settings, tq::kArrayUsedNodes, state.views[LiveViewShared::eCameraOverview].nodes);
+        writeNodeArray(settings, tq::kArrayMainNodes, state.views[LiveViewShared::eDefaultView].nodes);
         settings.endGroup();
     }
-    writeNodeArray(tq::kArrayUsedNodes, state.views[LiveViewShared::eCameraOverview].nodes);
-    writeNodeArray(tq::kArrayMainNodes, state.views[LiveViewShared::eDefaultView].nodes);
 }
 
 void LiveViewSettings::restoreWindowGeometry()
@@ -145,13 +148,18 @@ void LiveViewSettings::writeNodeArray(const char* arrayKey, const tq::NodeIDList
 {
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
-    settings.beginWriteArray(arrayKey, nodes.size());
+    writeNodeArray(settings, arrayKey, nodes);
+    settings.endGroup();
+}
+
+void LiveViewSettings::writeNodeArray(QSettings& settings, const char* arrayKey, const tq::NodeIDList& nodes)
+{
+    settings.beginWriteArray(QLatin1String(arrayKey), nodes.size());
     for (int i = 0; i < nodes.size(); ++i) {
         settings.setArrayIndex(i);
         settings.setValue(tq::kNodeID, nodes.at(i));
     }
     settings.endArray();
-    settings.endGroup();
 }
 
 void LiveViewSettings::restoreNodeLists()

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QSettings;
+
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
@@ -67,6 +69,8 @@ public:
     // out.
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const;
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
+    // The list into the settings' current group (the caller writes them).
+    static void writeNodeArray(QSettings& settings, const char* arrayKey, const tq::NodeIDList& nodes);
 
 signals:
     // The stored bars and view restored: the window states show or hide
