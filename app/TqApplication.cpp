@@ -636,6 +636,14 @@ void TqApplication::saveNodes()
     TQ_LOG(1) << L"TqApplication::saveNodes, NodeDB saved";
 }
 
+bool TqApplication::saveNodeDB()
+{
+    if (!deviceStoreFile)
+        return false;
+    saveNodes();
+    return deviceStoreFile->status() == QSettings::NoError;
+}
+
 bool TqApplication::openEventDB()
 {
     try {

@@ -42,6 +42,9 @@ public:
     void setupMenus(EUserLevel level) override;
     // The print slot below takes no kind; the handler's form stays callable.
     using tq::MenuHandler::print;
+    // The library's save into another file stays callable beside the
+    // override below.
+    using tq::CoreApplication::saveNodeDB;
 
     // The device-store file: <user data folder>/Velmora/Orvane/Orvane.ndb.
     static QString deviceStoreFilePath();
@@ -95,6 +98,9 @@ public slots:
     void exit();
     void cleanup() override;
     void saveNodes();
+    // The device store with the node views, as saveNodes (the wizard saves
+    // the logins the cameras took through it); false when not written.
+    bool saveNodeDB() override;
     void openTqPEGClip();
     void openFileServerStructure();
     void activeEnvironmentChanged();

@@ -17,6 +17,7 @@
 #include "devicedriverkit/NodeDevice.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "devicestore/NodeProbe.h"
 #include "guidialogs/LogonWidget.h"
 #include "guitools/UserManager.h"
 #include "guitools/WindowFlags.h"
@@ -95,6 +96,66 @@ void LiveViewAccess::accessTaken(const tq::NodeID& id)
 {
     if (updateNodeCredentials(id))
         m_store.emitSaveNodes();
+}
+
+void LiveViewAccess::accessCommitted(bool ok)
+{
+    if (ok)
+        setAccessDue(false);
+}
+
+void LiveViewAccess::setAccessDue(bool due)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    if (due)
+        settings.setValue(tq::kCameraAccessDue, true);
+    else
+        settings.remove(tq::kCameraAccessDue);
+    settings.endGroup();
+}
+
+void LiveViewAccess::finishAccessChange()
+{
+    QString user;
+    QString password;
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        if (!settings.value(tq::kCameraAccessDue, false).toBool())
+            return;
+        user = settings.value(tq::kCameraAccessUserName).toString();
+        if (!tq::SecretStore::unprotect(settings.value(tq::kCameraAccesPassword).toString(), &password)) {
+            TQ_LOG(2) << L"OrvaneWindow::finishAccessChange - the camera password cannot be opened; not finished";
+            return;
+        }
+    }
+    if (user.isEmpty() || password.isEmpty()) {
+        user = tq::ApplDefaults::factoryUserName();
+        password = tq::ApplDefaults::factoryPassword();
+    }
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    tq::NodeIDList pending;
+    bool stored = false;
+    for (const tq::NodeID& id : m_shared.state().views[LiveViewShared::eDefaultView].nodes) {
+        const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->node(id));
+        if (!device || (device->userName() == user && device->password() == password))
+            continue;
+        if (tq::NodeProbe::acceptsLogin(id, user, password))
+            stored = updateNodeCredentials(id) || stored;
+        else
+            pending.append(id);
+    }
+    if (stored)
+        m_store.emitSaveNodes();
+    TQ_LOG(1) << L"OrvaneWindow::finishAccessChange - " << pending.size() << L" cameras still to take the access data";
+    if (pending.isEmpty()) {
+        setAccessDue(false);
+        return;
+    }
+    QStringList patches;
+    if (accessPatches(pending, &patches))
+        m_maintenance->commitAccess(pending, patches);
 }
 
 // ---- Logon -----------------------------------------------------------------------------
@@ -233,6 +294,9 @@ bool LiveViewAccess::storeAccess(const QString& user, const QString& password)
     settings.setValue(tq::kOldCameraAccesPassword, oldSealed);
     settings.setValue(tq::kCameraAccessUserName, user);
     settings.setValue(tq::kCameraAccesPassword, sealed);
+    // In the same write: until the cameras took the new data, a start
+    // finishes the change (finishAccessChange).
+    settings.setValue(tq::kCameraAccessDue, true);
     return true;
 }
 

@@ -61,6 +61,15 @@ public:
     // A camera took the access data: its login in the device store, which
     // is saved when it changed.
     void accessTaken(const tq::NodeID& id);
+    // The commit of the access data is over; ok: every camera took it, and
+    // the change is done.
+    void accessCommitted(bool ok);
+    // The start of the window: a change of the access data that an earlier
+    // run did not see taken by every camera in use is finished. A camera
+    // that took the new data already gets it in the device store; the others
+    // are committed the new data again (they still answer to the previous
+    // one, which the device store holds).
+    void finishAccessChange();
 
 public slots:
     // Camera access: logging on as another user, and the Administrator's
@@ -78,6 +87,7 @@ private:
     void takeBackRights();
     void askAutomaticLogin();
     bool storeAccess(const QString& user, const QString& password);
+    static void setAccessDue(bool due);
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;

@@ -1,6 +1,7 @@
 #include "windows/LiveViewCameraList.h"
 
 #include "actiontable/ApplActionIds.h"
+#include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/ConfigurationManager.h"
 #include "cameramanagers/CoreManager.h"
@@ -179,11 +180,60 @@ void LiveViewCameraList::addNewNodes(const tq::NodeIDList& nodes)
         }
     }
     updateFirmwareFlag();
+    // Due before the lists are written: a start after a kill between the
+    // lists and the cameras' answers commits the proxy configuration again.
+    setProxyConfigurationDue(true);
     m_store.writeSettings();
     m_store.emitSaveNodes();
     showAddedNodes();
     m_sessions.observeNodes(nodes, true);
     commitProxyConfiguration();
+}
+
+void LiveViewCameraList::setProxyConfigurationDue(bool due)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    if (due)
+        settings.setValue(tq::kProxyConfigurationDue, true);
+    else
+        settings.remove(tq::kProxyConfigurationDue);
+    settings.endGroup();
+}
+
+void LiveViewCameraList::commitDueProxyConfiguration()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const bool due = settings.value(tq::kProxyConfigurationDue, false).toBool();
+    settings.endGroup();
+    if (!due)
+        return;
+    // The configuration names the other cameras' addresses: committed once
+    // the network has announced every main camera.
+    const auto allPresent = [this] {
+        for (const tq::NodeID& id : m_shared.state().views[LiveViewShared::eDefaultView].nodes) {
+            const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+            if (!node || !node->isPresent())
+                return false;
+        }
+        return true;
+    };
+    const auto commit = [this] {
+        TQ_LOG(1) << L"OrvaneWindow - the proxy configuration of the cameras in use is committed again";
+        commitProxyConfiguration();
+    };
+    if (allPresent()) {
+        commit();
+        return;
+    }
+    auto* waiting = new QObject(this);
+    QObject::connect(tq::NodeDB::getDB(), &tq::NodeDB::nodeInserted, waiting, [waiting, allPresent, commit] {
+        if (!allPresent())
+            return;
+        waiting->deleteLater();
+        commit();
+    });
 }
 
 void LiveViewCameraList::updateFirmwareFlag()
@@ -228,11 +278,19 @@ void LiveViewCameraList::commitProxyConfiguration()
     auto* manager = new tq::ConfigurationManager(nullptr);
     if (!manager->configurableNodes(cameras, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion, false)) {
         delete manager;
+        // Nothing the cameras can take: nothing left to finish.
+        setProxyConfigurationDue(false);
         return;
     }
     QStringList patches;
     for (const tq::NodeID& camera : cameras)
         patches.append(tq::ConfigurationManager::getProxyConfiguration(cameras, camera));
+    // Done once every camera took it (the cameras keep it before they
+    // answer); a camera that did not is tried again at the next start.
+    QObject::connect(manager, &tq::ConfigurationManager::configurationsCommitted, manager, [](bool ok, bool) {
+        if (ok)
+            setProxyConfigurationDue(false);
+    });
     QObject::connect(manager, SIGNAL(configurationsCommitted(bool,bool)), manager, SLOT(deleteLater()));
     if (!manager->commitConfigurationStrings(cameras, patches, kProxyCommitFlags))
         delete manager;
@@ -242,8 +300,33 @@ void LiveViewCameraList::commitProxyConfiguration()
 
 void LiveViewCameraList::nodeRemoved(const tq::NodeID& id)
 {
-    if (id.isEmpty() || !inUse(id))
+    nodesRemoved(tq::NodeIDList{ id });
+}
+
+// Every camera leaves its lists and views first; the files are written
+// once, with all of them gone, so that no file holds a removal half done.
+void LiveViewCameraList::nodesRemoved(const tq::NodeIDList& ids)
+{
+    bool removed = false;
+    for (const tq::NodeID& id : ids)
+        removed = takeOutOfUse(id) || removed;
+    if (!removed)
         return;
+    LiveViewShared::State& state = m_shared.state();
+    state.mainNode = state.views[LiveViewShared::eDefaultView].nodes.value(0);
+    updateFirmwareFlag();
+    rebuildView();
+    // The device store first: a start reads the settings' camera lists
+    // first and adds the cameras that the used-cameras view still holds,
+    // so settings saved before it would bring a removed camera back.
+    m_store.emitSaveNodes();
+    m_store.writeSettings();
+}
+
+bool LiveViewCameraList::takeOutOfUse(const tq::NodeID& id)
+{
+    if (id.isEmpty() || !inUse(id))
+        return false;
     LiveViewShared::State& state = m_shared.state();
     m_sessions.observeNodes(tq::NodeIDList{ id }, false);
     for (LiveViewShared::ViewRecord& view : state.views) {
@@ -253,24 +336,18 @@ void LiveViewCameraList::nodeRemoved(const tq::NodeID& id)
     if (const tq::NodeViewPtr used = m_views.usedNodesView())
         used->removeNode(id, false);
     for (const tq::NodeViewPtr& view : m_views.environmentNodeViews()) {
-        if (view)
+        if (view) {
+            // The window's lists are changed already; the view's signal
+            // would write them again on the way.
+            tq::StBlockSignals blocker(view.get());
             view->removeNode(id, false);
+        }
     }
     if (state.storeRemovalNodes.contains(id)) {
         if (const tq::NodeViewPtr all = m_views.allNodesView())
             all->removeNode(id, true);
     }
-    state.mainNode = state.views[LiveViewShared::eDefaultView].nodes.value(0);
-    updateFirmwareFlag();
-    rebuildView();
-    m_store.writeSettings();
-    m_store.emitSaveNodes();
-}
-
-void LiveViewCameraList::nodesRemoved(const tq::NodeIDList& ids)
-{
-    for (const tq::NodeID& id : ids)
-        nodeRemoved(id);
+    return true;
 }
 
 void LiveViewCameraList::rebuildView()
@@ -321,14 +398,18 @@ void LiveViewCameraList::askRemoveNodes(const tq::NodeIDList& ids)
 {
     LiveViewShared::State& state = m_shared.state();
     clearRemovalLists();
+    bool forgotten = false;
     for (const tq::NodeID& id : ids) {
         if (inUse(id)) {
             state.removalNodes.append(id);
             state.storeRemovalNodes.append(id);
         } else if (const tq::NodeViewPtr all = m_views.allNodesView()) {
-            all->removeNode(id, true);
+            forgotten = all->removeNode(id, true) || forgotten;
         }
     }
+    // The cameras not in use are gone from the device store now.
+    if (forgotten)
+        m_store.emitSaveNodes();
     if (!state.removalNodes.isEmpty())
         askRemoval(eFromApplication);
 }

@@ -78,6 +78,10 @@ public slots:
     // Action 86: the setup wizard, through the window (its name).
     void getNewNodes();
 
+    // The start of the window: a proxy configuration that an earlier run
+    // did not see taken by every camera in use is committed again.
+    void commitDueProxyConfiguration();
+
     // ---- Removing
 
     // nodeRemoved(id): a camera in use leaves it (its lists, views and
@@ -137,7 +141,12 @@ private:
     // to the update client.
     void updateFirmwareFlag();
     void showAddedNodes();
+    // The camera leaves the window's lists and the views (and the device
+    // store when it is on the store-removal list); nothing is written.
+    // False when it was not in use.
+    bool takeOutOfUse(const tq::NodeID& id);
     void commitProxyConfiguration();
+    static void setProxyConfigurationDue(bool due);
     // Asks about the removal list; Ok removes, Reset restores first.
     void askRemoval(EQuestion question);
     void clearRemovalLists();

@@ -66,7 +66,7 @@ LiveViewFamilies::LiveViewFamilies(TqLayoutWindow& window, LiveViewShared& share
     , m_gauges(new LiveViewGauges(shared, shell, views, facts, sessions, onScreen))
     , m_sessionActions(new LiveViewSessionActions(shared, shell, views, facts, sessions, actions))
     , m_operationMode(new LiveViewOperationMode(shared, shell, views, facts, sessions, actions, onScreen))
-    , m_maintenance(new LiveViewMaintenance(shared, shell, views, facts, sessions, actions))
+    , m_maintenance(new LiveViewMaintenance(shared, shell, store, views, facts, sessions, actions))
     , m_access(new LiveViewAccess(shared, shell, store, actions))
     , m_displayMode(new LiveViewDisplayMode(shared, shell, views, facts, sessions, actions, onScreen))
     , m_ptz(new LiveViewPTZ(shared, shell, views, facts, sessions, actions, onScreen))
@@ -349,6 +349,7 @@ void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen&
 
     // LiveViewAccess: the access data the cameras took.
     QObject::connect(maintenance, &LiveViewMaintenance::accessTaken, access, &LiveViewAccess::accessTaken);
+    QObject::connect(maintenance, &LiveViewMaintenance::accessCommitted, access, &LiveViewAccess::accessCommitted);
 
     // LiveViewAlarms: alarms, rings and acknowledgements, the alarm behaviour
     // and sounds.

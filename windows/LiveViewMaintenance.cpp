@@ -12,6 +12,7 @@
 #include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewStore.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
@@ -67,10 +68,16 @@ void disconnectFromSlot(const QObject* sender, const char* signal, const QObject
 
 const char* const LiveViewMaintenance::kUpToDateTimerName = "nodesUpToDateTimer";
 
-LiveViewMaintenance::LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                         LiveViewCameraFacts& facts, LiveViewSessions& sessions,
-                                         LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_views(views), m_facts(facts), m_sessions(sessions), m_actions(actions)
+LiveViewMaintenance::LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store,
+                                         LiveViewViews& views, LiveViewCameraFacts& facts,
+                                         LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_store(store)
+    , m_views(views)
+    , m_facts(facts)
+    , m_sessions(sessions)
+    , m_actions(actions)
 {
 }
 
@@ -316,20 +323,145 @@ void LiveViewMaintenance::renameNode()
             break;
     }
 
+    // The rename is due until the camera has answered: a start after a
+    // kill on the way gives the camera its network name again
+    // (finishDueSteps), so that the name saved and the camera's network
+    // name never part.
+    setDue(tq::kCameraRenameDue, QStringList{ main, name, host });
     storeName(main, name);
+    m_store.emitSaveNodes();
     tq::ConfigurationManager* manager = configurationManager();
     m_operation = eRename;
     if (!manager->configurableNodes(tq::NodeIDList{ main }, tq::CoreManager::sMinVersion,
                                     tq::CoreManager::sMaxVersion, true)) {
+        // Only the local name changes.
         releaseConfigurationManager();
+        setDue(tq::kCameraRenameDue, QStringList());
         return;
     }
-    const QString patch = QStringLiteral("ethernet/HOSTNAME=%1\nethernet/ZEROCONF_NAME=%1\n").arg(host);
     connectConfigurationManager(false, Qt::AutoConnection);
     QObject::connect(manager, &tq::ConfigurationManager::configurationsCommitted, this,
                      &LiveViewMaintenance::configurationsCommitted, Qt::UniqueConnection);
-    if (!manager->commitConfigurationString(main, patch, kRenameFlags))
+    if (!manager->commitConfigurationString(main, hostNamePatch(host), kRenameFlags)) {
         releaseConfigurationManager();
+        setDue(tq::kCameraRenameDue, QStringList());
+    }
+}
+
+QString LiveViewMaintenance::hostNamePatch(const QString& host)
+{
+    return QStringLiteral("ethernet/HOSTNAME=%1\nethernet/ZEROCONF_NAME=%1\n").arg(host);
+}
+
+// ---- Steps an earlier run left unfinished -------------------------------------------------
+
+void LiveViewMaintenance::setDue(const char* key, const QStringList& values)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    if (values.isEmpty())
+        settings.remove(QLatin1String(key));
+    else
+        settings.setValue(QLatin1String(key), values);
+    settings.endGroup();
+}
+
+void LiveViewMaintenance::setRestoreDue(const tq::NodeIDList& cameras, const tq::NodeIDList& forget)
+{
+    // Both in one write: the store-removal list never outlives its restore.
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    if (cameras.isEmpty()) {
+        settings.remove(QLatin1String(tq::kCameraRestoreDue));
+        settings.remove(QLatin1String(tq::kCameraForgetDue));
+    } else {
+        settings.setValue(QLatin1String(tq::kCameraRestoreDue), cameras);
+        if (forget.isEmpty())
+            settings.remove(QLatin1String(tq::kCameraForgetDue));
+        else
+            settings.setValue(QLatin1String(tq::kCameraForgetDue), forget);
+    }
+    settings.endGroup();
+}
+
+QStringList LiveViewMaintenance::due(const char* key)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const QStringList values = settings.value(QLatin1String(key)).toStringList();
+    settings.endGroup();
+    return values;
+}
+
+void LiveViewMaintenance::finishDueSteps()
+{
+    finishDueRename();
+    finishDueRestore();
+}
+
+// The name is the device store's again and the camera is given its network
+// name anew, quietly: the user answered the rename already. The camera
+// reboots with the user's next reboot, as after a rename whose reboot the
+// user declined.
+void LiveViewMaintenance::finishDueRename()
+{
+    const QStringList rename = due(tq::kCameraRenameDue);
+    if (rename.isEmpty())
+        return;
+    const tq::NodeID id = rename.value(0);
+    if (rename.size() != 3 || !tq::NodeDB::getDB()->node(id)) {
+        setDue(tq::kCameraRenameDue, QStringList());
+        return;
+    }
+    TQ_LOG(1) << L"OrvaneWindow - the rename of " << id << L" is finished";
+    storeName(id, rename.at(1));
+    m_store.emitSaveNodes();
+    auto* manager = new tq::ConfigurationManager(nullptr);
+    manager->setQuiet();
+    if (!manager->configurableNodes(tq::NodeIDList{ id }, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion,
+                                    false)) {
+        delete manager;
+        setDue(tq::kCameraRenameDue, QStringList());
+        return;
+    }
+    QObject::connect(manager, &tq::ConfigurationManager::configurationsCommitted, manager, [manager](bool, bool) {
+        manager->clearRebootNodes();
+        setDue(tq::kCameraRenameDue, QStringList());
+        manager->deleteLater();
+    });
+    if (!manager->commitConfigurationString(id, hostNamePatch(rename.at(2)), kRenameFlags)) {
+        delete manager;
+        setDue(tq::kCameraRenameDue, QStringList());
+    }
+}
+
+// The cameras leave use (and the device store, where the user asked so)
+// and are restored, quietly: the user answered "Restore and Remove" already.
+void LiveViewMaintenance::finishDueRestore()
+{
+    const QStringList cameras = due(tq::kCameraRestoreDue);
+    if (cameras.isEmpty()) {
+        if (!due(tq::kCameraForgetDue).isEmpty())
+            setRestoreDue(tq::NodeIDList(), tq::NodeIDList());
+        return;
+    }
+    TQ_LOG(1) << L"OrvaneWindow - the restore and removal of " << cameras.size() << L" cameras is finished";
+    LiveViewShared::State& state = m_shared.state();
+    state.storeRemovalNodes = due(tq::kCameraForgetDue);
+    emit nodesRemovalWanted(cameras);
+    state.storeRemovalNodes.clear();
+    auto* manager = new tq::BackupManager(m_shell.windowWidget());
+    manager->setQuiet();
+    QObject::connect(manager, &tq::BackupManager::restoreDone, this, [this, manager](bool) {
+        // The restored cameras' logins in the device store.
+        m_store.emitSaveNodes();
+        setRestoreDue(tq::NodeIDList(), tq::NodeIDList());
+        manager->deleteLater();
+    });
+    if (!manager->restoreCaptured(cameras)) {
+        delete manager;
+        setRestoreDue(tq::NodeIDList(), tq::NodeIDList());
+    }
 }
 
 // ---- Backups and restores ------------------------------------------------------------
@@ -459,11 +591,17 @@ void LiveViewMaintenance::startRestore()
 {
     if (!restoreAllowed())
         return;
+    const LiveViewShared::State& state = m_shared.state();
+    // Due until the cameras are restored and out of use: a start after a
+    // kill on the way finishes both (finishDueSteps).
+    setRestoreDue(state.removalNodes, state.storeRemovalNodes);
     tq::BackupManager* manager = restoreManager();
     QObject::connect(manager, &tq::BackupManager::restoreDone, this, &LiveViewMaintenance::nodesRestored,
                      Qt::QueuedConnection);
-    if (!manager->restoreCaptured(m_shared.state().removalNodes))
+    if (!manager->restoreCaptured(state.removalNodes)) {
         releaseRestoreManager();
+        setRestoreDue(tq::NodeIDList(), tq::NodeIDList());
+    }
 }
 
 void LiveViewMaintenance::nodesRestored(bool ok)
@@ -472,12 +610,21 @@ void LiveViewMaintenance::nodesRestored(bool ok)
     releaseRestoreManager();
     LiveViewShared::State& state = m_shared.state();
     const tq::NodeIDList removal = state.removalNodes;
+    // Named while the device store still knows them.
+    const QString names = tq::CoreManager::nodeNames(removal);
+    // The cameras leave use before anything is asked: the restored cameras
+    // answer to their earlier login only, and the files are to say so
+    // while the user reads the question.
+    emit nodesRemovalWanted(removal);
+    state.removalNodes.clear();
+    state.storeRemovalNodes.clear();
+    setRestoreDue(tq::NodeIDList(), tq::NodeIDList());
     QWidget* window = m_shell.windowWidget();
     if (ok) {
         TqMessageBox question(QMessageBox::Question,
                               QCoreApplication::translate("OrvaneWindow", "The following Velmora IP cameras have been reset to the state the cameras had "
                                    "before Orvane reconfigured them.<br>")
-                                  + tq::CoreManager::nodeNames(removal) + QStringLiteral("<br>")
+                                  + names + QStringLiteral("<br>")
                                   + QCoreApplication::translate("OrvaneWindow", "Do you want to reboot the cameras to apply the reset?"),
                               QMessageBox::Ok | QMessageBox::No, window, QCoreApplication::translate("OrvaneWindow", "Camera Reset"));
         question.setWindowModal();
@@ -493,14 +640,11 @@ void LiveViewMaintenance::nodesRestored(bool ok)
         TqMessageBox failure(QMessageBox::Critical,
                              QCoreApplication::translate("OrvaneWindow", "The following Velmora IP cameras could not be reset to the state the cameras had "
                                   "before Orvane reconfigured them.<br>")
-                                 + tq::CoreManager::nodeNames(removal),
+                                 + names,
                              QMessageBox::Ok, window, QCoreApplication::translate("OrvaneWindow", "Reset Failure"));
         failure.setWindowModal();
         failure.ask();
     }
-    emit nodesRemovalWanted(removal);
-    state.removalNodes.clear();
-    state.storeRemovalNodes.clear();
 }
 
 // ---- The configuration manager -----------------------------------------------------------
@@ -602,6 +746,12 @@ void LiveViewMaintenance::configurationsCommitted(bool ok, bool reboot)
     tq::ConfigurationManager* manager = m_configuration;
     if (!manager || !fromCurrentManager(sender))
         return;
+    // The camera holds its new network name (or refused it): the rename
+    // is done.
+    if (m_operation == eRename)
+        setDue(tq::kCameraRenameDue, QStringList());
+    else if (m_operation == eAccess)
+        emit accessCommitted(ok);
     QWidget* window = m_shell.windowWidget();
     if (!ok) {
         manager->setQuiet();

@@ -9,6 +9,7 @@
 
 class LiveViewShared;
 class LiveViewShell;
+class LiveViewStore;
 class LiveViewViews;
 class LiveViewCameraFacts;
 class LiveViewSessions;
@@ -49,12 +50,16 @@ public:
     static constexpr int kRenameFlags = 17;
     static constexpr int kRebootFlags = 64;
 
-    LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
-                        LiveViewSessions& sessions, LiveViewActions& actions);
+    LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewViews& views,
+                        LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions);
     ~LiveViewMaintenance();
 
     // The start of the window: the firmware hint is scheduled.
     void scheduleUpToDateCheck();
+    // The start of the window: a rename or a "Restore and Remove" that an
+    // earlier run did not see through (the program was killed between the
+    // camera and its files) is finished, quietly.
+    void finishDueSteps();
 
     // The Default View cameras' versions for the update client.
     void nodesForUpdate();
@@ -112,6 +117,8 @@ signals:
     void nodesGone(const tq::NodeIDList& ids);
     // A camera took the new access data.
     void accessTaken(const tq::NodeID& id);
+    // The access commit is over: ok when every camera took it.
+    void accessCommitted(bool ok);
     // A restore starts: the window stops following the device store
     // (restoreDone connects it again).
     void nodeStoreReleaseWanted();
@@ -144,9 +151,20 @@ private:
     // The name asked for: false when the user cancelled.
     bool askName(QString* name);
     void storeName(const tq::NodeID& id, const QString& name);
+    static QString hostNamePatch(const QString& host);
+    // A step between a camera and the files, kept in the settings until it
+    // is done (an empty list removes it).
+    static void setDue(const char* key, const QStringList& values);
+    static QStringList due(const char* key);
+    // The cameras of a "Restore and Remove" and those of them that leave
+    // the device store (empty cameras: the step is done).
+    static void setRestoreDue(const tq::NodeIDList& cameras, const tq::NodeIDList& forget);
+    void finishDueRename();
+    void finishDueRestore();
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewStore& m_store;
     LiveViewViews& m_views;
     LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;

@@ -71,6 +71,8 @@ public:
     // out.
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const;
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
+    // The list into the settings' current group (the caller writes them).
+    static void writeNodeArray(QSettings& settings, const char* arrayKey, const tq::NodeIDList& nodes);
 
 signals:
     // The stored bars and view restored: the window states show or hide
@@ -81,9 +83,6 @@ signals:
     void layoutSwitchWanted(const QString& name, bool orga);
 
 private:
-    // The list as the array into the settings' open group.
-    static void writeNodeArray(QSettings& settings, const char* arrayKey, const tq::NodeIDList& nodes);
-
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;

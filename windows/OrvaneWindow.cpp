@@ -130,6 +130,10 @@ bool OrvaneWindow::initWindow(bool firstTime)
     m_families->status()->connectDisplays();
     m_families->settings()->restoreWindowGeometry();
     m_families->settings()->restoreNodeLists();
+    // A change of the cameras' access data that an earlier run left
+    // unfinished: the device store takes what the cameras hold before any
+    // session uses it.
+    m_families->access()->finishAccessChange();
 
     m_families->menus()->setMainToolTips();
     rebuildMenus();
@@ -143,6 +147,9 @@ bool OrvaneWindow::initWindow(bool firstTime)
     m_families->streams()->startViewing(true, true);
     m_families->nodes()->enableSessions(true);
     retrieveNodes(m_state.views[eDefaultView].nodes, true);
+    // What an earlier run left unfinished between the cameras and the files.
+    m_families->maintenance()->finishDueSteps();
+    m_families->cameraList()->commitDueProxyConfiguration();
 
     updateEnvironmentMenu();
     m_families->layouts()->checkLayoutSizeActions(m_state.layoutSize);

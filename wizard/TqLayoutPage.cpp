@@ -20,6 +20,7 @@
 #include "options/OptionTemplate.h"
 #include "options/WizardPatchRecipe.h"
 #include "wizard/TqWizardData.h"
+#include "wizard/TqWizardWidget.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -364,6 +365,8 @@ void TqLayoutPage::storeAccessData(const tq::NodeID& camera)
             device->setLoginValid(true);
         }
         db->endUpdateNode(entry);
+        // The camera holds the login now: so does the saved store.
+        TqWizardWidget::saveDeviceStore();
     }
     if (const boost::shared_ptr<tq::INodeDevice> device = tq::NodeDevice::nodeDevice(camera))
         device->reconnect();

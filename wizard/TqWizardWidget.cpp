@@ -4,6 +4,7 @@
 #include "appsettings/ApplSettings.h"
 #include "cameramanagers/BackupManager.h"
 #include "cameramanagers/CoreManager.h"
+#include "coreapplication/CoreApplication.h"
 #include "layoutengine/LayoutEditor.h"
 #include "doorstationdialogs/RemoteStations.h"
 #include "LogQt.h"
@@ -446,19 +447,32 @@ void TqWizardWidget::accept()
 {
     TQ_LOG(1) << L"TqWizardWidget::accept!";
     moveMasterCameraToFront();
-    if (m_data.initialSetup) {
-        {
-            tq::ApplSettings settings;
+    // Everything in memory first, then the device store (logins, control
+    // modes, the cameras in use), then the settings in one write: a kill
+    // between the two leaves the settings of before, which a start reads
+    // first (an initial set-up then runs the wizard again), never settings
+    // that name cameras the device store has no login for.
+    if (m_data.initialSetup && m_usedNodes) {
+        for (const QString& camera : m_data.selectedNodes)
+            m_usedNodes->addNode(camera);
+    }
+    storeNodeSettings();
+    saveDeviceStore();
+    {
+        tq::ApplSettings settings;
+        if (m_data.initialSetup) {
             settings.beginGroup(tq::kGroupApplication);
             settings.setValue(tq::kUserLevel, int(eEasy));
+            // The first start's set-up is done with this very write.
+            settings.setValue(tq::kFirstTime, false);
             settings.endGroup();
             settings.beginGroup(tq::kGroupOptions);
             tq::RemoteStations::saveRemoteStations(settings, QLatin1String(tq::kBellNotifies), m_data.remoteStations);
             settings.endGroup();
+            createDefaultLayout(settings, 0);
         }
-        createDefaultLayout(0);
+        storeAlarmSounds(settings);
     }
-    storeNodeSettings();
     setResult(QDialog::Accepted);
     for (const QString& camera : m_data.selectedNodes) {
         m_data.configuredNodes.removeAll(camera);
@@ -466,6 +480,12 @@ void TqWizardWidget::accept()
     }
     if (!offerConfigurationRestore())
         QWizard::accept();
+}
+
+void TqWizardWidget::saveDeviceStore()
+{
+    if (auto* application = qobject_cast<tq::CoreApplication*>(QCoreApplication::instance()))
+        application->saveNodeDB();
 }
 
 void TqWizardWidget::reject()
@@ -488,10 +508,9 @@ void TqWizardWidget::moveMasterCameraToFront()
     m_data.selectedNodes.prepend(master);
 }
 
-void TqWizardWidget::createDefaultLayout(int level)
+void TqWizardWidget::createDefaultLayout(QSettings& settings, int level)
 {
     TQ_LOG(1) << L"TqWizardWidget::createDefaultLayout for level " << level;
-    tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
     settings.setValue(tq::kShowPictureBar, m_data.showPictureBar);
     settings.setValue(tq::kLayoutSize, m_data.layoutSize);
@@ -503,10 +522,6 @@ void TqWizardWidget::createDefaultLayout(int level)
             settings.setValue(tq::kNodeID, cameras.at(i));
         }
         settings.endArray();
-    }
-    if (m_usedNodes) {
-        for (const QString& camera : cameras)
-            m_usedNodes->addNode(camera);
     }
     storeCameraAccess(settings);
     settings.endGroup();
@@ -527,19 +542,20 @@ void TqWizardWidget::storeCameraAccess(QSettings& settings)
     settings.setValue(tq::kCameraAccesPassword, stored);
 }
 
+void TqWizardWidget::storeAlarmSounds(QSettings& settings)
+{
+    settings.beginGroup(tq::kGroupVideoSources);
+    for (const QString& camera : m_data.selectedNodes) {
+        settings.beginGroup(TqPrefsTable::escapedGroup(camera));
+        settings.setValue(tq::kAlarmSound, QStringLiteral("Alarm"));
+        settings.endGroup();
+    }
+    settings.endGroup();
+}
+
 void TqWizardWidget::storeNodeSettings()
 {
     const QStringList& cameras = m_data.selectedNodes;
-    {
-        tq::ApplSettings settings;
-        settings.beginGroup(tq::kGroupVideoSources);
-        for (const QString& camera : cameras) {
-            settings.beginGroup(TqPrefsTable::escapedGroup(camera));
-            settings.setValue(tq::kAlarmSound, QStringLiteral("Alarm"));
-            settings.endGroup();
-        }
-        settings.endGroup();
-    }
     tq::NodeDB* db = tq::NodeDB::getDB();
     const int control = field(QStringLiteral("bandwidth.control")).toInt();
     const int bandwidth = field(QStringLiteral("bandwidth.bandwidth")).toInt();
@@ -625,6 +641,8 @@ void TqWizardWidget::restoreLogins(const tq::NodeIDList& cameras)
         if (const boost::shared_ptr<tq::INodeDevice> device = tq::NodeDevice::nodeDevice(camera))
             device->reconnect();
     }
+    if (!cameras.isEmpty())
+        saveDeviceStore();
 }
 
 void TqWizardWidget::nodesRestored(bool ok)

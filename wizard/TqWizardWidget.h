@@ -70,6 +70,11 @@ public:
     // in the device store.
     static int instanceCount;
 
+    // Saves the device store (with the node views) through the application,
+    // when it keeps one: the pages save a login as soon as a camera took
+    // it, so that the store never lags behind what the cameras hold.
+    static void saveDeviceStore();
+
 public slots:
     void accept() override;
     void reject() override;
@@ -87,8 +92,14 @@ private:
     void stepLoop();
     void goToLoopPage(int target);
     void moveMasterCameraToFront();
-    void createDefaultLayout(int level);
+    // Into the settings the caller writes: the layout's size and bar, the
+    // camera lists and the access data (initial set-up).
+    void createDefaultLayout(QSettings& settings, int level);
     void storeCameraAccess(QSettings& settings);
+    // The chosen cameras' alarm sound, into the settings the caller writes.
+    void storeAlarmSounds(QSettings& settings);
+    // The chosen cameras' control mode and bandwidth in the device store
+    // (in memory; accept saves it).
     void storeNodeSettings();
     // The cameras whose configuration this run changed: configured now or
     // before new access data asked for configuring them again.

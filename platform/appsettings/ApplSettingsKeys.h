@@ -77,6 +77,17 @@ constexpr char kButtonStyle[] = "ButtonStyle";
 constexpr char kCamServer[] = "CamServer";
 constexpr char kCameraAccesPassword[] = "CameraAccesPassword";
 constexpr char kCameraAccessUserName[] = "CameraAccessUserName";
+// Orvane: true from the change of the access data until every camera in use
+// took it; a start finishes the change while it is set.
+constexpr char kCameraAccessDue[] = "CameraAccessDue";
+// Orvane: the camera, the name and the network name of a rename until the
+// camera answered it; a start finishes the rename while it is set.
+constexpr char kCameraRenameDue[] = "CameraRenameDue";
+// Orvane: the cameras of a "Restore and Remove" (and those of them that
+// leave the device store as well) until they are restored and out of use;
+// a start finishes both while they are set.
+constexpr char kCameraRestoreDue[] = "CameraRestoreDue";
+constexpr char kCameraForgetDue[] = "CameraForgetDue";
 constexpr char kCasingBTIllu[] = "CasingBTIllu";
 constexpr char kCasingLEDsIllu[] = "CasingLEDsIllu";
 constexpr char kClipPath[] = "ClipPath";
@@ -151,6 +162,9 @@ constexpr char kPlayerRate[] = "PlaybackRate";
 constexpr char kPlayerStoryMode[] = "StoryMode";
 constexpr char kPlayerStatistics[] = "Statistics";
 constexpr char kPopupAppOnAlarm[] = "PopupAppOnAlarm";
+// Orvane: true from the adding of cameras until the cameras in use took
+// their proxy configuration; a start commits it again while it is set.
+constexpr char kProxyConfigurationDue[] = "ProxyConfigurationDue";
 constexpr char kPopupAppOnBell[] = "PopupAppOnBell";
 constexpr char kPostVMalert[] = "PostVMalert";
 constexpr char kPrefsPage[] = "PrefsPage";

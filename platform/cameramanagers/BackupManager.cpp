@@ -181,6 +181,9 @@ void BackupManager::answered(const NodeID& camera, bool ok)
     m_running = false;
     setBadNodes(m_bad);
     const bool allOk = m_bad.isEmpty();
+    // What the cameras took is kept before the receivers store what
+    // follows from it.
+    CameraLink::keepChangesNow();
     TQ_LOG(1) << L"BackupManager::answered - " << (m_restoring ? L"restore" : L"backup") << L" done, ok " << allOk;
     QPointer<BackupManager> self(this);
     if (m_restoring) {

@@ -169,6 +169,9 @@ void ConfigurationManager::patchAnswered(const NodeID& camera, bool ok, bool reb
         m_patchRun.flagged.append(camera);
     }
     --m_patchRun.outstanding;
+    // What the camera took is kept before its receivers store what follows
+    // from it.
+    CameraLink::keepChangesNow();
     QPointer<ConfigurationManager> self(this);
     emit configurationCommitted(camera, ok, reboot);
     if (self && m_patchRun.active && m_patchRun.outstanding <= 0)

@@ -172,4 +172,9 @@ void CameraLink::keepChanges()
     sim::SimCameraState::changed();
 }
 
+void CameraLink::keepChangesNow()
+{
+    sim::SimCameraState::flush();
+}
+
 } // namespace tq

@@ -54,6 +54,12 @@ public:
     // Tells the cameras' kept state (what they keep across the program's
     // restarts) that something of a camera changed.
     static void keepChanges();
+    // Keeps at once what the cameras changed and has not been kept yet. A
+    // camera holds what it has taken before its answer tells so: a result
+    // reported to the program (which then writes its own files after it)
+    // is kept first, so that no file of the program's runs ahead of the
+    // cameras.
+    static void keepChangesNow();
 
     virtual ~CameraLink() = default;
 

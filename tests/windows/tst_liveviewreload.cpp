@@ -52,8 +52,8 @@ void TestLiveViewReload::init()
     state.views[LiveViewShared::eMiniViewer].nodes = kMain;
     state.views[LiveViewShared::eCameraOverview].nodes = kUsed;
     state.mainNode = kMain.first();
-    m_maintenance.reset(new LiveViewMaintenance(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
-                                                m_roles->sessions, m_roles->actions));
+    m_maintenance.reset(new LiveViewMaintenance(m_roles->shared, m_roles->shell, m_roles->shell, m_roles->views,
+                                                m_roles->sessions, m_roles->sessions, m_roles->actions));
     // What the family asks of the cameras family and the menus (the window
     // connects them), in the journal's order with the sessions' calls.
     orvanetest::CallJournal& journal = m_roles->journal;

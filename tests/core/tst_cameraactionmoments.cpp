@@ -1,0 +1,792 @@
+#include "app/TqApplication.h"
+#include "appsettings/ApplDefaults.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "basis/SecretStore.h"
+#include "byteio/FileUtils.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "commontools/Settings.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "devicestore/NodeView.h"
+#include "netzeroconf/BonjourResponder.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
+#include "sim/SimNetwork.h"
+#include "support/DiskMoments.h"
+#include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/OrvaneRun.h"
+#include "support/SimFixture.h"
+#include "support/TestEnvironment.h"
+#include "support/TestPrograms.h"
+#include "support/WizardSteps.h"
+#include "windows/LiveViewAccess.h"
+#include "windows/LiveViewCameraList.h"
+#include "windows/LiveViewMaintenance.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWizard>
+#include <QtTest>
+
+#include <boost/make_shared.hpp>
+
+#include <functional>
+#include <memory>
+
+// A user's camera action killed at each moment at which the program or a
+// camera has just written a file: the files are those of before the action
+// or those of after it, or they say that the step is to be finished and a
+// start from them finishes it. What the user sees after such a start is
+// the state before or after the action, never one in between.
+
+namespace {
+
+using orvanetest::DiskMoment;
+using orvanetest::DiskMoments;
+
+const QString kGarden = QString::fromLatin1(orvanetest::demo::kGarden);
+const QString kLobby = QString::fromLatin1(orvanetest::demo::kLobby);
+const QString kParking = QString::fromLatin1(orvanetest::demo::kParking);
+const QString kWarehouse = QString::fromLatin1(orvanetest::demo::kWarehouse);
+const QString kKeeper = QStringLiteral("keeper");
+const QString kKeeperPassword = QStringLiteral("kept2pw");
+
+QPointer<orvanetest::ModalAnswerer> s_answerer;
+
+// The settings that say a step between a camera and the files is to be
+// finished by the next start.
+const char* const kDueKeys[] = { tq::kCameraAccessDue, tq::kProxyConfigurationDue, tq::kCameraRenameDue,
+                                 tq::kCameraRestoreDue, tq::kCameraForgetDue };
+
+// A login by its user name and password.
+struct Login
+{
+    QString user;
+    QString password;
+};
+
+Login factoryLogin()
+{
+    return { tq::ApplDefaults::factoryUserName(), tq::ApplDefaults::factoryPassword() };
+}
+
+// What the files of a moment hold, as a start reads them.
+struct Found
+{
+    // The cameras in use and the main cameras a start shows: the settings'
+    // lists, completed by the used-cameras view of the device store, of the
+    // cameras the device store knows.
+    QStringList inUse;
+    QStringList main;
+    // Per camera the device store knows: its name and login user.
+    QMap<QString, QString> names;
+    QMap<QString, QString> storedUsers;
+    // Per camera: the user of the given logins it lets in (empty: none),
+    // and its network name.
+    QMap<QString, QString> takes;
+    QMap<QString, QString> hosts;
+    // Per camera: it holds the proxy configuration of the cameras in use.
+    QMap<QString, bool> proxied;
+    QString accessUser;
+    bool accessDue = false;
+    bool proxyDue = false;
+    // A step between a camera and the files is due (the start finishes it).
+    bool anyDue = false;
+    bool firstTime = true;
+};
+
+QString text(const QStringList& list)
+{
+    return list.join(QLatin1Char(','));
+}
+
+// One file of a moment as a file of its own (a settings file read from its
+// place could come from Qt's cache of it).
+QString copyOf(const DiskMoment& moment, const QString& relative, QTemporaryDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(moment.file(relative));
+    return path;
+}
+
+QString relativeTo(const DiskMoment& moment, const QString& path)
+{
+    return QDir(moment.base).relativeFilePath(path);
+}
+
+QStringList readArray(QSettings& settings, const char* key)
+{
+    QStringList ids;
+    const int count = settings.beginReadArray(QLatin1String(key));
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        ids.append(settings.value(tq::kNodeID).toString());
+    }
+    settings.endArray();
+    return ids;
+}
+
+bool holdsPatch(const QMap<QString, QString>& configuration, const QString& patch)
+{
+    for (const QString& line : patch.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || configuration.value(line.left(equals)) != line.mid(equals + 1))
+            return false;
+    }
+    return true;
+}
+
+// The cameras a moment's files have in use, read without the device store
+// (the program may be running): the settings' lists and the used-cameras
+// view.
+QStringList programFilesInUse(const DiskMoment& moment)
+{
+    QTemporaryDir folder;
+    const QString ini = copyOf(moment, relativeTo(moment, tq::ApplSettings().fileName()), folder, "settings.ini");
+    const QString store =
+        copyOf(moment, relativeTo(moment, TqApplication::deviceStoreFilePath()), folder, "store.ndb");
+    QStringList inUse;
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.beginGroup(tq::kGroupOrvane);
+        inUse = readArray(settings, tq::kArrayUsedNodes) + readArray(settings, tq::kArrayMainNodes);
+        settings.endGroup();
+    }
+    tq::NodeView usedView(QStringLiteral("UsedNodes"));
+    tq::Settings file(store, QSettings::IniFormat);
+    usedView.load(&file);
+    return inUse + usedView.nodeIdList();
+}
+
+// Reads a moment: the program's files from the moment itself, the cameras
+// as a start after a kill at that moment finds them (the moment is put on
+// disk and the cameras read what they kept). Not while the program runs.
+Found read(const DiskMoment& moment, const QStringList& cameras, const QList<Login>& logins)
+{
+    Found found;
+    QTemporaryDir folder;
+    const QString ini = copyOf(moment, relativeTo(moment, tq::ApplSettings().fileName()), folder, "settings.ini");
+    const QString store =
+        copyOf(moment, relativeTo(moment, TqApplication::deviceStoreFilePath()), folder, "store.ndb");
+
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    db->clear();
+    tq::NodeView usedView(QStringLiteral("UsedNodes"));
+    {
+        tq::Settings file(store, QSettings::IniFormat);
+        db->load(&file);
+        usedView.load(&file);
+    }
+    for (const QString& id : db->nodeIdList()) {
+        const auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->node(id));
+        found.names.insert(id, node ? node->name() : QString());
+        found.storedUsers.insert(id, node ? node->userName() : QString());
+    }
+    QStringList used;
+    QStringList main;
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.beginGroup(tq::kGroupApplication);
+        found.firstTime = settings.value(tq::kFirstTime, true).toBool();
+        settings.endGroup();
+        settings.beginGroup(tq::kGroupOrvane);
+        used = readArray(settings, tq::kArrayUsedNodes);
+        main = readArray(settings, tq::kArrayMainNodes);
+        found.accessUser = settings.value(tq::kCameraAccessUserName).toString();
+        found.accessDue = settings.value(tq::kCameraAccessDue, false).toBool();
+        found.proxyDue = settings.value(tq::kProxyConfigurationDue, false).toBool();
+        for (const char* key : kDueKeys)
+            found.anyDue = found.anyDue || settings.contains(QLatin1String(key));
+        settings.endGroup();
+    }
+    // As a start completes the lists (the window's restoreNodeLists).
+    for (const QString& id : used) {
+        if (db->node(id) && !found.inUse.contains(id))
+            found.inUse.append(id);
+    }
+    for (const QString& id : main) {
+        if (db->node(id) && !found.main.contains(id))
+            found.main.append(id);
+    }
+    if (!found.inUse.isEmpty()) {
+        for (const QString& id : found.main + usedView.nodeIdList()) {
+            if (db->node(id) && !found.inUse.contains(id))
+                found.inUse.append(id);
+        }
+    }
+    db->clear();
+
+    orvanetest::restartSimulation();
+    DiskMoments::restore(moment);
+    tq::sim::SimCameraState::start();
+    for (const QString& id : cameras) {
+        const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(id);
+        const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(id);
+        for (const Login& login : logins) {
+            if (camera && camera->checkLogin(login.user, login.password)) {
+                found.takes.insert(id, login.user);
+                break;
+            }
+        }
+        if (config) {
+            found.hosts.insert(id, config->configuration().value(QStringLiteral("ethernet/HOSTNAME")));
+            found.proxied.insert(id, holdsPatch(config->configuration(),
+                                                tq::ConfigurationManager::getProxyConfiguration(found.main, id)));
+        }
+    }
+    tq::sim::SimCameraState::finish();
+    return found;
+}
+
+QString describe(const Found& found)
+{
+    QStringList parts;
+    parts << QStringLiteral("in use [%1]").arg(text(found.inUse)) << QStringLiteral("main [%1]").arg(text(found.main));
+    for (auto it = found.takes.constBegin(); it != found.takes.constEnd(); ++it)
+        parts << QStringLiteral("%1 takes %2, stored %3, name %4, host %5").arg(it.key(), it.value(),
+                                                                                  found.storedUsers.value(it.key()),
+                                                                                  found.names.value(it.key()),
+                                                                                  found.hosts.value(it.key()));
+    QStringList proxied;
+    for (auto it = found.proxied.constBegin(); it != found.proxied.constEnd(); ++it) {
+        if (it.value())
+            proxied << it.key();
+    }
+    parts << QStringLiteral("proxy configuration on [%1]").arg(text(proxied));
+    parts << QStringLiteral("access %1").arg(found.accessUser);
+    if (found.anyDue)
+        parts << QStringLiteral("a step due");
+    return parts.join(QStringLiteral("; "));
+}
+
+// The files as they are now.
+DiskMoment filesNow()
+{
+    DiskMoments probe;
+    return probe.now();
+}
+
+OrvaneWindow* liveWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<OrvaneWindow*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+bool reachable(const QStringList& cameras)
+{
+    for (const QString& id : cameras) {
+        const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+        if (!node || node->state() != tq::eNodeStateReachable)
+            return false;
+    }
+    return true;
+}
+
+// The program past its first run, in the live view, with the cameras in
+// use (the first is the main camera), the device store holding their entries
+// with the login, the cameras keeping that login and the access data
+// stored. The demonstration cameras not named stay as they left the
+// factory and unknown to the device store.
+void useCameras(const QStringList& cameras, const Login& login)
+{
+    orvanetest::resetSimulation();
+    tq::NodeDB* const db = tq::NodeDB::getDB();
+    db->clear();
+    for (const QString& id : cameras) {
+        const auto node = boost::make_shared<tq::IPDeviceNode>(id);
+        node->setName(tq::sim::SimNetwork::instance()->camera(id)->name);
+        node->setLogin(login.user, login.password);
+        db->insertNode(node);
+    }
+    {
+        tq::Settings file(TqApplication::deviceStoreFilePath(), QSettings::IniFormat);
+        db->save(&file, false);
+        tq::NodeView used(QStringLiteral("UsedNodes"));
+        used.setNodeIdList(cameras);
+        used.save(&file);
+        file.sync();
+    }
+    db->clear();
+    orvanetest::LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
+    orvanetest::LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
+    QString sealed;
+    QVERIFY(tq::SecretStore::protect(login.password, &sealed));
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kCameraAccessUserName), login.user);
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kCameraAccesPassword), sealed);
+
+    // The cameras keep the login (and a backup of their factory state,
+    // which a restore puts back).
+    QVERIFY(tq::sim::SimCameraState::start());
+    for (const QString& id : cameras) {
+        tq::sim::SimCameraConfig::of(id)->captureBackup(0, QStringLiteral("factory"));
+        tq::sim::SimNetwork::instance()->camera(id)->user = login.user;
+        tq::sim::SimNetwork::instance()->camera(id)->password = login.password;
+    }
+    tq::sim::SimCameraState::changed();
+    QVERIFY(tq::sim::SimCameraState::flush());
+    tq::sim::SimCameraState::finish();
+}
+
+bool nothingDue()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    for (const char* key : kDueKeys) {
+        if (settings.contains(QLatin1String(key)))
+            return false;
+    }
+    return true;
+}
+
+// Starts the program from the files on disk (a restart after a kill), waits
+// until the cameras in use answer, runs the step (when given; otherwise
+// waits until the start has finished what was due), and ends the program.
+void runProgram(const std::function<void(OrvaneWindow*)>& step)
+{
+    orvanetest::restartSimulation();
+    orvanetest::OrvaneRun run;
+    run.prepare = [] { s_answerer = new orvanetest::ModalAnswerer(qApp); };
+    run.whileRunning = [&](TqApplication& app) {
+        OrvaneWindow* window = liveWindow();
+        QVERIFY(window);
+        const QStringList main = window->state().views[OrvaneWindow::eDefaultView].nodes;
+        QVERIFY(QTest::qWaitFor([&main] { return reachable(main); }, 20000));
+        if (step)
+            step(window);
+        else
+            QVERIFY(QTest::qWaitFor(nothingDue, 10000));
+        orvanetest::settle();
+        QVERIFY2(s_answerer->unexpected().isEmpty(), qPrintable(s_answerer->unexpected().join("; ")));
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+}
+
+using Action = std::function<void(OrvaneWindow*, const DiskMoments&)>;
+
+// Runs the action in a started program and records the moments around it,
+// from before its first question to its end (done()).
+void recordAction(const Action& action, const std::function<bool()>& done, std::unique_ptr<DiskMoments>* moments)
+{
+    runProgram([&](OrvaneWindow* window) {
+        moments->reset(new DiskMoments);
+        action(window, **moments);
+        QVERIFY(s_answerer->waitDone(10000));
+        QVERIFY(QTest::qWaitFor(done, 10000));
+        orvanetest::settle();
+        (*moments)->stop();
+    });
+}
+
+enum EVerdict { eBefore, eAfter, eDue, eBetween };
+
+// Each moment is the state before or after, or a state a start finishes
+// (due); a start from each due moment ends in the state before or after.
+void checkMoments(const DiskMoments& moments, const QStringList& cameras, const QList<Login>& logins,
+                  const std::function<EVerdict(const Found&)>& judge, QList<EVerdict>* verdicts)
+{
+    QList<const DiskMoment*> all{ &moments.before() };
+    for (int i = 0; i < moments.count(); ++i)
+        all.append(&moments.at(i));
+    QList<int> due;
+    for (int i = 0; i < all.size(); ++i) {
+        const Found found = read(*all.at(i), cameras, logins);
+        const EVerdict verdict = judge(found);
+        verdicts->append(verdict);
+        const QString where = QStringLiteral("moment %1 of %2 (after %3): %4")
+                                  .arg(i)
+                                  .arg(all.size() - 1)
+                                  .arg(all.at(i)->written.isEmpty() ? QStringLiteral("nothing") : all.at(i)->written,
+                                       describe(found));
+        QVERIFY2(verdict != eBetween, qPrintable(where));
+        if (verdict == eDue)
+            due.append(i);
+    }
+    QCOMPARE(verdicts->first(), eBefore);
+    QCOMPARE(verdicts->last(), eAfter);
+    for (int i : due) {
+        DiskMoments::restore(*all.at(i));
+        runProgram(nullptr);
+        const Found found = read(filesNow(), cameras, logins);
+        const EVerdict verdict = judge(found);
+        QVERIFY2(verdict == eBefore || verdict == eAfter,
+                 qPrintable(QStringLiteral("a start from moment %1 ends in %2").arg(i).arg(describe(found))));
+    }
+}
+
+} // namespace
+
+class TestCameraActionMoments : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void cameraAccess();
+    void removeCameras_data();
+    void removeCameras();
+    void restoreAndRemove();
+    void renameCamera();
+    void addCamera();
+    void firstWizardFinish();
+};
+
+void TestCameraActionMoments::init()
+{
+    tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
+    tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
+    tq::BonjourResponder::setOutcome(false, true);
+    tq::NodeDB::setScanSpread(50);
+}
+
+void TestCameraActionMoments::cleanup()
+{
+    tq::NodeDB::getDB()->clear();
+    orvanetest::resetSimulation();
+}
+
+// The Administrator gives every camera in use a new login: at no moment does
+// the device store hold a login the camera refuses, and a start after a kill
+// while the cameras take it finishes the change.
+void TestCameraActionMoments::cameraAccess()
+{
+    const QStringList cameras{ kGarden, kLobby, kParking };
+    const Login old{ kKeeper, kKeeperPassword };
+    const Login renewed{ QStringLiteral("viewer"), QStringLiteral("abc12xyz") };
+    useCameras(cameras, old);
+
+    const auto action = [&renewed](OrvaneWindow* window, const DiskMoments&) {
+        s_answerer->pressButton("extraButton", "Log On");
+        s_answerer->typeInto("lineEditUsername", renewed.user, "Change Camera Access");
+        s_answerer->typeInto("lineEditPassword", renewed.password, "Change Camera Access");
+        s_answerer->typeInto("lineEditVerify", renewed.password, "Change Camera Access");
+        s_answerer->pressButton(QMessageBox::Ok, "Change Camera Access");
+        s_answerer->pressButton(QMessageBox::Ok, "Camera Access");
+        window->findChild<LiveViewAccess*>()->authenticateUser();
+    };
+    const auto done = [&cameras, &renewed] {
+        for (const QString& id : cameras) {
+            const auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+            if (!node || node->userName() != renewed.user)
+                return false;
+        }
+        return true;
+    };
+    std::unique_ptr<DiskMoments> moments;
+    recordAction(action, done, &moments);
+    QVERIFY(moments);
+
+    const auto judge = [&cameras, &old, &renewed](const Found& found) {
+        const auto all = [&](const QMap<QString, QString>& map, const QString& user) {
+            for (const QString& id : cameras) {
+                if (map.value(id) != user)
+                    return false;
+            }
+            return true;
+        };
+        // Every camera is reached with the login the device store holds
+        // for it, or the start finishes the change.
+        if (found.accessDue && found.accessUser == renewed.user)
+            return eDue;
+        if (all(found.takes, old.user) && all(found.storedUsers, old.user) && found.accessUser == old.user)
+            return eBefore;
+        if (all(found.takes, renewed.user) && all(found.storedUsers, renewed.user)
+            && found.accessUser == renewed.user)
+            return eAfter;
+        return eBetween;
+    };
+    QList<EVerdict> verdicts;
+    checkMoments(*moments, cameras, { old, renewed }, judge, &verdicts);
+    QVERIFY(verdicts.contains(eDue));
+}
+
+void TestCameraActionMoments::removeCameras_data()
+{
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<bool>("fromCamerasWindow");
+    QTest::newRow("main camera, Remove") << QStringList{ kGarden } << false;
+    QTest::newRow("two cameras of the Cameras window") << QStringList{ kLobby, kWarehouse } << true;
+}
+
+// Remove Camera: the cameras leave use (and the device store, from the
+// Cameras window) all at once; no moment brings one back or moves one.
+void TestCameraActionMoments::removeCameras()
+{
+    QFETCH(QStringList, removed);
+    QFETCH(bool, fromCamerasWindow);
+    const QStringList cameras{ kGarden, kLobby, kParking, kWarehouse };
+    QStringList kept = cameras;
+    for (const QString& id : removed)
+        kept.removeAll(id);
+    useCameras(cameras, factoryLogin());
+
+    const auto action = [&](OrvaneWindow* window, const DiskMoments&) {
+        auto* list = window->findChild<LiveViewCameraList*>();
+        s_answerer->pressButton(QMessageBox::Ok, "Remove Camera");
+        if (fromCamerasWindow)
+            list->askRemoveNodes(removed);
+        else
+            list->removeNode();
+    };
+    const auto done = [&] {
+        OrvaneWindow* window = liveWindow();
+        return window && window->state().views[OrvaneWindow::eCameraOverview].nodes == kept;
+    };
+    std::unique_ptr<DiskMoments> moments;
+    recordAction(action, done, &moments);
+    QVERIFY(moments);
+
+    const auto judge = [&](const Found& found) {
+        if (found.inUse == cameras && found.main == cameras)
+            return eBefore;
+        if (found.inUse == kept && found.main == kept) {
+            for (const QString& id : removed) {
+                if (fromCamerasWindow && found.names.contains(id))
+                    return eBetween;
+            }
+            return eAfter;
+        }
+        return eBetween;
+    };
+    QList<EVerdict> verdicts;
+    checkMoments(*moments, cameras, { factoryLogin() }, judge, &verdicts);
+}
+
+// Restore and Remove: while the user is asked whether to reboot the reset
+// camera, it is out of use on disk already; the camera's factory login and
+// the files never disagree at a start.
+void TestCameraActionMoments::restoreAndRemove()
+{
+    const QStringList cameras{ kGarden, kLobby };
+    const Login old{ kKeeper, kKeeperPassword };
+    useCameras(cameras, old);
+    bool askedWhileOnDisk = false;
+
+    const auto action = [&askedWhileOnDisk](OrvaneWindow* window, const DiskMoments& moments) {
+        s_answerer->pressButton(QMessageBox::Reset, "Remove Camera");
+        s_answerer->answer(
+            [&askedWhileOnDisk, &moments](QWidget* modal) {
+                // What a kill while the question is open leaves: the last
+                // moment recorded.
+                askedWhileOnDisk = moments.count() > 0
+                    && !programFilesInUse(moments.at(moments.count() - 1)).contains(kGarden);
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+                return true;
+            },
+            "Camera Reset");
+        window->findChild<LiveViewCameraList*>()->removeNode();
+    };
+    const auto done = [] {
+        OrvaneWindow* window = liveWindow();
+        return window && !window->state().views[OrvaneWindow::eCameraOverview].nodes.contains(kGarden);
+    };
+    std::unique_ptr<DiskMoments> moments;
+    recordAction(action, done, &moments);
+    QVERIFY(moments);
+    QVERIFY(askedWhileOnDisk);
+
+    const auto judge = [&](const Found& found) {
+        const bool inUse = found.inUse.contains(kGarden);
+        if (found.anyDue)
+            return eDue;
+        if (inUse && found.takes.value(kGarden) == old.user && found.storedUsers.value(kGarden) == old.user)
+            return eBefore;
+        if (!inUse && found.takes.value(kGarden) == factoryLogin().user)
+            return eAfter;
+        return eBetween;
+    };
+    QList<EVerdict> verdicts;
+    checkMoments(*moments, { kGarden }, { old, factoryLogin() }, judge, &verdicts);
+}
+
+// Renaming the main camera: the device store has the name the user gave
+// once the camera has its network name, and never before.
+void TestCameraActionMoments::renameCamera()
+{
+    const QStringList cameras{ kGarden, kLobby };
+    useCameras(cameras, factoryLogin());
+    QString oldName;
+    QString oldHost;
+
+    const auto action = [](OrvaneWindow* window, const DiskMoments&) {
+        s_answerer->typeText("Front Door", QMessageBox::Ok, "Camera name");
+        s_answerer->pressButton(QMessageBox::Ok, "Camera Name");
+        s_answerer->pressButton(QMessageBox::Cancel, "Camera Reboot");
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewMaintenance*>(), "renameNode"));
+    };
+    const auto done = [] {
+        return tq::sim::SimCameraConfig::of(kGarden)->configuration().value(QStringLiteral("ethernet/HOSTNAME"))
+            == QLatin1String("Front-Door");
+    };
+    std::unique_ptr<DiskMoments> moments;
+    recordAction(action, done, &moments);
+    QVERIFY(moments);
+    const Found before = read(moments->before(), { kGarden }, {});
+    oldName = before.names.value(kGarden);
+    oldHost = before.hosts.value(kGarden);
+    QVERIFY(oldName != QLatin1String("Front Door"));
+
+    const auto judge = [&](const Found& found) {
+        const QString name = found.names.value(kGarden);
+        const QString host = found.hosts.value(kGarden);
+        if (found.anyDue)
+            return eDue;
+        if (name == oldName && host == oldHost)
+            return eBefore;
+        if (name == QLatin1String("Front Door") && host == QLatin1String("Front-Door"))
+            return eAfter;
+        return eBetween;
+    };
+    QList<EVerdict> verdicts;
+    checkMoments(*moments, { kGarden }, {}, judge, &verdicts);
+}
+
+// Add Cameras: the camera added is a main camera at once, and a start after a
+// kill before every camera took the proxy configuration commits it again.
+void TestCameraActionMoments::addCamera()
+{
+    const QStringList cameras{ kGarden, kLobby };
+    const QStringList after{ kParking, kGarden, kLobby };
+    useCameras(cameras, factoryLogin());
+    // The added camera is one the network has and the device store knows.
+    {
+        tq::NodeDB* db = tq::NodeDB::getDB();
+        tq::Settings file(TqApplication::deviceStoreFilePath(), QSettings::IniFormat);
+        db->load(&file);
+        db->insertNode(boost::make_shared<tq::IPDeviceNode>(kParking));
+        db->save(&file, false);
+        file.sync();
+        db->clear();
+    }
+
+    const auto action = [](OrvaneWindow* window, const DiskMoments&) {
+        window->findChild<LiveViewCameraList*>()->addNewNodes({ kParking });
+    };
+    const auto done = [&after] {
+        for (const QString& id : after) {
+            if (!holdsPatch(tq::sim::SimCameraConfig::of(id)->configuration(),
+                            tq::ConfigurationManager::getProxyConfiguration(after, id)))
+                return false;
+        }
+        return true;
+    };
+    std::unique_ptr<DiskMoments> moments;
+    recordAction(action, done, &moments);
+    QVERIFY(moments);
+
+    const auto judge = [&](const Found& found) {
+        if (found.inUse == cameras && found.main == cameras)
+            return found.proxyDue ? eDue : eBefore;
+        if (found.inUse == after && found.main == after) {
+            bool proxied = true;
+            for (const QString& id : after)
+                proxied = proxied && found.proxied.value(id);
+            if (proxied && !found.proxyDue)
+                return eAfter;
+            if (found.proxyDue)
+                return eDue;
+        }
+        return eBetween;
+    };
+    QList<EVerdict> verdicts;
+    checkMoments(*moments, after, {}, judge, &verdicts);
+    QVERIFY(verdicts.contains(eDue));
+}
+
+// The first start's wizard: the camera took the new login on the
+// configuration page and the device store holds it from then on; Finish
+// puts the cameras in use and ends the first start in one write of the
+// settings after the device store. A kill at any moment around Finish
+// leaves the wizard to run again with logins that reach the cameras, or
+// the cameras in use.
+void TestCameraActionMoments::firstWizardFinish()
+{
+    orvanetest::resetSimulation();
+    const QStringList cameras{ kGarden };
+    const Login renewed{ QStringLiteral("keeper"), QStringLiteral("kept2pw") };
+    std::unique_ptr<DiskMoments> moments;
+    bool finished = false;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->answer(
+            [&](QWidget* modal) {
+                auto* wizard = qobject_cast<QWizard*>(modal);
+                if (!wizard || orvanetest::selectCameras(wizard, cameras) < cameras.size()
+                    || !orvanetest::passSelectionPage(*wizard))
+                    return false;
+                orvanetest::chooseIntegration(*wizard, "completeButton");
+                orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+                orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+                const QList<QPair<QString, QString>> fields{ { QStringLiteral("userNameEdit"), renewed.user },
+                                                             { QStringLiteral("passwordEdit"), renewed.password },
+                                                             { QStringLiteral("verifyEdit"), renewed.password } };
+                for (const auto& field : fields) {
+                    auto* line = wizard->currentPage()->findChild<QLineEdit*>(field.first);
+                    if (!line)
+                        return false;
+                    QTest::keyClicks(line, field.second);
+                }
+                orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+                finished = QTest::qWaitFor([wizard] { return wizard->currentId() == 11; }, 10000);
+                moments.reset(new DiskMoments);
+                wizard->button(QWizard::FinishButton)->click();
+                return true;
+            },
+            QStringLiteral("Orvane Wizard"));
+    };
+    run.whileRunning = [&](TqApplication& app) {
+        QVERIFY(liveWindow());
+        QVERIFY(moments);
+        orvanetest::settle();
+        moments->stop();
+        QVERIFY2(s_answerer->unexpected().isEmpty(), qPrintable(s_answerer->unexpected().join("; ")));
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(finished);
+    QVERIFY(moments);
+
+    const QString factory = factoryLogin().user;
+    const auto judge = [&](const Found& found) {
+        // The login a start tries: the device store's, the factory's for
+        // none.
+        bool reached = true;
+        for (const QString& id : cameras) {
+            const QString stored = found.storedUsers.value(id);
+            reached = reached && found.takes.value(id) == (stored.isEmpty() ? factory : stored);
+        }
+        if (found.firstTime && found.inUse.isEmpty() && reached)
+            return eBefore;
+        if (!found.firstTime && found.inUse == cameras && reached && found.takes.value(kGarden) == renewed.user)
+            return eAfter;
+        return eBetween;
+    };
+    QList<EVerdict> verdicts;
+    checkMoments(*moments, cameras, { renewed, factoryLogin() }, judge, &verdicts);
+}
+
+// The program makes its own application object.
+static int runTestProgram(int argc, char** argv)
+{
+    orvanetest::TestEnvironment environment;
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    TestCameraActionMoments test;
+    return orvanetest::runTests(&test, argc, argv);
+}
+ORVANE_TEST_PROGRAM(runTestProgram)
+#include "tst_cameraactionmoments.moc"
