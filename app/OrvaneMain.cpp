@@ -45,6 +45,17 @@ void setUpLogging()
     tq::LogQt::installQtHandler();
 }
 
+// A start that does not hold the data folder writes into none of the log
+// files: a running instance has them open (a redirection opens them anew,
+// and the debug log would get lines that are not its own). What such a
+// start has to say goes to the terminal, errors only.
+void setUpLoggingWithoutFiles()
+{
+    tq::LogQt::instance().setErrorLogLevel();
+    tq::LogQt::installTqmHandler(10);
+    tq::LogQt::installQtHandler();
+}
+
 } // namespace
 
 int orvaneMain(int& argc, char** argv)
@@ -58,21 +69,37 @@ int orvaneMain(int& argc, char** argv)
     // Qt's own version as well: the about box and the library objects read it.
     QCoreApplication::setApplicationVersion(kVersion.toString());
 
-    setUpLogging();
+    // Before anything of the start writes: a second start while an
+    // instance runs leaves that instance's files alone (environmentOK says
+    // so, or hands the clips over).
+    const bool ownsDataFolder = tq::CoreApplication::lockDataFolder() == tq::CoreApplication::eDataFolderOwn;
+    if (ownsDataFolder)
+        setUpLogging();
+    else
+        setUpLoggingWithoutFiles();
     TQ_LOG(1) << L"Welcome to Orvane by Velmora! - " << L"Version: " << kVersion.toString();
     // Before the first settings access, so that a kill during a save neither stalls this start nor
     // leaves its temporary file behind for good: the settings, the device store, the layouts file and
     // the files of the simulated cameras.
-    tq::ApplSettings::cleanUpEarlierRuns(
-        QStringList{ TqApplication::deviceStoreFilePath(), TqApplication::legacyDeviceStoreFilePath(),
-                     TqLayoutsFile::path() }
-        + tq::NodeDB::cameraStateFiles());
+    if (ownsDataFolder) {
+        tq::ApplSettings::cleanUpEarlierRuns(
+            QStringList{ TqApplication::deviceStoreFilePath(), TqApplication::legacyDeviceStoreFilePath(),
+                         TqLayoutsFile::path() }
+            + tq::NodeDB::cameraStateFiles());
+    }
     tq::CoreApplication::sApplicationVersion = kVersion;
 
     int exitCode = 0;
     {
         TqApplication application(argc, argv);
-        if (application.environmentOK()) {
+        if (!application.environmentOK()) {
+            // Another instance runs (it was told or took the clips): no
+            // fault. A data folder that cannot be used is one.
+            const tq::CoreApplication::EDataFolder folder = tq::CoreApplication::dataFolderState();
+            if (folder == tq::CoreApplication::eDataFolderLockStuck
+                || folder == tq::CoreApplication::eDataFolderUnusable)
+                exitCode = 1;
+        } else {
             tqmQtSynchronizationFactory factory;
             tqmApplication lowLevel(argc, argv, &factory);
             tq::plugin::Loader::instance();

@@ -1,5 +1,7 @@
 #include "app/TqApplication.h"
 
+#include "app/ClipHandover.h"
+
 #include "BuildConfig.h"
 #include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
@@ -232,6 +234,7 @@ TqApplication::TqApplication(int& argc, char** argv)
 
 TqApplication::~TqApplication()
 {
+    m_clipHandover.reset();
     closeEventDB();
     delete deviceStoreFile;
     deviceStoreFile = nullptr;
@@ -243,12 +246,19 @@ TqApplication::~TqApplication()
 
 bool TqApplication::environmentOK()
 {
-    if (!tq::CoreApplication::environmentOK())
+    if (!tq::CoreApplication::environmentOK()) {
+        showDataFolderProblem();
         return false;
+    }
     if (dataLocked()) {
         // Two instances would each keep their own event history, settings
         // and cameras' state in the same files and lose what the other
-        // wrote: this one ends before it opens any of them.
+        // wrote: this one ends before it opens any of them. The clips it
+        // was to open (the desktop starts the program for each clip the
+        // user opens) go to the instance that runs.
+        const QStringList clips = ClipHandover::clipsAmong(QCoreApplication::arguments().mid(1));
+        if (!clips.isEmpty() && ClipHandover::handOver(clips))
+            return false;
         applyStoredLanguage();
         TqMessageBox box(QMessageBox::Warning,
                          tr("%1 is already running for this user.\nOnly one instance can run at a time: use its "
@@ -266,6 +276,33 @@ bool TqApplication::environmentOK()
     settings.endGroup();
     settings.endGroup();
     return true;
+}
+
+void TqApplication::showDataFolderProblem()
+{
+    const QString name = QCoreApplication::applicationName();
+    QString text;
+    switch (dataFolderState()) {
+    case eDataFolderLockStuck:
+        text = tr("%1 cannot take its lock file\n%2\nNo running %1 of this user holds it, but it cannot be "
+                  "replaced: it is a folder, a broken link, or a file of another user (a start as that user, "
+                  "for instance with sudo, leaves one).\nIf %1 does not run, remove that file, then start %1 "
+                  "again.")
+                   .arg(name, QDir::toNativeSeparators(dataLockFile()));
+        break;
+    case eDataFolderUnusable:
+        text = tr("%1 cannot create or write its data folder\n%2\nwhere it keeps the cameras, the layouts and "
+                  "the event history. Make the folder writable for this user (and see that its disk has room), "
+                  "then start %1 again.")
+                   .arg(name, QDir::toNativeSeparators(dataPath()));
+        break;
+    default:
+        return;
+    }
+    applyStoredLanguage();
+    TqMessageBox box(QMessageBox::Critical, text, QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.ask();
 }
 
 void TqApplication::readSettings()
@@ -408,6 +445,7 @@ bool TqApplication::initialize()
     clipManager.setRecentClipMenu(getSubMenu(tq::kSubMenuRecentClips), this, "1openClip (tq::ENodeType, const QString&)");
     m_initialized = true;
     postClipArguments();
+    takeHandedOverClips();
     return true;
 }
 
@@ -415,15 +453,22 @@ void TqApplication::postClipArguments()
 {
     // A Linux desktop hands the files to open on the command line, where
     // other desktops send file-open events: they become those events.
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    for (const QString& argument : arguments) {
-        const QFileInfo info(argument);
-        if (info.isDir() || (info.isFile() && info.suffix().compare(QLatin1String("tvc"), Qt::CaseInsensitive) == 0)) {
-            QCoreApplication::postEvent(this, new QFileOpenEvent(info.absoluteFilePath()));
-        } else {
-            TQ_LOG(2) << L"TqApplication::postClipArguments - not a clip file or folder, ignored: " << argument;
-        }
-    }
+    postClips(ClipHandover::clipsAmong(QCoreApplication::arguments().mid(1)));
+}
+
+void TqApplication::postClips(const QStringList& clips)
+{
+    for (const QString& clip : clips)
+        QCoreApplication::postEvent(this, new QFileOpenEvent(clip));
+}
+
+void TqApplication::takeHandedOverClips()
+{
+    // Opened as those named at the start: the desktop starts the program
+    // again for each clip the user opens while it runs.
+    m_clipHandover = std::make_unique<ClipHandover>();
+    connect(m_clipHandover.get(), &ClipHandover::clipsHandedOver, this, &TqApplication::postClips);
+    m_clipHandover->listen();
 }
 
 void TqApplication::showNetworkProblem()

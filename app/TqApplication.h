@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class ClipHandover;
 class QDomElement;
 class QMenuBar;
 class OrvaneWindow;
@@ -146,8 +149,17 @@ private:
     void showCameraStateNotWritten(const QString& problem);
     // Clip files and folders named on the command line, as file-open events.
     void postClipArguments();
+    // The clips as file-open events (each is opened as Open Clip File opens it).
+    void postClips(const QStringList& clips);
+    // From now on clips that a second start hands over are opened here.
+    void takeHandedOverClips();
+    // A box when the data folder cannot be used (its folder or lock), in the
+    // language of the preferences.
+    void showDataFolderProblem();
 
     tq::ClipManager clipManager;
+    // Takes the clips of later starts while this instance runs.
+    std::unique_ptr<ClipHandover> m_clipHandover;
     bool m_autoLogin;
     tq::EUserID m_autoUserId;
     bool m_autoUserUnknown;

@@ -10,22 +10,85 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryFile>
+#include <QThread>
+
+#include <memory>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq {
 
 VersionNumber CoreApplication::sApplicationVersion;
 
 namespace {
+
 int s_environmentOverride = -1;
+
+// The data folder's lock belongs to the process: the program takes it
+// before it builds the application object, whose end gives it back.
+std::unique_ptr<QLockFile> s_dataLock;
+QString s_dataLockPath;
+CoreApplication::EDataFolder s_dataFolder = CoreApplication::eDataFolderUnchecked;
+
+enum ELockHolder { eHolderRuns, eNoHolder, eNoLockFile, eHolderUnknown };
+
+// Who holds the lock file that could not be taken. A QLockFile holds a
+// file lock (flock) on its file for as long as it is locked, so a lock
+// that can be shared now has no living holder, whatever process number the
+// file names (a number of a dead process may belong to another by now).
+ELockHolder lockHolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            return eNoLockFile;
+        if (errno == ENOENT)
+            return eNoHolder;
+        return eHolderUnknown;
+    }
+    struct stat status;
+    ELockHolder holder = eHolderUnknown;
+    if (::fstat(fd, &status) != 0) {
+        holder = eHolderUnknown;
+    } else if (!S_ISREG(status.st_mode)) {
+        holder = eNoLockFile;
+    } else if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        ::flock(fd, LOCK_UN);
+        holder = eNoHolder;
+    } else if (errno == EWOULDBLOCK) {
+        holder = eHolderRuns;
+    }
+    ::close(fd);
+    return holder;
 }
+
+// Where file locks cannot be asked: the process the lock names, when it
+// lives on this machine.
+bool namedHolderRuns(QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
 
 CoreApplication::CoreApplication(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_language(new Language(QLocale::system(), this))
     , m_cleanedUp(false)
-    , m_dataLocked(false)
 {
     registerMetaTypes();
     connect(this, SIGNAL(aboutToQuit()), this, SLOT(runCleanupOnce()));
@@ -37,6 +100,7 @@ CoreApplication::~CoreApplication()
     delete m_language;
     m_language = nullptr;
     m_nodesView.reset();
+    releaseDataFolder();
 }
 
 QString CoreApplication::applicationVersion()
@@ -66,39 +130,59 @@ QString CoreApplication::dataLockFile()
 
 bool CoreApplication::dataLocked() const
 {
-    return m_dataLocked;
+    return s_dataFolder == eDataFolderHeld;
 }
 
-void CoreApplication::lockDataFolder()
+CoreApplication::EDataFolder CoreApplication::dataFolderState()
+{
+    return s_dataFolder;
+}
+
+CoreApplication::EDataFolder CoreApplication::lockDataFolder()
 {
     const QString path = dataLockFile();
-    if (m_dataLock && m_dataLockPath == path)
-        return;
-    m_dataLock.reset();
+    if (s_dataLock && s_dataLockPath == path)
+        return s_dataFolder;
+    s_dataLock.reset();
+    s_dataLockPath = path;
+    if (!QDir().mkpath(dataPath()))
+        return s_dataFolder = eDataFolderUnusable;
     // A kill between making the lock and writing its holder into it leaves
     // it empty; Qt would take that for stale only after 30 s.
     Settings::removeStaleEmptyLock(path.left(path.size() - int(qstrlen(".lock"))));
-    auto lock = std::make_unique<QLockFile>(path);
-    // Taken over when its process is gone.
-    if (lock->tryLock(0)) {
-        m_dataLock = std::move(lock);
-        m_dataLockPath = path;
-        m_dataLocked = false;
-        return;
+    // An instance that made its lock just now holds it a moment later: a
+    // lock that nobody holds is asked once more after that moment.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto lock = std::make_unique<QLockFile>(path);
+        // Taken over when its process is gone.
+        if (lock->tryLock(0)) {
+            s_dataLock = std::move(lock);
+            return s_dataFolder = eDataFolderOwn;
+        }
+        // The lock could not even be made: the folder takes no files.
+        if (lock->error() != QLockFile::LockFailedError)
+            return s_dataFolder = eDataFolderUnusable;
+        switch (lockHolder(path)) {
+        case eHolderRuns:
+            return s_dataFolder = eDataFolderHeld;
+        case eNoLockFile:
+            return s_dataFolder = eDataFolderLockStuck;
+        case eHolderUnknown:
+            return s_dataFolder = namedHolderRuns(*lock) ? eDataFolderHeld : eDataFolderLockStuck;
+        case eNoHolder:
+            if (attempt == 0)
+                QThread::msleep(100);
+            break;
+        }
     }
-    if (lock->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        lock->getLockInfo(&pid, &host, &application);
-        TQ_LOG(2) << L"tq::CoreApplication::environmentOK - the data folder " << dataPath()
-                  << L" is held by another instance (process " << pid << L" on " << host << L")";
-        m_dataLocked = true;
-        return;
-    }
-    // Nothing tells of another instance: this one goes on without the lock.
-    TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot lock the data folder " << dataPath();
-    m_dataLocked = false;
+    return s_dataFolder = eDataFolderLockStuck;
+}
+
+void CoreApplication::releaseDataFolder()
+{
+    s_dataLock.reset();
+    s_dataLockPath.clear();
+    s_dataFolder = eDataFolderUnchecked;
 }
 
 void CoreApplication::setEnvironmentCheckOverride(int result)
@@ -115,21 +199,41 @@ void CoreApplication::setLanguage(const QString& localeCode)
 
 bool CoreApplication::environmentOK()
 {
-    if (s_environmentOverride >= 0)
+    if (s_environmentOverride >= 0) {
+        s_dataFolder = eDataFolderUnchecked;
         return s_environmentOverride == 1;
+    }
     // Everything the program keeps lives in the data folder: it must exist
-    // and take files.
+    // and take files, and no other instance may be writing there.
     const QString folder = dataPath();
-    if (!QDir().mkpath(folder)) {
-        TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot create the data folder " << folder;
+    switch (lockDataFolder()) {
+    case eDataFolderHeld: {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        QLockFile(dataLockFile()).getLockInfo(&pid, &host, &application);
+        TQ_LOG(2) << L"tq::CoreApplication::environmentOK - the data folder " << folder
+                  << L" is held by another instance (process " << pid << L" on " << host << L")";
+        return true;
+    }
+    case eDataFolderLockStuck:
+        TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot take the lock " << dataLockFile()
+                  << L", which no running instance holds";
         return false;
+    case eDataFolderUnusable:
+        TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot create or write the data folder " << folder;
+        return false;
+    case eDataFolderOwn:
+    case eDataFolderUnchecked:
+        break;
     }
     QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
     if (!probe.open()) {
         TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot write into the data folder " << folder;
+        releaseDataFolder();
+        s_dataFolder = eDataFolderUnusable;
         return false;
     }
-    lockDataFolder();
     return true;
 }
 

@@ -5,10 +5,7 @@
 #include "devicestore/NodeView.h"
 
 #include <QApplication>
-#include <QLockFile>
 #include <QString>
-
-#include <memory>
 
 namespace tq {
 
@@ -39,10 +36,31 @@ public:
     // <user data folder>/<organisation>/<application>.
     static QString dataPath();
     // The lock of the data folder (dataPath() + "/instance.lock"): one
-    // instance of the program at a time holds it, from its environment
-    // check to its end. A lock whose process is gone (a crash, a kill) is
-    // taken over.
+    // instance of the program at a time holds it, from the start (before
+    // anything of the start writes) to the end of its application object.
+    // A lock whose process is gone (a crash, a kill) is taken over.
     static QString dataLockFile();
+    // What a start found at the data folder's lock.
+    enum EDataFolder {
+        eDataFolderUnchecked,
+        // This process holds the lock.
+        eDataFolderOwn,
+        // A running instance holds it: this one must write nothing there.
+        eDataFolderHeld,
+        // No running instance holds it, yet it cannot be taken: a folder or
+        // a broken link in its place, or a file this user cannot replace
+        // (one a start as another user left behind).
+        eDataFolderLockStuck,
+        // The folder cannot be made, or takes no files.
+        eDataFolderUnusable
+    };
+    // Takes the data folder's lock, making the folder when it is missing.
+    // The program calls it first, before its logs are opened; later calls
+    // keep the lock as long as the data folder stays the same. Writes no
+    // log line (the log may not be set up yet): environmentOK() does.
+    static EDataFolder lockDataFolder();
+    // The result of the last lockDataFolder() or environmentOK().
+    static EDataFolder dataFolderState();
     // True when another instance holds the data folder: this one must
     // write nothing there (known after environmentOK()).
     virtual bool dataLocked() const;
@@ -54,8 +72,9 @@ public:
 public slots:
     // Switches the catalogs to the locale named by its code ("de_DE", "fr").
     virtual void setLanguage(const QString& localeCode);
-    // The data folder must be usable; false ends the program. Takes the
-    // data folder's lock, unless another instance holds it (dataLocked()).
+    // The data folder must be usable; false ends the program
+    // (dataFolderState() says why). Takes the data folder's lock, unless
+    // another instance holds it (dataLocked(), still true).
     virtual bool environmentOK();
     virtual bool initialize();
     virtual void initNodeDB();
@@ -80,14 +99,11 @@ private slots:
 
 private:
     static QString deviceStorePath();
-    void lockDataFolder();
+    // Gives the data folder's lock back (at the end of the application object).
+    static void releaseDataFolder();
 
     Language* m_language;
     bool m_cleanedUp;
-    // The data folder's lock while this instance holds it.
-    std::unique_ptr<QLockFile> m_dataLock;
-    QString m_dataLockPath;
-    bool m_dataLocked;
 };
 
 } // namespace tq

@@ -3546,6 +3546,24 @@ Only one instance can run at a time: use its window, or end it before starting %
         <translation>%1 läuft für diesen Benutzer bereits.
 Es kann nur eine Instanz zugleich laufen: Verwenden Sie deren Fenster, oder beenden Sie sie, bevor Sie %1 erneut starten.</translation>
     </message>
+    <message>
+        <source>%1 cannot take its lock file
+%2
+No running %1 of this user holds it, but it cannot be replaced: it is a folder, a broken link, or a file of another user (a start as that user, for instance with sudo, leaves one).
+If %1 does not run, remove that file, then start %1 again.</source>
+        <translation>%1 kann seine Sperrdatei nicht übernehmen:
+%2
+Kein laufendes %1 dieses Benutzers hält sie, doch sie lässt sich nicht ersetzen: Sie ist ein Ordner, ein verwaister Link oder eine Datei eines anderen Benutzers (ein Start als dieser Benutzer, etwa mit sudo, hinterlässt eine solche).
+Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot create or write its data folder
+%2
+where it keeps the cameras, the layouts and the event history. Make the folder writable for this user (and see that its disk has room), then start %1 again.</source>
+        <translation>%1 kann seinen Datenordner nicht anlegen oder beschreiben:
+%2
+Dort bewahrt es die Kameras, die Layouts und den Ereignisverlauf auf. Machen Sie den Ordner für diesen Benutzer beschreibbar (und sorgen Sie für freien Platz auf seinem Datenträger), und starten Sie %1 dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

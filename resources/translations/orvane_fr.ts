@@ -3546,6 +3546,24 @@ Only one instance can run at a time: use its window, or end it before starting %
         <translation>%1 est déjà en cours d&apos;exécution pour cet utilisateur.
 Une seule instance peut s&apos;exécuter à la fois : utilisez sa fenêtre, ou quittez-la avant de relancer %1.</translation>
     </message>
+    <message>
+        <source>%1 cannot take its lock file
+%2
+No running %1 of this user holds it, but it cannot be replaced: it is a folder, a broken link, or a file of another user (a start as that user, for instance with sudo, leaves one).
+If %1 does not run, remove that file, then start %1 again.</source>
+        <translation>%1 ne peut pas prendre son fichier de verrou
+%2
+Aucun %1 de cet utilisateur en cours d&apos;exécution ne le détient, mais il ne peut pas être remplacé : c&apos;est un dossier, un lien brisé ou un fichier d&apos;un autre utilisateur (un lancement sous cet utilisateur, par exemple avec sudo, en laisse un).
+Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot create or write its data folder
+%2
+where it keeps the cameras, the layouts and the event history. Make the folder writable for this user (and see that its disk has room), then start %1 again.</source>
+        <translation>%1 ne peut pas créer son dossier de données ni y écrire
+%2
+C&apos;est là qu&apos;il conserve les caméras, les dispositions et l&apos;historique des événements. Rendez ce dossier accessible en écriture pour cet utilisateur (et veillez à ce que son disque ait de la place), puis relancez %1.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

@@ -733,7 +733,7 @@ void TestAppWindows::clipArgumentsOpenAsClips()
     for (const auto& entry : opened)
         paths.append(entry.first);
     QCOMPARE(paths, (QStringList{ folder, clip }));
-    const QStringList refused = log.messages(2).filter(QStringLiteral("TqApplication::postClipArguments"));
+    const QStringList refused = log.messages(2).filter(QStringLiteral("not a clip file or folder, ignored: "));
     QCOMPARE(refused.size(), 2);
     QVERIFY(refused.at(0).endsWith(other));
     QVERIFY(refused.at(1).endsWith(missing));

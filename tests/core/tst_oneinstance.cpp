@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "app/ClipHandover.h"
 #include "app/TqApplication.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
@@ -9,14 +10,17 @@
 #include "eventstore/EventDB.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
+#include "support/TestClips.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 
 #include <ctime>
 
@@ -24,8 +28,10 @@
 
 // The program runs once per user: a second start while it runs says so and
 // ends before it touches the user's files (two instances would each keep
-// their own event history in the same file and lose what the other wrote).
-// The lock of an instance that is gone does not hold the next start.
+// their own event history in the same file and lose what the other wrote),
+// or hands the clips it was given to the instance that runs. The lock of an
+// instance that is gone does not hold the next start; a lock that cannot be
+// taken, or a data folder that cannot be written, is named in a box.
 
 namespace {
 
@@ -111,16 +117,27 @@ private slots:
     void init();
     void cleanup();
     void secondStartEnds();
+    void secondStartHandsClipsOver();
+    void handedOverIsChecked_data();
+    void handedOverIsChecked();
     void emptyLockDoesNotHoldTheStart();
+    void lockThatCannotBeTaken_data();
+    void lockThatCannotBeTaken();
+    void dataFolderThatCannotBeWritten();
 
 private:
     QProcess* m_first = nullptr;
+    QProcess* m_second = nullptr;
 };
 
 void TestOneInstance::init()
 {
     tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
     tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
+    // The stream markers of a test before would take this test program's
+    // own output at its next start here.
+    for (const char* stream : { "/Velmora/Orvane_stdout.log", "/Velmora/Orvane_stderr.log" })
+        tq::FileUtils::erase(tq::FileUtils::userLogDir() + QLatin1String(stream));
     // A normal start (no wizard) at the live view; any free port, as the
     // test programs run side by side.
     tq::ApplSettings settings;
@@ -132,11 +149,13 @@ void TestOneInstance::init()
 
 void TestOneInstance::cleanup()
 {
-    if (m_first) {
-        m_first->kill();
-        m_first->waitForFinished(10000);
-        delete m_first;
-        m_first = nullptr;
+    for (QProcess** process : { &m_second, &m_first }) {
+        if (*process) {
+            (*process)->kill();
+            (*process)->waitForFinished(10000);
+            delete *process;
+            *process = nullptr;
+        }
     }
 }
 
@@ -201,6 +220,141 @@ void TestOneInstance::secondStartEnds()
     QVERIFY(!QFileInfo::exists(tq::CoreApplication::dataLockFile()));
 }
 
+void TestOneInstance::secondStartHandsClipsOver()
+{
+    const QString program = qEnvironmentVariable("ORVANE_BINARY");
+    QVERIFY2(!program.isEmpty(), "ORVANE_BINARY names the built program");
+    const QString folder = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/downloads");
+    QVERIFY(QDir().mkpath(folder));
+    const QString clip = folder + QStringLiteral("/door.tvc");
+    QVERIFY(orvanetest::writeClip(clip, QStringLiteral("Door"), QSize(64, 48), { 1700000000000, 1700000000100 }));
+
+    // The first instance, with every log marker: its standard streams go to
+    // the two files, its lines to the debug log. It takes clips once its
+    // start is over and its socket is there: at the Beginner's level, whose
+    // start offers no camera wizard.
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 1);
+    settings.sync();
+    orvanetest::enableDebugLog();
+    const QString streams = tq::FileUtils::userLogDir() + QStringLiteral("/Velmora/Orvane_std");
+    for (const QString& stream : { streams + "out.log", streams + "err.log" }) {
+        QFile marker(stream);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+    }
+    m_first = new QProcess;
+    m_first->start(program, QStringList());
+    QVERIFY(m_first->waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ClipHandover::socketPath()), 60000);
+    QCOMPARE(QFileInfo(ClipHandover::socketPath()).permissions() & (QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    const QStringList firstLines = orvanetest::debugLogLines();
+    // What the first wrote to its streams is older than any later write.
+    struct utimbuf anHourAgo;
+    anHourAgo.actime = anHourAgo.modtime = std::time(nullptr) - 3600;
+    QMap<QString, QPair<QDateTime, QByteArray>> streamFiles;
+    for (const QString& stream : { streams + "out.log", streams + "err.log" }) {
+        QCOMPARE(::utime(QFile::encodeName(stream).constData(), &anHourAgo), 0);
+        streamFiles.insert(stream, qMakePair(QFileInfo(stream).lastModified(), contentOf(stream)));
+    }
+
+    // The desktop opens the clip: a start in the clip's folder with its name.
+    m_second = new QProcess;
+    m_second->setWorkingDirectory(folder);
+    m_second->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_second->start(program, QStringList{ QStringLiteral("door.tvc") });
+    QVERIFY(m_second->waitForStarted(10000));
+    // It ends by itself, without a box (which no one would answer here).
+    QVERIFY2(m_second->waitForFinished(30000), "the second start did not end");
+    QCOMPARE(m_second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_second->exitCode(), 0);
+
+    // The first opens the clip as at its start.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        orvanetest::debugLogLines().contains(QStringLiteral("[D] TqApplication::notify - open file: ") + clip),
+        20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        orvanetest::debugLogLines().filter(QStringLiteral("TqClipWindow::openClip() -> creating node hint for ") + clip)
+                .size()
+            == 1,
+        20000);
+    QCOMPARE(m_first->state(), QProcess::Running);
+    QCOMPARE(lockHolder(), m_first->processId());
+    // The first's files are as it left them: its streams, and a debug log
+    // of its own lines only.
+    for (auto it = streamFiles.cbegin(); it != streamFiles.cend(); ++it) {
+        QCOMPARE(QFileInfo(it.key()).lastModified(), it.value().first);
+        QCOMPARE(contentOf(it.key()), it.value().second);
+    }
+    const QStringList lines = orvanetest::debugLogLines();
+    QCOMPARE(lines.mid(0, firstLines.size()), firstLines);
+    QCOMPARE(lines.filter(QStringLiteral("Welcome to Orvane")).size(), 1);
+}
+
+void TestOneInstance::handedOverIsChecked_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QStringList>("taken");
+    const QString root = orvanetest::TestEnvironment::current()->root();
+    const QString clip = root + QStringLiteral("/a.tvc");
+    const QString folder = root + QStringLiteral("/clips");
+    const QString notes = root + QStringLiteral("/notes.txt");
+    const QByteArray greeting = QByteArrayLiteral("Orvane clips 1\n");
+    QByteArray many = greeting;
+    for (int i = 0; i <= ClipHandover::kMaxClips; ++i)
+        many += clip.toUtf8() + '\n';
+    QTest::newRow("clip and folder") << greeting + clip.toUtf8() + '\n' + folder.toUtf8() + "\n\n"
+                                     << QStringList{ clip, folder };
+    QTest::newRow("no clip left out") << greeting + notes.toUtf8() + '\n' + clip.toUtf8() + "\n\n"
+                                      << QStringList{ clip };
+    QTest::newRow("relative path") << greeting + QByteArrayLiteral("a.tvc\n\n") << QStringList();
+    QTest::newRow("control byte") << greeting + clip.toUtf8() + "\x1b[2J\n\n" << QStringList();
+    QTest::newRow("path too long") << greeting + '/' + QByteArray(ClipHandover::kMaxPathBytes, 'a') + "\n\n"
+                                   << QStringList();
+    QTest::newRow("too many") << many + '\n' << QStringList();
+    QTest::newRow("no greeting") << clip.toUtf8() + "\n\n" << QStringList();
+    QTest::newRow("endless") << greeting + QByteArray(ClipHandover::kMaxPathBytes * (ClipHandover::kMaxClips + 2), '/')
+                             << QStringList();
+}
+
+void TestOneInstance::handedOverIsChecked()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(QStringList, taken);
+    // Each start makes its own application object; this test needs one
+    // for the sockets.
+    int argc = 1;
+    char name[] = "tst_oneinstance";
+    char* argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    const orvanetest::TestEnvironment* environment = orvanetest::TestEnvironment::current();
+    environment->writeFile(QStringLiteral("a.tvc"), QByteArrayLiteral("TVC"));
+    environment->writeFile(QStringLiteral("notes.txt"), QByteArrayLiteral("notes"));
+    QVERIFY(QDir().mkpath(environment->root() + QStringLiteral("/clips")));
+
+    ClipHandover handover;
+    QVERIFY(handover.listen());
+    const QFileInfo socketFolder(QFileInfo(ClipHandover::socketPath()).path());
+    QCOMPARE(socketFolder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QSignalSpy handedOver(&handover, &ClipHandover::clipsHandedOver);
+    QLocalSocket peer;
+    peer.connectToServer(ClipHandover::socketPath());
+    QVERIFY(peer.waitForConnected(5000));
+    QSignalSpy ended(&peer, &QLocalSocket::disconnected);
+    peer.write(sent);
+    QVERIFY(ended.wait(10000));
+    const QByteArray answer = peer.readAll();
+    if (taken.isEmpty()) {
+        QCOMPARE(answer, QByteArray());
+        QCOMPARE(handedOver.size(), 0);
+    } else {
+        QCOMPARE(answer, QByteArrayLiteral("taken\n"));
+        QCOMPARE(handedOver.size(), 1);
+        QCOMPARE(handedOver.first().first().toStringList(), taken);
+    }
+}
+
 void TestOneInstance::emptyLockDoesNotHoldTheStart()
 {
     // A kill between making the lock and writing its holder into it leaves
@@ -213,6 +367,54 @@ void TestOneInstance::emptyLockDoesNotHoldTheStart()
     const Start start = startHere();
     QVERIFY(start.started);
     QCOMPARE(start.boxes, QStringList());
+}
+
+void TestOneInstance::lockThatCannotBeTaken_data()
+{
+    // What stands at the lock's place when no instance runs.
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("broken link") << "link";
+}
+
+void TestOneInstance::lockThatCannotBeTaken()
+{
+    QFETCH(QString, obstacle);
+    const QString lock = tq::CoreApplication::dataLockFile();
+    QVERIFY(QDir().mkpath(tq::CoreApplication::dataPath()));
+    if (obstacle == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(lock));
+    else
+        QVERIFY(QFile::link(tq::CoreApplication::dataPath() + QStringLiteral("/gone"), lock));
+
+    const Start start = startHere();
+    QVERIFY(!start.started);
+    QCOMPARE(start.exitCode, 1);
+    QCOMPARE(start.boxes.size(), 1);
+    QVERIFY2(start.boxes.first().contains(QStringLiteral("cannot take its lock file")), qPrintable(start.boxes.first()));
+    QVERIFY2(start.boxes.first().contains(lock), qPrintable(start.boxes.first()));
+    QVERIFY2(!start.boxes.first().contains(QStringLiteral("already running")), qPrintable(start.boxes.first()));
+    QVERIFY(!start.storeOpenAtBox);
+    // Left for the user to remove.
+    QVERIFY(QFileInfo(lock).isDir() || QFileInfo(lock).isSymLink());
+}
+
+void TestOneInstance::dataFolderThatCannotBeWritten()
+{
+    // A file where the organisation's data folder should be.
+    const QString blocked = tq::FileUtils::userDataDir() + QStringLiteral("/Velmora");
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const Start start = startHere();
+    QVERIFY(!start.started);
+    QCOMPARE(start.exitCode, 1);
+    QCOMPARE(start.boxes.size(), 1);
+    QVERIFY2(start.boxes.first().contains(QStringLiteral("cannot create or write its data folder")),
+             qPrintable(start.boxes.first()));
+    QVERIFY2(start.boxes.first().contains(tq::CoreApplication::dataPath()), qPrintable(start.boxes.first()));
+    QVERIFY(QFileInfo(blocked).isFile());
 }
 
 // The program makes its own application object for each start.
