@@ -188,7 +188,7 @@ void CameraPropertyWriter::writeLEDs(const Session& session)
         return;
     }
     if (auto* led = session->property(tq::ELongOptionsProperty(kLED)))
-        selectLong(led, m_ui.ledComboBox->currentIndex() == 1 ? 3 : 2);
+        selectLong(led, !m_ui.ledCheckBox->isChecked() ? 0 : m_ui.ledComboBox->currentIndex() == 1 ? 3 : 2);
 }
 
 void CameraPropertyWriter::writeBellConfig(const Session& session)

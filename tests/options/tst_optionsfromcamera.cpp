@@ -142,6 +142,8 @@ private slots:
     void nothingChangedWritesNothing();
     void editorsNotTouchedKeepTheCamerasValues_data();
     void editorsNotTouchedKeepTheCamerasValues();
+    void switchesGovernTheirEditorsAfterARead_data();
+    void switchesGovernTheirEditorsAfterARead();
     void writtenValuesReadBack_data();
     void writtenValuesReadBack();
     void pagesNotShownKeepTheirValues();
@@ -524,6 +526,51 @@ void TestOptionsFromCamera::editorsNotTouchedKeepTheCamerasValues()
     QCOMPARE(after, before);
     // The disk keeps its target: nothing is committed to it.
     QCOMPARE(SimJournal::instance().details(QStringLiteral("recordingCommit"), camera), QStringList());
+}
+
+void TestOptionsFromCamera::switchesGovernTheirEditorsAfterARead_data()
+{
+    QTest::addColumn<QString>("patch");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("switchName");
+    QTest::addColumn<QString>("dependant");
+    QTest::newRow("storage size") << QString() << kSideDoor << int(TqOptionsDialog::RecordingPage) << "checkMaxSize"
+                                  << "spinReservedSize";
+    QTest::newRow("age") << QString() << kSideDoor << int(TqOptionsDialog::RecordingPage) << "checkMaxAge"
+                         << "spinMaxAgeHours";
+    QTest::newRow("speaker") << "audio/SPEAKER=0\n" << kGarden << int(TqOptionsDialog::AudioPage) << "speakerCheckBox"
+                             << "volumeSlider";
+    QTest::newRow("microphone") << "audio/MICRO=0\n" << kGarden << int(TqOptionsDialog::AudioPage) << "micCheckBox"
+                                << "sensitivityComboBox";
+}
+
+// A switch read unticked from the camera greys out what it governs, and the
+// user's ticks enable and grey it again.
+void TestOptionsFromCamera::switchesGovernTheirEditorsAfterARead()
+{
+    QFETCH(QString, patch);
+    QFETCH(QString, camera);
+    QFETCH(int, page);
+    QFETCH(QString, switchName);
+    QFETCH(QString, dependant);
+    QString problem;
+    if (!patch.isEmpty())
+        QVERIFY2(tq::sim::SimCameraConfig::of(camera)->applyPatch(patch, nullptr, &problem), qPrintable(problem));
+    const QByteArray id = camera.toLatin1();
+    openSessions({ camera });
+    open(false, id.constData());
+    showPage(page);
+    auto* box = editor<QCheckBox>(qPrintable(switchName));
+    QWidget* governed = editor<QWidget>(qPrintable(dependant));
+    QVERIFY(box && governed);
+    QVERIFY(box->isEnabled());
+    QVERIFY(!box->isChecked());
+    QVERIFY(!governed->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QVERIFY(governed->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QVERIFY(!governed->isEnabled());
 }
 
 // One editor per kind of property: what the user leaves there is on the
