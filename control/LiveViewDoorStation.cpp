@@ -120,7 +120,10 @@ void LiveViewDoorStation::updateAudioActions(const tq::NodeID& id)
         updateMiniViewer(id, intercom && mode != kLimitedIntercom, audio, micro);
 
     m_actions.setActionEnabled(tq::kActionDoorStationOptions, doorStation);
-    m_actions.setActionEnabled(tq::kActionDoorStationUsers, doorStation);
+    // The users are assigned to the contacts that only a concierge door
+    // station keeps (openAccessControl): another door station has none to
+    // offer.
+    m_actions.setActionEnabled(tq::kActionDoorStationUsers, tq::CoreManager::conciergeNode(id));
 
     widget->intercomLimited = intercom && mode == kLimitedIntercom;
     widget->doorStation = doorStation;

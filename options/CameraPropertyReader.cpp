@@ -178,7 +178,7 @@ void CameraPropertyReader::readLEDs(const Session& session)
     m_ui.ledWidget->show();
     if (const auto* led = session->property(tq::ELongOptionsProperty(kLED))) {
         const int pattern = selected(led);
-        m_ui.ledComboBox->setEnabled(pattern != 0);
+        m_ui.ledCheckBox->setChecked(pattern != 0);
         if (pattern != 0)
             m_ui.ledComboBox->setCurrentIndex(pattern == 3 ? 1 : 0);
     }

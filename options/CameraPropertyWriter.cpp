@@ -37,8 +37,11 @@ void selectLong(tq::LongOptionsProperty* property, int value)
     property->change();
 }
 
+// A choice the camera already holds is not written again.
 void selectText(tq::StringOptionsProperty* property, const QString& value)
 {
+    if (property->value().hasValidSelection() && property->value().getSelectedValue() == value)
+        return;
     property->value().setSelectedValue(value);
     property->change();
 }
@@ -185,7 +188,7 @@ void CameraPropertyWriter::writeLEDs(const Session& session)
         return;
     }
     if (auto* led = session->property(tq::ELongOptionsProperty(kLED)))
-        selectLong(led, m_ui.ledComboBox->currentIndex() == 1 ? 3 : 2);
+        selectLong(led, !m_ui.ledCheckBox->isChecked() ? 0 : m_ui.ledComboBox->currentIndex() == 1 ? 3 : 2);
 }
 
 void CameraPropertyWriter::writeBellConfig(const Session& session)
@@ -375,7 +378,11 @@ void CameraPropertyWriter::writeRecording(const Session& session)
         selectText(target, QStringLiteral("OFF"));
         return;
     }
-    selectText(target, m_ui.recordingTargetComboBox->currentData(Qt::UserRole).toString());
+    // A storage of the camera's own (its SD card) is the recording disk's
+    // to choose (commitRecordingTarget); a file server is a target type.
+    const QString type = m_ui.recordingTargetComboBox->currentData(Qt::UserRole).toString();
+    if (type == QLatin1String("NFS") || type == QLatin1String("CIFS"))
+        selectText(target, type);
     if (session->supports(kServerAddress) && session->supports(kServerShare) && session->supports(kServerUser)
         && session->supports(kServerPassword)) {
         setText(session, kServerAddress, m_ui.serverAddress->text());
@@ -514,13 +521,17 @@ void CameraPropertyWriter::commitRecordingTarget()
     const char* slot = SLOT(recordingCommited(bool,tq::SessionStatusInfo));
     QObject::disconnect(signal.sender(), signal.signal(), &m_dialog, slot);
     QObject::connect(signal.sender(), signal.signal(), &m_dialog, slot);
+    // The disk is committed only when its target changes.
+    const QString active = disk->activeStorage();
     if (m_ui.recordingCheckBox->isChecked()) {
         const QString target = m_ui.recordingTargetComboBox->currentData(Qt::UserRole).toString();
-        if (!disk->storages().contains(target))
+        if (!disk->storages().contains(target) || target == active)
             return;
         ++m_dialog.m_pendingCommits;
         disk->setActiveStorage(target);
     } else {
+        if (active == disk->offStorage() || active == disk->noStorage())
+            return;
         ++m_dialog.m_pendingCommits;
         disk->setActiveStorage(disk->offStorage());
     }

@@ -187,7 +187,6 @@ public slots:
     void enableAudioTest(bool on);
     void audioTest(const tq::NodeID& node);
     void dnsChanged(int index);
-    void useTimeServer(bool on);
     void useMasterCamera(bool on);
     void beMasterCamera(bool on);
     void enableDateTimeSync();
@@ -197,7 +196,6 @@ public slots:
     void recordingChanged(int state);
     void recordingTarget(int index);
     void analysisChanged(int state);
-    void shadowHstChanged(int state);
     void modeChanged(int index);
     void methodChanged(int index);
     void haloColorChanged(int index);
@@ -270,7 +268,8 @@ private:
     // --- Dirty flags (TqOptionsDialogDirtyFlags.cpp)
     void connectDirtySignals();
     void blockEditorSignals(bool block);
-    void followSipSwitch();
+    void connectSwitches();
+    void followSwitches();
     void emitDirty();
 
     // --- Option template (TqOptionsDialogTemplate.cpp)

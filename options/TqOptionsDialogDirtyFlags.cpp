@@ -168,13 +168,8 @@ void TqOptionsDialog::blockEditorSignals(bool block)
         editor->blockSignals(block);
     // The time-zone chooser reports through its inner list.
     ui.timeZoneWidget->comboBox()->blockSignals(block);
+    // A switch filled with its signals blocked toggled nothing: its
+    // dependants follow it now.
     if (!block)
-        followSipSwitch();
-}
-
-// The form enables the accounts as "Activate SIP telephony" is toggled; a
-// switch filled with its signals blocked toggled nothing.
-void TqOptionsDialog::followSipSwitch()
-{
-    m_ui->sipTabWidget->setEnabled(m_ui->voipOffCheckBox->isChecked());
+        followSwitches();
 }

@@ -33,7 +33,60 @@ namespace {
 
 using namespace tq;
 
+// A switch of a page and the editors it enables: those that only make sense
+// while it is ticked (or, for enabledWhenTicked false, while it is not).
+struct Switch
+{
+    QAbstractButton* box;
+    QList<QWidget*> dependants;
+    bool enabledWhenTicked;
+};
+
+QList<Switch> switches(const Ui_TqOptionsDialog& ui)
+{
+    return {
+        { ui.micCheckBox, { ui.sensitivityLabel, ui.sensitivityComboBox }, true },
+        { ui.speakerCheckBox, { ui.volumeLabel, ui.volumeSlider }, true },
+        { ui.ledCheckBox, { ui.ledLabel, ui.ledComboBox }, true },
+        { ui.illuAutoCheckBox, { ui.illuMinLabel, ui.illuSlider, ui.illuMaxLabel }, false },
+        { ui.useTimeServerCheckBox, { ui.timeServerLabel, ui.timeServerComboBox }, true },
+        { ui.useMasterCameraCheckBox, { ui.masterCameraLabel, ui.masterCameraComboBox }, true },
+        { ui.voipOffCheckBox, { ui.sipTabWidget }, true },
+        { ui.checkMaxSize, { ui.spinMaxSize, ui.spinReservedSize }, true },
+        { ui.checkMaxAge, { ui.spinMaxAgeDays, ui.spinMaxAgeHours, ui.spinMaxAgeMins }, true },
+        { ui.checkMaxSequences, { ui.spinMaxSequences }, true },
+        { ui.shadowHstCheckBox, { ui.shadowHstLevelComboBox }, true },
+    };
+}
+
 } // namespace
+
+// Each switch enables its dependants as the user toggles it.
+void TqOptionsDialog::connectSwitches()
+{
+    for (const Switch& entry : switches(*m_ui)) {
+        const QList<QWidget*> dependants = entry.dependants;
+        const bool whenTicked = entry.enabledWhenTicked;
+        connect(entry.box, &QAbstractButton::toggled, this, [dependants, whenTicked](bool ticked) {
+            for (QWidget* dependant : dependants)
+                dependant->setEnabled(ticked == whenTicked);
+        });
+    }
+}
+
+// After the editors were filled with their signals blocked (a camera read,
+// the template loaded): each switch's dependants as its state says. A
+// switch the camera does not offer (disabled itself) leaves its dependants
+// disabled too; the audio rule of a hands-free door station comes last.
+void TqOptionsDialog::followSwitches()
+{
+    for (const Switch& entry : switches(*m_ui)) {
+        const bool offered = !entry.box->testAttribute(Qt::WA_ForceDisabled);
+        for (QWidget* dependant : entry.dependants)
+            dependant->setEnabled(offered && entry.box->isChecked() == entry.enabledWhenTicked);
+    }
+    notProperties();
+}
 
 // What the pages themselves do with their editors (time-server and master
 // choices, the bell count, the camera clock).
@@ -41,11 +94,12 @@ void TqOptionsDialog::connectPageSlots()
 {
     Ui_TqOptionsDialog& ui = *m_ui;
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    // First, so that the hands-free rule of notProperties has the last word.
+    connectSwitches();
     connect(ui.micCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::notProperties);
     connect(ui.speakerCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::notProperties);
     connect(ui.testPushButton, &QPushButton::clicked, this, &TqOptionsDialog::testAudioLevel);
     connect(ui.dnsComboBox, indexChanged, this, &TqOptionsDialog::dnsChanged);
-    connect(ui.useTimeServerCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::useTimeServer);
     connect(ui.useMasterCameraCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::useMasterCamera);
     connect(ui.beMasterCameraCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::beMasterCamera);
     connect(ui.useTimeServerCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::enableDateTimeSync);
@@ -56,17 +110,11 @@ void TqOptionsDialog::connectPageSlots()
     connect(ui.recordingCheckBox, &QCheckBox::stateChanged, this, &TqOptionsDialog::recordingChanged);
     connect(ui.recordingTargetComboBox, indexChanged, this, &TqOptionsDialog::recordingTarget);
     connect(ui.analysisCheckBox, &QCheckBox::stateChanged, this, &TqOptionsDialog::analysisChanged);
-    connect(ui.shadowHstCheckBox, &QCheckBox::stateChanged, this, &TqOptionsDialog::shadowHstChanged);
     connect(ui.modeComboBox, indexChanged, this, &TqOptionsDialog::modeChanged);
     connect(ui.methodComboBox, indexChanged, this, &TqOptionsDialog::methodChanged);
     connect(ui.haloColorComboBox, indexChanged, this, &TqOptionsDialog::haloColorChanged);
     connect(ui.statisticCheckBox->widget(), &QCheckBox::stateChanged, this, &TqOptionsDialog::statisticChanged);
     connect(ui.referenceImagePushButton, &QPushButton::clicked, this, &TqOptionsDialog::openRefImageGenDialog);
-    connect(ui.checkMaxSize, &QCheckBox::toggled, ui.spinMaxSize, &QWidget::setEnabled);
-    connect(ui.checkMaxSize, &QCheckBox::toggled, ui.spinReservedSize, &QWidget::setEnabled);
-    for (QWidget* spin : { ui.spinMaxAgeDays, ui.spinMaxAgeHours, ui.spinMaxAgeMins })
-        connect(ui.checkMaxAge, &QCheckBox::toggled, spin, &QWidget::setEnabled);
-    connect(ui.checkMaxSequences, &QCheckBox::toggled, ui.spinMaxSequences, &QWidget::setEnabled);
     connect(ui.numBellsComboBox, indexChanged, ui.doorBellWidget, &TqDoorBellWidget::numBellsChanged);
     connect(ui.formatPushButton, &QPushButton::pressed, this, &TqOptionsDialog::showFormatDialog);
     connect(ui.formatPushButton2, &QPushButton::pressed, this, &TqOptionsDialog::showFormatDialog);
@@ -131,18 +179,11 @@ void TqOptionsDialog::dnsChanged(int index)
 
 // ---- Time ------------------------------------------------------------------------------
 
-void TqOptionsDialog::useTimeServer(bool on)
-{
-    m_ui->timeServerLabel->setEnabled(on);
-    m_ui->timeServerComboBox->setEnabled(on);
-}
-
+// Using a master camera and being one exclude each other.
 void TqOptionsDialog::useMasterCamera(bool on)
 {
     if (on)
         m_ui->beMasterCameraCheckBox->setChecked(false);
-    m_ui->masterCameraLabel->setEnabled(on);
-    m_ui->masterCameraComboBox->setEnabled(on);
 }
 
 void TqOptionsDialog::beMasterCamera(bool on)
@@ -340,11 +381,6 @@ void TqOptionsDialog::analysisChanged(int state)
     for (QWidget* box : { ui.detectionGroupBox, ui.environmentGroupBox, ui.visualizationGroupBox, ui.colorsGroupBox,
                           ui.heatmapGroupBox })
         box->setEnabled(state == Qt::Checked);
-}
-
-void TqOptionsDialog::shadowHstChanged(int state)
-{
-    m_ui->shadowHstLevelComboBox->setEnabled(state == Qt::Checked);
 }
 
 void TqOptionsDialog::setShadowControlsVisible(bool visible)

@@ -301,10 +301,15 @@ void TqAutoConfPage::askModuleTraining(const tq::NodeID& camera, EModule module)
                                           "module and set up the door station options later on."));
     relabel(second);
     const QMessageBox::StandardButton trained = second.ask();
-    if (trained == QMessageBox::Ok)
+    QStringList& keypadTrained = wizardData()->keypadTrainedNodes;
+    if (trained == QMessageBox::Ok) {
         wizardData()->moduleTrainingSkipped = false;
-    else if (trained == QMessageBox::No)
+        if (keypad && !keypadTrained.contains(camera))
+            keypadTrained.append(camera);
+    } else if (trained == QMessageBox::No) {
         wizardData()->moduleTrainingSkipped = true;
+        keypadTrained.removeAll(camera);
+    }
 }
 
 // A device that was not ready has become ready: the read it stood in for.

@@ -108,7 +108,11 @@ QString TqConclusionPage::nodeSummary(const tq::NodeID& camera)
                                                                                  : found.join(QStringLiteral(", ")));
     const boost::shared_ptr<tq::IConciergeSession> concierge = getConciergeSession(camera);
     if (tq::CoreManager::hasKeypad(camera) && concierge) {
-        const bool trained = !tq::SessionConfigurator::getConciergeData(concierge).keypad.isEmpty();
+        // Trained as the door station's data tell, or as the user confirmed
+        // at the training questions (the module may tell its door station
+        // only later).
+        const bool trained = !tq::SessionConfigurator::getConciergeData(concierge).keypad.isEmpty()
+                             || wizardData()->keypadTrainedNodes.contains(camera);
         text += QStringLiteral("<br>") +
                 labelled(tr("Keypad:"), trained ? tr("Successfully trained!") : tr("Not yet trained!"));
     }

@@ -35,6 +35,10 @@ struct TqWizardData
     bool setupDone = false;      // the loop has passed its last camera
     TqIntegrationMode integrationMode = LimitedIntegration;
     bool moduleTrainingSkipped = false; // "Train Later" after the automatic configuration
+    // Door stations whose Keypad the user reported trained ("Keypad
+    // Trained" twice): the training is done at the module, which the
+    // door station's data may tell only at a later read.
+    QStringList keypadTrainedNodes;
     int layoutSize = 0;          // stored at initial set-up
     bool showPictureBar = true;  // stored at initial set-up
     tq::SRemoteStations remoteStations; // the program's stations, stored at initial set-up

@@ -395,7 +395,7 @@ const SApplAction sApplActions[] = {
       QT_TRANSLATE_NOOP("MenuHandler", "Edits the door-station options of the camera."), "showIntercomOptions()" },
     { 96, "DSUs", eKindButton, iAud, false, eOwner,
       QT_TRANSLATE_NOOP("MenuHandler", "Door Station &Users..."),
-      QT_TRANSLATE_NOOP("MenuHandler", "Assigns users to the contact numbers."), nullptr },
+      QT_TRANSLATE_NOOP("MenuHandler", "Assigns users to the contact numbers."), "openAccessControl()" },
     { 97, "OpMd", eKindMenuButton, iEvt, false, eOwner,
       QT_TRANSLATE_NOOP("MenuHandler", "Operation &Mode"),
       QT_TRANSLATE_NOOP("MenuHandler", "Switches the camera off, to normal or to the alarm planner."), "setOperationMode()" },

@@ -122,8 +122,8 @@ public:
     void setStepSubViews(int subViews) override { m_camera->stepSubViews = subViews; }
 
     QList<QPair<QString, QString>> storages() const override { return m_camera->storages; }
-    QString activeStorage() const override { return m_camera->activeStorage; }
-    void setActiveStorage(const QString& storage) override { m_camera->activeStorage = storage; }
+    QString activeStorage() const override { return m_camera->recordingStorage(); }
+    void setActiveStorage(const QString& storage) override { m_camera->setRecordingStorage(storage); }
 
     void captureBackup(int point, const QString& name) override { m_camera->captureBackup(point, name); }
     int backupCount() const override { return m_camera->backupCount(); }

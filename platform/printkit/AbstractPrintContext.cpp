@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace tq {
@@ -63,7 +64,17 @@ QString AbstractPrintContext::proposedFile() const
 {
     QString name = m_title.isEmpty() ? QCoreApplication::applicationName() : m_title;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._-]")), QStringLiteral("_"));
-    return QDir(FileUtils::userDesktop()).filePath(name + QStringLiteral(".pdf"));
+    // The desktop where there is one; a system without that folder gets
+    // the documents folder or the home folder, which exist to be written.
+    QString folder = QDir::homePath();
+    for (const QString& candidate :
+         { FileUtils::userDesktop(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) }) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) {
+            folder = candidate;
+            break;
+        }
+    }
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 bool AbstractPrintContext::exec(PrintDialog kind)

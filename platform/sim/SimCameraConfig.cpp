@@ -232,6 +232,48 @@ void SimCameraConfig::touch()
         SimEvents::instance()->propertiesChanging(m_camera->id);
 }
 
+namespace {
+
+constexpr quint32 kRecordingTarget = 0x7007000;
+constexpr quint32 kRecordingStorage = 0x3007004;
+const char kTargetOff[] = "OFF";
+const char kTargetStorage[] = "PLEX";
+
+} // namespace
+
+QString SimCameraConfig::recordingStorage() const
+{
+    const auto* target = dynamic_cast<const StringOptionsProperty*>(m_properties.property(kRecordingTarget));
+    const auto* storage = dynamic_cast<const StringProperty*>(m_properties.property(kRecordingStorage));
+    if (!target || !storage || !target->value().hasValidSelection())
+        return activeStorage;
+    const QString type = target->value().getSelectedValue();
+    if (type == QLatin1String(kTargetOff))
+        return QString::fromLatin1(kTargetOff);
+    if (type == QLatin1String(kTargetStorage))
+        return storage->value();
+    return QStringLiteral("OTHER");
+}
+
+void SimCameraConfig::setRecordingStorage(const QString& id)
+{
+    activeStorage = id;
+    auto* target = dynamic_cast<StringOptionsProperty*>(m_properties.property(kRecordingTarget));
+    auto* storage = dynamic_cast<StringProperty*>(m_properties.property(kRecordingStorage));
+    if (!target || !storage)
+        return;
+    bool known = false;
+    for (const auto& entry : storages)
+        known = known || entry.first == id;
+    if (id == QLatin1String(kTargetOff)) {
+        target->value().setSelectedValue(QString::fromLatin1(kTargetOff));
+    } else if (known) {
+        target->value().setSelectedValue(QString::fromLatin1(kTargetStorage));
+        storage->setValue(id);
+    }
+    touch();
+}
+
 const Property* SimCameraConfig::propertyInForce(PropertyID id, int contextIndex) const
 {
     return SimTimePlan::property(m_properties, id, contextIndex, Clock::instance()->wallMs());

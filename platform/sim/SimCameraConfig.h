@@ -174,6 +174,15 @@ public:
     // --- Recording storages: (id, display name) and the active one
     QList<QPair<QString, QString>> storages;
     QString activeStorage;
+    // The storage the camera records to, as its recording-target properties
+    // say (the target type 0x7007000 and the storage 0x3007004): "OFF", a
+    // storage's id, or "OTHER" for a file server. A camera without them
+    // answers activeStorage.
+    QString recordingStorage() const;
+    // Records to the storage ("OFF" for none): the properties and
+    // activeStorage change together, so that the disk and the properties
+    // tell the same.
+    void setRecordingStorage(const QString& storage);
 
     // --- Backups (kept by the camera library per camera): at most
     // kMaxBackups, the oldest (the camera before the program changed it)

@@ -148,7 +148,7 @@ void SimOptionValues::apply(const SimCamera& camera, PropertyMap& properties)
         break;
     case SimCamera::eDoorStation:
         values.text(0x3003000, QStringLiteral("Europe/Vienna"));
-        values.number(0x200E002, 60);
+        values.number(0x200E002, 9);
         values.number(0x200E003, 1);
         values.longOptions(0x600C002, { 0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30 }, 21);
         break;

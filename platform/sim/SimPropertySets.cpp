@@ -252,12 +252,14 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.textOptions(0x7006000, { kPropertyOff, kPropertyOn }, kPropertyOff);
 
     // 7: recording target and quotas.
-    b.textOptions(0x7007000, { "OFF", "PLEX", "WIN", "NFS", "CIFS" }, "OFF");
+    // The camera records to its SD card ("sd", the storage every simulated
+    // camera has), as its recording disk tells.
+    b.textOptions(0x7007000, { "OFF", "PLEX", "WIN", "NFS", "CIFS" }, "PLEX");
     b.text(0x3007000, QString()); // file server
     b.text(0x3007001, QString()); // share
     b.text(0x3007002, QString()); // user
     b.text(0x3007003, QString()); // password
-    b.text(0x3007004, QString());
+    b.text(0x3007004, QStringLiteral("sd"));
     b.number(0x2007000, 0, 0, 1000000);
     b.number(0x2007004, 0, 0, 1000000);
     b.real(0x1007000, 0.0);
@@ -293,7 +295,8 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     // 14: LEDs and illumination.
     b.longOptions(0x600E000, { 0, 2, 3 }, 2);
     if (doorStation) {
-        b.number(0x200E002, -1, -1, 100);
+        // Casing illumination: -1 automatic, 0 off, 1 to 15 the brightness.
+        b.number(0x200E002, -1, -1, 15);
         b.number(0x200E003, 1, -1, 1);
     }
 

@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -77,6 +78,7 @@ private slots:
     void toolBarsFollowTheMainCamera_data();
     void toolBarsFollowTheMainCamera();
     void lockedCameraKeepsAudioDisabled();
+    void doorStationEntriesFollowTheMainCamera();
     void bellProfileFromTheMenu();
     void bellProfileFromItsButton();
     void bellProfilesNotOfferedByAnotherDoorStation();
@@ -172,7 +174,7 @@ void TestDoorStationActions::toolBarsFollowTheMainCamera()
     QCOMPARE(west.value(8), doorStation ? tq::kActionBellProfiles : tq::kActionAlarmList);
     QVERIFY(!west.contains(doorStation ? tq::kActionAlarmList : tq::kActionBellProfiles));
     QCOMPARE(action(tq::kActionDoorStationOptions)->isEnabled(), doorStation);
-    QCOMPARE(action(tq::kActionDoorStationUsers)->isEnabled(), doorStation);
+    QCOMPARE(action(tq::kActionDoorStationUsers)->isEnabled(), concierge);
     tq::VideoElement* main = window->viewRecord(LiveViewShared::eDefaultView).elements.value(0);
     QVERIFY(main);
     QCOMPARE(main->intercomLimited, doorStation && intercomMode == 2);
@@ -190,6 +192,47 @@ void TestDoorStationActions::toolBarsFollowTheMainCamera()
     QCOMPARE(mini.mid(1, 2), miniShown);
     // The mailbox stays only beside the intercom pair.
     QCOMPARE(mini.contains(tq::kActionMailboxMini), concierge && intercomPair);
+}
+
+// Door Station Options... stands in the Cameras menu beside Camera
+// Options... and follows the main camera through every switch: enabled for
+// a door station; Door Station Users... only for a concierge, whose
+// contacts it assigns.
+void TestDoorStationActions::doorStationEntriesFollowTheMainCamera()
+{
+    OrvaneWindow* window = shownWindow(kConcierge);
+    QVERIFY(window);
+    QMenu* cameras = nullptr;
+    for (QAction* top : window->menuBar()->actions()) {
+        if (top->menu() && top->menu()->actions().contains(action(tq::kActionCameraOptions)))
+            cameras = top->menu();
+    }
+    QVERIFY(cameras);
+    const QList<QAction*> entries = cameras->actions();
+    const int options = entries.indexOf(action(tq::kActionCameraOptions));
+    QCOMPARE(entries.value(options + 1), action(tq::kActionDoorStationOptions));
+    QCOMPARE(entries.value(options + 2), action(tq::kActionDoorStationUsers));
+
+    QToolButton* next = window->toolButtonForAction(tq::kActionSwitchNodes);
+    QVERIFY(next);
+    struct Step
+    {
+        QString main;
+        bool doorStation;
+        bool concierge;
+    };
+    const Step steps[] = { { kConcierge, true, true }, { kDoor, true, false }, { kCamera, false, false },
+                           { kConcierge, true, true } };
+    for (const Step& step : steps) {
+        if (window->mainNode() != step.main) {
+            QTRY_VERIFY(next->isEnabled());
+            QTest::mouseClick(next, Qt::LeftButton);
+            QTRY_COMPARE(window->mainNode(), step.main);
+            orvanetest::settle();
+        }
+        QVERIFY2(action(tq::kActionDoorStationOptions)->isEnabled() == step.doorStation, qPrintable(step.main));
+        QVERIFY2(action(tq::kActionDoorStationUsers)->isEnabled() == step.concierge, qPrintable(step.main));
+    }
 }
 
 void TestDoorStationActions::lockedCameraKeepsAudioDisabled()

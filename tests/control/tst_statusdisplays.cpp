@@ -329,7 +329,8 @@ void TestStatusDisplays::hoveringShowsSaturation()
 }
 
 // The simulated camera's card failing reaches the header: the red target
-// icon and the question; working again brings the target back.
+// icon and the question; working again brings the target back (the
+// camera records to its SD card: a flash device).
 void TestStatusDisplays::failedCardIsReported()
 {
     tq::NodePtr node = tq::NodeDB::getDB()->beginUpdateNode(QString::fromLatin1(kMain));
@@ -346,7 +347,7 @@ void TestStatusDisplays::failedCardIsReported()
     QCOMPARE(answerer.answered().first(),
              QStringLiteral("Recording Error | The camera Front Yard signals a problem when recording images!"));
     QVERIFY(tq::sim::SimRecorder::instance()->setCardFailed(QString::fromLatin1(kMain), false));
-    QTRY_COMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventBlue.png"));
+    QTRY_COMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventYellow.png"));
     QCOMPARE(window->state().displays.recordingState->pixmapPath(), QStringLiteral(":/view/icns/ico_liveRed.png"));
 }
 

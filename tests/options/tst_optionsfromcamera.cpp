@@ -140,6 +140,10 @@ private slots:
     void audioLinesShowOnTheAudioPage_data();
     void audioLinesShowOnTheAudioPage();
     void nothingChangedWritesNothing();
+    void editorsNotTouchedKeepTheCamerasValues_data();
+    void editorsNotTouchedKeepTheCamerasValues();
+    void switchesGovernTheirEditorsAfterARead_data();
+    void switchesGovernTheirEditorsAfterARead();
     void writtenValuesReadBack_data();
     void writtenValuesReadBack();
     void pagesNotShownKeepTheirValues();
@@ -475,6 +479,98 @@ void TestOptionsFromCamera::nothingChangedWritesNothing()
         QVERIFY2(!session(kGarden).findProperty(id)->isChanged(), qPrintable(id.toString()));
     QVERIFY(SimJournal::instance().entries(QStringLiteral("patch"), kGarden).isEmpty());
     QVERIFY(SimJournal::instance().entries(QStringLiteral("recordingCommit"), kGarden).isEmpty());
+}
+
+void TestOptionsFromCamera::editorsNotTouchedKeepTheCamerasValues_data()
+{
+    QTest::addColumn<bool>("doorStation");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QList<quint32>>("kept");
+    // The casing illumination stays what the camera holds when only the
+    // button light is switched.
+    QTest::newRow("door station: button light")
+        << false << kSideDoor << int(TqOptionsDialog::LEDsPage) << "buttonOnCheckBox" << QList<quint32>{ 0x200E002 };
+    // The recording target stays where it is when only a quota is set.
+    QTest::newRow("recording: number of sequences") << false << kGarden << int(TqOptionsDialog::RecordingPage)
+                                                    << "checkMaxSequences" << QList<quint32>{ 0x7007000, 0x3007004 };
+}
+
+// Apply writes what the user edited and leaves every other value of the
+// camera as it was read.
+void TestOptionsFromCamera::editorsNotTouchedKeepTheCamerasValues()
+{
+    QFETCH(bool, doorStation);
+    QFETCH(QString, camera);
+    QFETCH(int, page);
+    QFETCH(QString, edited);
+    QFETCH(QList<quint32>, kept);
+    const QByteArray id = camera.toLatin1();
+    QStringList before;
+    for (const quint32 property : kept)
+        before << valueOf(*readAfresh(id.constData()), property);
+    openSessions({ camera });
+    open(doorStation, id.constData());
+    showPage(page);
+    auto* box = editor<QCheckBox>(qPrintable(edited));
+    QVERIFY(box && box->isEnabled());
+    const bool was = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QCOMPARE(box->isChecked(), !was);
+    QVERIFY(editor<QPushButton>("Apply")->isEnabled());
+    apply();
+    QStringList after;
+    for (const quint32 property : kept)
+        after << valueOf(*readAfresh(id.constData()), property);
+    QCOMPARE(after, before);
+    // The disk keeps its target: nothing is committed to it.
+    QCOMPARE(SimJournal::instance().details(QStringLiteral("recordingCommit"), camera), QStringList());
+}
+
+void TestOptionsFromCamera::switchesGovernTheirEditorsAfterARead_data()
+{
+    QTest::addColumn<QString>("patch");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("switchName");
+    QTest::addColumn<QString>("dependant");
+    QTest::newRow("storage size") << QString() << kSideDoor << int(TqOptionsDialog::RecordingPage) << "checkMaxSize"
+                                  << "spinReservedSize";
+    QTest::newRow("age") << QString() << kSideDoor << int(TqOptionsDialog::RecordingPage) << "checkMaxAge"
+                         << "spinMaxAgeHours";
+    QTest::newRow("speaker") << "audio/SPEAKER=0\n" << kGarden << int(TqOptionsDialog::AudioPage) << "speakerCheckBox"
+                             << "volumeSlider";
+    QTest::newRow("microphone") << "audio/MICRO=0\n" << kGarden << int(TqOptionsDialog::AudioPage) << "micCheckBox"
+                                << "sensitivityComboBox";
+}
+
+// A switch read unticked from the camera greys out what it governs, and the
+// user's ticks enable and grey it again.
+void TestOptionsFromCamera::switchesGovernTheirEditorsAfterARead()
+{
+    QFETCH(QString, patch);
+    QFETCH(QString, camera);
+    QFETCH(int, page);
+    QFETCH(QString, switchName);
+    QFETCH(QString, dependant);
+    QString problem;
+    if (!patch.isEmpty())
+        QVERIFY2(tq::sim::SimCameraConfig::of(camera)->applyPatch(patch, nullptr, &problem), qPrintable(problem));
+    const QByteArray id = camera.toLatin1();
+    openSessions({ camera });
+    open(false, id.constData());
+    showPage(page);
+    auto* box = editor<QCheckBox>(qPrintable(switchName));
+    QWidget* governed = editor<QWidget>(qPrintable(dependant));
+    QVERIFY(box && governed);
+    QVERIFY(box->isEnabled());
+    QVERIFY(!box->isChecked());
+    QVERIFY(!governed->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QVERIFY(governed->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QVERIFY(!governed->isEnabled());
 }
 
 // One editor per kind of property: what the user leaves there is on the

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -57,6 +58,7 @@ private slots:
     void nothingToPrint();
     void printJobAsksForTheFile();
     void previewShowsThePages();
+    void printFromThePreview_data();
     void printFromThePreview();
     void pageSetupText_data();
     void pageSetupText();
@@ -155,13 +157,27 @@ void TestPrintAndOthers::previewShowsThePages()
     QVERIFY(!QFile::exists(QDir(tq::FileUtils::userDesktop()).filePath("Live View.pdf")));
 }
 
-// The preview's Print goes through the print dialog, set to the PDF file.
+void TestPrintAndOthers::printFromThePreview_data()
+{
+    QTest::addColumn<bool>("desktop");
+    QTest::newRow("desktop folder") << true;
+    // A system without a desktop folder: the file goes to the home folder.
+    QTest::newRow("no desktop folder") << false;
+}
+
+// The preview's Print goes through the print dialog, set to the PDF file in
+// a folder that exists.
 void TestPrintAndOthers::printFromThePreview()
 {
+    QFETCH(bool, desktop);
+    const QString desktopFolder = tq::FileUtils::userDesktop();
+    const auto restore = qScopeGuard([desktopFolder] { QDir().mkpath(desktopFolder); });
+    if (!desktop)
+        QVERIFY(QDir(desktopFolder).removeRecursively());
     QWidget window;
     tq::SimplePrintContext context("Preview", &window, &window);
     context.addQImage(picture(Qt::red), QString(), QString());
-    const QString file = QDir(tq::FileUtils::userDesktop()).filePath("Preview.pdf");
+    const QString file = QDir(desktop ? desktopFolder : QDir::homePath()).filePath("Preview.pdf");
     QFile::remove(file);
     m_answerer->answer([](QWidget* modal) {
         auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);

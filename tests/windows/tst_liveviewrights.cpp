@@ -27,7 +27,9 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -61,7 +63,12 @@ enum Road {
     eMailboxMini,       // and in the Mini Viewer's Mailbox menu
     eCameraPTZ,         // the Camera PTZ button, on and off
     eDoorOpener,        // the Door Opener button
-    eRing               // a ring of another door station: the "Accept Call" question
+    eRing,              // a ring of another door station: the "Accept Call" question
+    eControlPageKey,    // Ctrl+Shift+Y: the camera's control page
+    eDoorStationOptionsEntry,   // Cameras > Door Station Options...
+    eDoorStationUsersEntry,     // Cameras > Door Station Users...
+    eControlPageEntry,          // Cameras > Camera Control Page...
+    eConfigurationPageEntry     // Cameras > Camera Configuration Page...
 };
 
 // What reached the simulated cameras that changes them.
@@ -99,6 +106,31 @@ QString armingOnCamera()
     const auto* option = dynamic_cast<const tq::StringOptionsProperty*>(
         tq::sim::SimCameraConfig::of(kCamera)->properties().property(CameraPropertyIds::kArming));
     return option ? option->value().getSelectedValue() : QStringLiteral("<none>");
+}
+
+// Opens the menu of the window's menu bar that holds the action's entry
+// and clicks the entry, as the user does; false when no menu holds it.
+bool chooseFromMenuBar(QMainWindow* window, EApplAction action, QAction* entry)
+{
+    for (QAction* top : window->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu || !entry || !menu->actions().contains(entry))
+            continue;
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+        QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, window->menuBar()->actionGeometry(top).center());
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+            return false;
+        // A greyed entry leaves the menu open.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        if (menu->isVisible())
+            menu->close();
+        orvanetest::settle();
+        return true;
+    }
+    qWarning("action %d stands in no menu", action);
+    return false;
 }
 
 } // namespace
@@ -360,6 +392,11 @@ void TestLiveViewRights::roadsFollowTheirRows_data()
     QTest::newRow("Camera PTZ button") << int(eCameraPTZ) << int(tq::eUser);
     QTest::newRow("Door Opener button") << int(eDoorOpener) << int(tq::eUser);
     QTest::newRow("ring: Accept Call") << int(eRing) << int(tq::eUser);
+    QTest::newRow("Ctrl+Shift+Y: control page") << int(eControlPageKey) << int(tq::eGuest);
+    QTest::newRow("Cameras menu: Door Station Options") << int(eDoorStationOptionsEntry) << int(tq::eOwner);
+    QTest::newRow("Cameras menu: Door Station Users") << int(eDoorStationUsersEntry) << int(tq::eOwner);
+    QTest::newRow("Cameras menu: control page") << int(eControlPageEntry) << int(tq::eGuest);
+    QTest::newRow("Cameras menu: configuration page") << int(eConfigurationPageEntry) << int(tq::eOwner);
 }
 
 // Every road to an action, taken as the user would by the Guest, the User
@@ -526,6 +563,32 @@ bool TestLiveViewRights::takeRoad(OrvaneWindow* w, Road road, bool admitted, tq:
             return !nothingShown() || !SimJournal::instance().details("door", kCamera).isEmpty();
         return dialogShown("Open Door")
                && QTest::qWaitFor([] { return !SimJournal::instance().details("door", kCamera).isEmpty(); }, 5000);
+    }
+    case eControlPageKey:
+        return key(Qt::Key_Y) && pageOpened("/control/");
+    case eDoorStationOptionsEntry:
+    case eDoorStationUsersEntry: {
+        const bool options = road == eDoorStationOptionsEntry;
+        const EApplAction action = options ? tq::kActionDoorStationOptions : tq::kActionDoorStationUsers;
+        // The options dialog names the main camera after the colon.
+        const QString title = options ? QStringLiteral("Door Station Options: ") : QStringLiteral("User Mailbox Assignment");
+        // Shown to every user, greyed out below the row's.
+        if (w->getAction(action)->isEnabled() != admitted)
+            return !admitted;
+        if (admitted)
+            answerer.reject();
+        if (!chooseFromMenuBar(w, action, w->getAction(action)))
+            return false;
+        return admitted ? dialogShown(title) : !nothingShown();
+    }
+    case eControlPageEntry:
+    case eConfigurationPageEntry: {
+        const bool control = road == eControlPageEntry;
+        const EApplAction action = control ? tq::kActionCameraControlPage : tq::kActionCameraConfigurationPage;
+        if (w->getAction(action)->isEnabled() != admitted)
+            return !admitted;
+        return chooseFromMenuBar(w, action, w->getAction(action))
+               && pageOpened(control ? QStringLiteral("/control/") : QStringLiteral("/admin/v7cam.conf"));
     }
     case eRing: {
         if (admitted)

@@ -20,6 +20,7 @@
 #include "sim/SimNetwork.h"
 #include "nodewidgets/NodeWidget.h"
 #include "wizard/TqAutoConfPage.h"
+#include "wizard/TqConclusionPage.h"
 #include "wizard/TqWizardNodePage.h"
 #include "wizard/TqWizardWidget.h"
 
@@ -499,27 +500,31 @@ void TestDoorStationPages::trainingQuestions_data()
     QTest::addColumn<QStringList>("answers"); // button texts; "Return" and "Escape" are keys
     QTest::addColumn<QStringList>("titles");  // of the boxes asked
     QTest::addColumn<bool>("skipped");
+    QTest::addColumn<QString>("summary"); // the summary's Keypad line; empty: none
 
     const QString keypad(kEntrance2);
+    const QString trained = QStringLiteral("<b>Keypad: </b>Successfully trained!");
+    const QString untrained = QStringLiteral("<b>Keypad: </b>Not yet trained!");
     const int complete = CompleteIntegration;
     QTest::newRow("trained") << keypad << complete << true << QStringList{ "Keypad Trained", "Keypad Trained" }
-                             << QStringList{ "Initialize Keypad", "Keypad" } << false;
+                             << QStringList{ "Initialize Keypad", "Keypad" } << false << trained;
     QTest::newRow("train later at once") << keypad << complete << false << QStringList{ "Train Later" }
-                                         << QStringList{ "Initialize Keypad" } << true;
+                                         << QStringList{ "Initialize Keypad" } << true << untrained;
     QTest::newRow("Return is Train Later") << keypad << complete << false << QStringList{ "Return" }
-                                           << QStringList{ "Initialize Keypad" } << true;
+                                           << QStringList{ "Initialize Keypad" } << true << untrained;
     QTest::newRow("cancelled at once") << keypad << complete << true << QStringList{ "Escape" }
-                                       << QStringList{ "Initialize Keypad" } << false;
+                                       << QStringList{ "Initialize Keypad" } << false << untrained;
     QTest::newRow("trained, then train later") << keypad << complete << false
                                                << QStringList{ "Keypad Trained", "Train Later" }
-                                               << QStringList{ "Initialize Keypad", "Keypad" } << true;
+                                               << QStringList{ "Initialize Keypad", "Keypad" } << true << untrained;
     QTest::newRow("second cancelled keeps the choice") << keypad << complete << true
                                                        << QStringList{ "Keypad Trained", "Escape" }
-                                                       << QStringList{ "Initialize Keypad", "Keypad" } << true;
+                                                       << QStringList{ "Initialize Keypad", "Keypad" } << true
+                                                       << untrained;
     QTest::newRow("chimlet only") << QString(kEntrance3) << complete << false << QStringList{ "Train Later" }
-                                  << QStringList{ "Initialize Chimlet" } << true;
+                                  << QStringList{ "Initialize Chimlet" } << true << QString();
     QTest::newRow("keep automatic configuration") << keypad << int(KeepAutoConfiguration) << false << QStringList()
-                                                  << QStringList() << false;
+                                                  << QStringList() << false << untrained;
 }
 
 // After a successful configuration the current door station's Keypad (or
@@ -533,6 +538,7 @@ void TestDoorStationPages::trainingQuestions()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, titles);
     QFETCH(bool, skipped);
+    QFETCH(QString, summary);
 
     tq::sim::SimNetwork::instance()->camera(kEntrance3)->setCapability(tq::sim::SimCamera::eCapKeypad, false);
     tq::NodeDB::getDB()->node(camera)->setName(QStringLiteral("<i>Gate"));
@@ -564,6 +570,13 @@ void TestDoorStationPages::trainingQuestions()
     if (!titles.isEmpty())
         QVERIFY2(answerer.answered().first().contains("&lt;i&gt;Gate"), qPrintable(answerer.answered().first()));
     QCOMPARE(wizard->data()->moduleTrainingSkipped, skipped);
+    // The summary says what the user answered about the Keypad.
+    TqConclusionPage conclusion(wizard->data());
+    const QString text = conclusion.nodeSummary(camera);
+    if (summary.isEmpty())
+        QVERIFY2(!text.contains("Keypad: "), qPrintable(text));
+    else
+        QVERIFY2(text.endsWith(summary), qPrintable(text));
 }
 
 void TestDoorStationPages::failedReadIsToldAndMayStartAgain_data()
