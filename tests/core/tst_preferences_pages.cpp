@@ -233,8 +233,12 @@ void TestPreferencesPages::automaticLoginForNonAdministrator()
     child<QCheckBox>(&page, "hwAccelerationCheckBox")->click();
     QVERIFY(page.isDirty());
     QVERIFY(page.apply());
-    QCOMPARE(stored(tq::kGroupGeneral, tq::kAutomaticLogin).toBool(), true);
-    QCOMPARE(stored(tq::kGroupGeneral, tq::kAutomaticUser).toString(), m_users->getUserKey(tq::eUser));
+    QCOMPARE(stored(tq::kGroupGeneral, tq::kHwAcceleration).toBool(), true);
+    // The automatic login is the Administrator's: the User's Apply stores
+    // none of it, so the next start logs on whom it did before (no stored
+    // user: the Administrator), not the User shown.
+    QVERIFY(!stored(tq::kGroupGeneral, tq::kAutomaticLogin).isValid());
+    QVERIFY(!stored(tq::kGroupGeneral, tq::kAutomaticUser).isValid());
 }
 
 void TestPreferencesPages::automaticLoginForAdministrator()
