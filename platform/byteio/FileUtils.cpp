@@ -186,6 +186,7 @@ bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QSt
             *error = problem;
         return false;
     }
+    DiskWrites::written(path);
     return true;
 #else
     if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {

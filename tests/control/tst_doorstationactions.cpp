@@ -194,8 +194,8 @@ void TestDoorStationActions::toolBarsFollowTheMainCamera()
     QCOMPARE(mini.contains(tq::kActionMailboxMini), concierge && intercomPair);
 }
 
-// Door Station Options... stands in the Cameras menu beside Camera
-// Options... and follows the main camera through every switch: enabled for
+// Door Station Options... stands in the Cameras menu below Camera
+// Options... and Camera Information... and follows the main camera through every switch: enabled for
 // a door station; Door Station Users... only for a concierge, whose
 // contacts it assigns.
 void TestDoorStationActions::doorStationEntriesFollowTheMainCamera()
@@ -210,8 +210,10 @@ void TestDoorStationActions::doorStationEntriesFollowTheMainCamera()
     QVERIFY(cameras);
     const QList<QAction*> entries = cameras->actions();
     const int options = entries.indexOf(action(tq::kActionCameraOptions));
-    QCOMPARE(entries.value(options + 1), action(tq::kActionDoorStationOptions));
-    QCOMPARE(entries.value(options + 2), action(tq::kActionDoorStationUsers));
+    QVERIFY(options >= 0 && options + 3 < entries.size());
+    QCOMPARE(entries.value(options + 1)->text().remove(QLatin1Char('&')), QStringLiteral("Camera Information..."));
+    QCOMPARE(entries.value(options + 2), action(tq::kActionDoorStationOptions));
+    QCOMPARE(entries.value(options + 3), action(tq::kActionDoorStationUsers));
 
     QToolButton* next = window->toolButtonForAction(tq::kActionSwitchNodes);
     QVERIFY(next);
