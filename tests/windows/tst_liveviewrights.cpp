@@ -22,6 +22,7 @@
 #include "support/FakeDesktopLauncher.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowsUser.h"
 #include "support/SimFixture.h"
 #include "windows/LiveViewAlarms.h"
 #include "windows/OrvaneWindow.h"
@@ -240,20 +241,7 @@ OrvaneWindow* TestLiveViewRights::stationWindow()
 void TestLiveViewRights::logOn(tq::EUserID user)
 {
     OrvaneWindow* w = m_fixture.window();
-    ModalAnswerer answerer;
-    answerer.answer(
-        [user](QWidget* modal) {
-            tq::LogonWidget* logon = qobject_cast<tq::LogonWidget*>(modal);
-            if (logon)
-                logon->selectUser(user);
-            return logon != nullptr;
-        },
-        "Log On");
-    answerer.pressButton("logonButton", "Log On");
-    w->getAction(tq::kActionUser)->trigger();
-    QVERIFY(answerer.waitDone());
-    QCOMPARE(answerer.unexpected(), QStringList());
-    QCOMPARE(w->userManager()->authenticatedUserID(), user);
+    QVERIFY(orvanetest::logOnThroughTheWindow(*w, user));
     // The view is rebuilt and its cameras reloaded after a logon.
     QTRY_VERIFY(LiveWindowFixture::setsRead(w, kCamera, tq::ePsConfigSets));
     orvanetest::settle();
