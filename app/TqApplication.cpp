@@ -331,19 +331,15 @@ void TqApplication::readSettings()
     settings.beginGroup(general.group());
     m_autoLogin = general.value(settings, tq::kAutomaticLogin).toBool();
     m_autoUserUnknown = false;
-    if (m_autoLogin && settings.contains(tq::kAutomaticUser)) {
-        const QString key = settings.value(tq::kAutomaticUser, QString()).toString();
-        bool found = false;
+    if (m_autoLogin) {
+        const QString key = TqGeneralPage::automaticUserKey(userManager()->getUserInfos());
         for (const tq::UserInfo& info : userManager()->getUserInfos()) {
-            if (info.userKey == key) {
+            if (info.userKey == key)
                 m_autoUserId = tq::EUserID(info.level);
-                found = true;
-                break;
-            }
         }
         // A stored user that no longer exists must not turn into the
         // Administrator: the logon dialog decides instead.
-        m_autoUserUnknown = !found;
+        m_autoUserUnknown = key.isEmpty();
     }
     settings.endGroup();
 

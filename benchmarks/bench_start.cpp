@@ -28,10 +28,16 @@
 // that it spans the simulation's loops of motion detection (every four
 // seconds) as well.
 //
+// With "layoutsfile", the program is not started: the layouts file that
+// the start reads is read as the start reads it (TqLayoutsFile::read), 20
+// times for each of the files at and beyond its bounds that the tests read
+// (support/LargeLayoutsFiles.h), and the median and slowest time of each
+// are printed.
+//
 // The run keeps its settings, device store and logs in a temporary folder
 // of its own; offscreen unless another platform is named.
 //
-// Usage: bench_start [statefile | unarmed]
+// Usage: bench_start [statefile | unarmed | layoutsfile]
 
 #include "BenchmarkRun.h"
 #include "app/OrvaneMain.h"
@@ -48,8 +54,11 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
+#include "support/LargeLayoutsFiles.h"
+#include "windows/TqLayoutsFile.h"
 
 #include <QApplication>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +67,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -72,6 +82,7 @@ const int kUnarmedAfterMs = 10000;
 const int kFileCameras = 1000;
 const int kEventsPerCamera = 40;
 const int kTimeoutMs = 30000;
+const int kLayoutsFileReads = 20;
 
 // Seconds since the process was started, from the start time the system
 // keeps for it (in clock ticks since boot) and the time since boot.
@@ -304,6 +315,43 @@ private:
     QElapsedTimer m_after;
 };
 
+// Times the reading of each large layouts file; 1 when a file could not be
+// written or was not taken as the tests expect.
+int timeLayoutsFiles(const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/large.tlc");
+    int code = 0;
+    std::printf("layouts files read as the start reads them, %d times each\n", kLayoutsFileReads);
+    for (const orvanetest::LargeLayoutsFile& large : orvanetest::largeLayoutsFiles()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(large.text) != large.text.size()) {
+            std::printf("  %s: cannot be written\n", large.name);
+            return 1;
+        }
+        file.close();
+        std::vector<double> times;
+        bool expected = true;
+        for (int i = 0; i < kLayoutsFileReads; ++i) {
+            QDomDocument document;
+            QString message;
+            int line = 0;
+            int column = 0;
+            QElapsedTimer clock;
+            clock.start();
+            const int status = TqLayoutsFile::read(path, document, true, &message, &line, &column);
+            times.push_back(clock.nsecsElapsed() / 1e6);
+            expected = expected && status == large.status;
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("  layouts file, %s (%d bytes): median %.2f ms, slowest %.2f ms%s\n", large.name,
+                    int(large.text.size()), times.at(times.size() / 2), times.back(),
+                    expected ? "" : ", NOT TAKEN as expected");
+        if (!expected)
+            code = 1;
+    }
+    return code;
+}
+
 void watchStart()
 {
     s_figures.started = true;
@@ -327,6 +375,8 @@ int main(int argc, char** argv)
     // The program's own command line holds no argument of the benchmark.
     const bool stateFile = argc > 1 && qstrcmp(argv[1], "statefile") == 0;
     const bool unarmed = argc > 1 && qstrcmp(argv[1], "unarmed") == 0;
+    if (argc > 1 && qstrcmp(argv[1], "layoutsfile") == 0)
+        return timeLayoutsFiles(home.path());
     if (unarmed)
         s_afterMs = kUnarmedAfterMs;
     // A user's clock keeps a zone with summer time, whose rules Qt's

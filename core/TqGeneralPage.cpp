@@ -38,10 +38,8 @@ const char* const kCoveredCodes[] = { "en_US", "en_EN", "de_DE", "fr_FR" };
 
 TqPrefsTable TqGeneralPage::defaults()
 {
-    // kAutomaticUser has two defaults on purpose, each kept by its reader:
-    // load() shows the user logged on now, while the start of the program
-    // (TqApplication::readSettings) takes no stored user as none, which
-    // logs on the Administrator.
+    // kAutomaticUser has no default here: automaticUserKey() says whom
+    // no stored user means.
     return TqPrefsTable({ tq::kGroupPreferences, tq::kGroupGeneral },
                         {
                             { tq::kLanguage, QLocale::system().name() },
@@ -91,6 +89,19 @@ bool TqGeneralPage::openGLAvailable()
 bool TqGeneralPage::automaticLoginEditable(const tq::UserManager* users)
 {
     return users && users->authenticatedUserID() == tq::eAdministrator;
+}
+
+QString TqGeneralPage::automaticUserKey(const QList<tq::UserInfo>& users)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(defaults().group());
+    const bool stored = settings.contains(tq::kAutomaticUser);
+    const QString key = settings.value(tq::kAutomaticUser).toString();
+    for (const tq::UserInfo& user : users) {
+        if (stored ? user.userKey == key : user.level == tq::eAdministrator)
+            return user.userKey;
+    }
+    return QString();
 }
 
 bool TqGeneralPage::isUsableFolder(const QString& path)
@@ -200,13 +211,20 @@ bool TqGeneralPage::apply()
         settings.setValue(tq::kHwAcceleration, hwAccelerationOn);
 
     // Only the Administrator logged on now stores the automatic login,
-    // whoever loaded the page.
+    // whoever loaded the page, and only what he changed in its group: a
+    // value shown as loaded stays as it is stored (or not stored).
     if (administratorLoggedOn()) {
-        settings.setValue(tq::kAutomaticLogin, ui->loginGroupBox->isChecked());
+        const bool loginOn = ui->loginGroupBox->isChecked();
+        if (loginOn != m_loadedLogin) {
+            settings.setValue(tq::kAutomaticLogin, loginOn);
+            m_loadedLogin = loginOn;
+        }
         const QList<tq::UserInfo> users = m_userManager ? m_userManager->getUserInfos() : QList<tq::UserInfo>();
         const int userRow = ui->loginComboBox->currentIndex();
-        if (userRow >= 0 && userRow < users.size())
+        if (userRow != m_loadedUserRow && userRow >= 0 && userRow < users.size()) {
             settings.setValue(tq::kAutomaticUser, users.at(userRow).userKey);
+            m_loadedUserRow = userRow;
+        }
     }
 
     settings.setValue(tq::kSnapShots, folder);
@@ -236,15 +254,19 @@ void TqGeneralPage::loadAutomaticLogin(const QList<tq::UserInfo>& users)
     const TqPrefsTable table = defaults();
     tq::ApplSettings settings;
     settings.beginGroup(table.group());
-    ui->loginGroupBox->setChecked(table.value(settings, tq::kAutomaticLogin).toBool());
-    const QString loggedOnKey = m_userManager ? m_userManager->authenticatedUserKey() : QString();
-    const QString automaticUser = settings.value(tq::kAutomaticUser, loggedOnKey).toString();
+    m_loadedLogin = table.value(settings, tq::kAutomaticLogin).toBool();
+    ui->loginGroupBox->setChecked(m_loadedLogin);
+    // Whom the start logs on; none shown when the stored user is unknown
+    // (the start asks then).
+    const QString automaticUser = automaticUserKey(users);
+    m_loadedUserRow = -1;
     for (int row = 0; row < users.size(); ++row) {
         if (users.at(row).userKey == automaticUser) {
-            ui->loginComboBox->setCurrentIndex(row);
+            m_loadedUserRow = row;
             break;
         }
     }
+    ui->loginComboBox->setCurrentIndex(m_loadedUserRow);
 }
 
 void TqGeneralPage::followUser()

@@ -40,6 +40,12 @@ public:
     // "Automatic Authentication"): only the Administrator, who decides
     // whether and as whom the program logs on at its start.
     static bool automaticLoginEditable(const tq::UserManager* users);
+    // The key of the user whom the start logs on when the automatic login
+    // is on: the stored kAutomaticUser, the Administrator when none is
+    // stored; empty when the stored user is none of `users` (the start
+    // asks with the logon dialog then). The start and the page both ask
+    // here, so that the page shows what the start does.
+    static QString automaticUserKey(const QList<tq::UserInfo>& users);
 
 public slots:
     void load() override;
@@ -77,5 +83,9 @@ private:
     tq::UserManager* m_userManager;
     tq::Language* m_language;
     QString m_localeCode;
+    // The automatic login as loaded or last applied: apply() stores only
+    // what differs from it.
+    bool m_loadedLogin = true;
+    int m_loadedUserRow = -1;
     QDir m_snapshotDir;
 };

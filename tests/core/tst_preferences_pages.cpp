@@ -104,8 +104,10 @@ private slots:
     // General
     void languageList();
     void unknownLanguageBecomesEnglish();
+    void automaticLoginForNonAdministrator_data();
     void automaticLoginForNonAdministrator();
     void automaticLoginForAdministrator();
+    void automaticLoginStoredOnlyAsChanged();
     void snapshotFolderAtLoad_data();
     void snapshotFolderAtLoad();
     void snapshotFolderRefused_data();
@@ -214,9 +216,17 @@ void TestPreferencesPages::unknownLanguageBecomesEnglish()
     QCOMPARE(localeDirty.count(), 3);
 }
 
+void TestPreferencesPages::automaticLoginForNonAdministrator_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::newRow("User") << int(tq::eUser);
+    QTest::newRow("Owner") << int(tq::eOwner);
+}
+
 void TestPreferencesPages::automaticLoginForNonAdministrator()
 {
-    m_users->setUserID(tq::eUser);
+    QFETCH(int, user);
+    m_users->setUserID(tq::EUserID(user));
     tq::Language language;
     TqGeneralPage page(m_users, &language);
     page.load();
@@ -226,17 +236,18 @@ void TestPreferencesPages::automaticLoginForNonAdministrator()
     QVERIFY(group->isChecked());
     QVERIFY(!users->isEnabled());
     QCOMPARE(users->count(), 4);
-    // Nothing stored: the user logged on now.
-    QCOMPARE(users->currentText(), m_users->getApplUsername(tq::eUser));
+    // Nothing stored: the Administrator, whom every start logs on then,
+    // not the user logged on now.
+    QCOMPARE(users->currentText(), m_users->getApplUsername(tq::eAdministrator));
     QVERIFY(!page.isDirty());
 
     child<QCheckBox>(&page, "hwAccelerationCheckBox")->click();
     QVERIFY(page.isDirty());
     QVERIFY(page.apply());
     QCOMPARE(stored(tq::kGroupGeneral, tq::kHwAcceleration).toBool(), true);
-    // The automatic login is the Administrator's: the User's Apply stores
+    // The automatic login is the Administrator's: another user's Apply stores
     // none of it, so the next start logs on whom it did before (no stored
-    // user: the Administrator), not the User shown.
+    // user: the Administrator).
     QVERIFY(!stored(tq::kGroupGeneral, tq::kAutomaticLogin).isValid());
     QVERIFY(!stored(tq::kGroupGeneral, tq::kAutomaticUser).isValid());
 }
@@ -258,6 +269,28 @@ void TestPreferencesPages::automaticLoginForAdministrator()
     QVERIFY(page.apply());
     QCOMPARE(stored(tq::kGroupGeneral, tq::kAutomaticLogin).toBool(), false);
     QCOMPARE(stored(tq::kGroupGeneral, tq::kAutomaticUser).toString(), m_users->getUserKey(tq::eOwner));
+}
+
+// The Administrator's Apply stores of the automatic login only what he
+// changed in its group: what he left as shown stays as stored, or absent.
+void TestPreferencesPages::automaticLoginStoredOnlyAsChanged()
+{
+    tq::Language language;
+    TqGeneralPage page(m_users, &language);
+    page.show();
+    page.load();
+    auto* users = child<QComboBox>(&page, "loginComboBox");
+    QCOMPARE(users->currentText(), m_users->getApplUsername(tq::eAdministrator));
+
+    child<QCheckBox>(&page, "hwAccelerationCheckBox")->click();
+    QVERIFY(page.apply());
+    QVERIFY(!stored(tq::kGroupGeneral, tq::kAutomaticLogin).isValid());
+    QVERIFY(!stored(tq::kGroupGeneral, tq::kAutomaticUser).isValid());
+
+    users->setCurrentIndex(users->findText(m_users->getApplUsername(tq::eOwner)));
+    QVERIFY(page.apply());
+    QCOMPARE(stored(tq::kGroupGeneral, tq::kAutomaticUser).toString(), m_users->getUserKey(tq::eOwner));
+    QVERIFY(!stored(tq::kGroupGeneral, tq::kAutomaticLogin).isValid());
 }
 
 void TestPreferencesPages::snapshotFolderAtLoad_data()

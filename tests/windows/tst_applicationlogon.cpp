@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -101,6 +102,7 @@ private slots:
     void windowsTheRowRefusesClose_data();
     void windowsTheRowRefusesClose();
     void automaticLoginStaysTheAdministrators();
+    void automaticLoginAcrossLogonsStaysAsStored();
 };
 
 void TestApplicationLogon::init()
@@ -288,6 +290,73 @@ void TestApplicationLogon::automaticLoginStaysTheAdministrators()
     QVERIFY(shownForTheOwner);
     QVERIFY(!storedPreference(tq::kAutomaticLogin).isValid() || storedPreference(tq::kAutomaticLogin).toBool());
     QVERIFY(enabledForTheAdministrator);
+}
+
+// Preferences left open by the Administrator while the Owner logs on and
+// off again: the group shows whom the start logs on (nothing stored: the
+// Administrator) to both, and the Administrator's OK after an edit
+// elsewhere on the page stores no automatic user, so the next start is his
+// again.
+void TestApplicationLogon::automaticLoginAcrossLogonsStaysAsStored()
+{
+    const QString folder = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/shots");
+    QVERIFY(QDir().mkpath(folder));
+    orvanetest::OrvaneRun run;
+    QStringList failures;
+    QString shownToTheOwner;
+    QString shownToTheAdministrator;
+    QString administrator;
+    run.whileRunning = [&](TqApplication& app) {
+        OrvaneWindow* live = liveView();
+        if (!live || live->authenticatedUser() != tq::eAdministrator) {
+            failures << QStringLiteral("not the Administrator's live view");
+            app.exit();
+            return;
+        }
+        administrator = app.users()->getApplUsername(tq::eAdministrator);
+        live->getAction(tq::kActionPreferences)->trigger();
+        QPointer<TqPreferencesDialog> dialog = app.preferencesDialog();
+        QComboBox* user = dialog ? dialog->findChild<QComboBox*>(QStringLiteral("loginComboBox")) : nullptr;
+        QLineEdit* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("folderLineEdit")) : nullptr;
+        if (!user || !edit || !QTest::qWaitForWindowExposed(dialog)) {
+            failures << QStringLiteral("no Preferences");
+            app.exit();
+            return;
+        }
+
+        if (!orvanetest::logOnThroughTheWindow(*live, tq::eOwner))
+            failures << QStringLiteral("no logon of the Owner");
+        shownToTheOwner = user->currentText();
+        if (!orvanetest::logOnThroughTheWindow(*live, tq::eAdministrator))
+            failures << QStringLiteral("no logon of the Administrator");
+        shownToTheAdministrator = user->currentText();
+        if (!dialog || !dialog->isVisible()) {
+            failures << QStringLiteral("the Preferences closed");
+            app.exit();
+            return;
+        }
+        edit->selectAll();
+        QTest::keyClicks(edit, folder);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        orvanetest::settle();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+    QCOMPARE(shownToTheOwner, administrator);
+    QCOMPARE(shownToTheAdministrator, administrator);
+    QCOMPARE(storedPreference(tq::kSnapShots).toString(), folder);
+    QVERIFY(!storedPreference(tq::kAutomaticUser).isValid());
+
+    orvanetest::OrvaneRun next;
+    int startedAs = -1;
+    next.whileRunning = [&startedAs](TqApplication& app) {
+        if (OrvaneWindow* live = liveView())
+            startedAs = live->authenticatedUser();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(next), 0);
+    QCOMPARE(startedAs, int(tq::eAdministrator));
 }
 
 // The program makes its own application object: no test main around it.

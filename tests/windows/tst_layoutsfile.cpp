@@ -6,6 +6,7 @@
 #include "layoutengine/VideoElement.h"
 #include "byteio/FileUtils.h"
 #include "devicestore/NodeView.h"
+#include "support/LargeLayoutsFiles.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "windows/TqLayoutWindow.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -36,6 +36,22 @@ bool writeAll(const QString& path, const QByteArray& data)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(data) == data.size();
+}
+
+// What the process has read through read calls so far (the kernel's count,
+// which load does not stretch); -1 when it cannot be read.
+qint64 bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    // Read in one call before the count is taken, so that reading it
+    // adds alike to both counts compared.
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
 }
 
 QDomDocument parse(const QByteArray& data)
@@ -415,15 +431,12 @@ void TestLayoutsFile::nestingAndElementsAreBounded()
     QString message;
     int line = 0;
     int column = 0;
-    QElapsedTimer clock;
-    clock.start();
     const TqLayoutsFile::ReadStatus status = TqLayoutsFile::read(path, document, true, &message, &line, &column);
     if (read) {
         QCOMPARE(status, TqLayoutsFile::eRead);
         return;
     }
     QCOMPARE(status, TqLayoutsFile::eParseError);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(message.contains(depth > TqLayoutsFile::kMaxDepth ? "nested deeper" : "elements"), qPrintable(message));
     QCOMPARE(line, 1);
     QVERIFY(column > 0);
@@ -434,43 +447,37 @@ void TestLayoutsFile::largeFilesAreReadOrRefusedAtOnce_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("status");
-    const QByteArray element = R"(<element type="VIDE" x="10" y="20" width="320" height="240" hidden="0"/>)";
-    const auto filled = [](const QByteArray& item, int count) {
-        return "<!DOCTYPE tqhub-layout>\n<tqhub-layout><layouts name=\"A\"><layoutset><layout name=\"L\">"
-            + item.repeated(count) + "</layout></layoutset></layouts></tqhub-layout>\n";
-    };
-    QTest::newRow("17 MB of elements") << filled(element, 17 * 1024 * 1024 / element.size())
-                                      << int(TqLayoutsFile::eNotOpened);
-    QTest::newRow("2 MB of elements") << filled(element, 2 * 1024 * 1024 / element.size() - 4)
-                                     << int(TqLayoutsFile::eParseError);
-    QByteArray attributes;
-    for (int i = 0; i < 100; ++i)
-        attributes += " a" + QByteArray::number(i) + "=\"1\"";
-    QTest::newRow("elements of many attributes") << filled("<e" + attributes + "/>", 1000)
-                                                 << int(TqLayoutsFile::eParseError);
-    QTest::newRow("the most elements") << filled(element, TqLayoutsFile::kMaxElements - 8) << int(TqLayoutsFile::eRead);
-    QTest::newRow("the largest text") << filled("<text>" + QByteArray(TqLayoutsFile::kMaxFileSize - 300, 'a') + "</text>", 1)
-                                      << int(TqLayoutsFile::eRead);
+    for (const orvanetest::LargeLayoutsFile& file : orvanetest::largeLayoutsFiles())
+        QTest::newRow(file.name) << file.text << file.status;
 }
 
-// However it is filled, a layouts file is read or refused in well under a
-// second (a file of 17 MB took 13 s and 911 MB before).
+// However it is filled, a layouts file is read or refused at once (a file
+// of 17 MB took 13 s and 911 MB before): no more of it is read than the
+// largest file taken, in one piece, and a file beyond a bound of its
+// elements never reaches the parser that builds the document. What that
+// takes in time, the start benchmark measures.
 void TestLayoutsFile::largeFilesAreReadOrRefusedAtOnce()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, status);
     const QString path = orvanetest::TestEnvironment::current()->root() + "/large.tlc";
     QVERIFY(writeAll(path, text));
-    QDomDocument document;
+    QDomDocument document = TqLayoutsFile::newDocument();
+    document.appendChild(document.createElement("before"));
     QString message;
     int line = 0;
     int column = 0;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 readBefore = bytesReadByThisProcess();
+    QVERIFY(readBefore >= 0);
     QCOMPARE(int(TqLayoutsFile::read(path, document, true, &message, &line, &column)), status);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-    if (status != TqLayoutsFile::eRead)
-        QVERIFY2(message.contains(QRegularExpression("larger|more than")), qPrintable(message));
+    const qint64 read = bytesReadByThisProcess() - readBefore;
+    // Some room for what anything else in the process reads meanwhile.
+    const qint64 most = qMin<qint64>(text.size(), TqLayoutsFile::kMaxFileSize + 1) + 64 * 1024;
+    QVERIFY2(read <= most, qPrintable(QString("%1 bytes read").arg(read)));
+    if (status == TqLayoutsFile::eRead)
+        return;
+    QVERIFY2(message.contains(QRegularExpression("larger|more than")), qPrintable(message));
+    QCOMPARE(document.documentElement().tagName(), QString("before"));
 }
 
 void TestLayoutsFile::deeplyNestedFileIsRefusedBySaveAndOpen()
