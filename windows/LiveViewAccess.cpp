@@ -76,11 +76,18 @@ void LiveViewAccess::setMaintenance(LiveViewMaintenance& maintenance)
     m_maintenance = &maintenance;
 }
 
-// The access change follows a logon of the Administrator, and only while no
-// other camera operation runs.
+// The access change follows a logon of the Administrator.
 void LiveViewAccess::authenticateUser()
 {
-    if (logOn() && m_maintenance->configurationAllowed() && changeAccess())
+    if (logOn())
+        changeCameraAccess();
+}
+
+void LiveViewAccess::changeCameraAccess()
+{
+    if (!m_actions.menuHandler().admitsRoad(tq::kActionAccessControl))
+        return;
+    if (m_maintenance->configurationAllowed() && changeAccess())
         patchConfiguration();
 }
 
@@ -191,7 +198,7 @@ bool LiveViewAccess::logOn()
 
     if (result != kChangeAccessResult)
         return false;
-    if (users->authenticatedUserID() != tq::eAdministrator) {
+    if (!m_actions.actionAllowed(tq::kActionAccessControl)) {
         TqMessageBox box(QMessageBox::Information,
                          QCoreApplication::translate("OrvaneWindow", "Only the Administrator can change the access data of the cameras."), QMessageBox::Ok,
                          window, QCoreApplication::translate("OrvaneWindow", "Camera Access"));

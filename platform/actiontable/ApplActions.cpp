@@ -472,7 +472,7 @@ const SApplAction sApplActions[] = {
       QT_TRANSLATE_NOOP("MenuHandler", "Saves the current image as a file."), "saveSnapshot()" },
     { 121, "AccC", eKindMenuItem, iUsr, false, eAdministrator,
       QT_TRANSLATE_NOOP("MenuHandler", "&Access Control..."),
-      QT_TRANSLATE_NOOP("MenuHandler", "Sets the access data of the cameras."), "openAccessControl()" },
+      QT_TRANSLATE_NOOP("MenuHandler", "Sets the access data of the cameras."), "changeCameraAccess()" },
     { 122, "RmCm", eKindMenuItem, iCam, false, eOwner,
       QT_TRANSLATE_NOOP("MenuHandler", "&Remove Camera"),
       QT_TRANSLATE_NOOP("MenuHandler", "Takes the camera out of use."), "removeNode()" },
