@@ -192,7 +192,7 @@ bool LiveViewAccess::logOn()
     takeBackRights();
     const LiveViewShared::State& state = m_shared.state();
     const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[state.currentView]);
-    const bool orga = state.orgaMode && m_actions.actionAllowed(tq::kActionAddNodes);
+    const bool orga = state.orgaMode && m_actions.actionAllowed(tq::kActionOrgaMode);
     emit layoutSwitchWanted(layout, orga);
     emit viewReloadWanted(true);
 
@@ -241,8 +241,7 @@ void LiveViewAccess::takeBackRights()
             if (right.context == context && !m_actions.actionAllowed(right.action))
                 m_actions.setToolBarContext(0);
         }
-    } else if (state.currentView == LiveViewShared::eCameraOverview && state.orgaMode
-               && !m_actions.actionAllowed(tq::kActionOrgaMode)) {
+    } else if (!m_actions.actionAllowed(tq::kActionOrgaMode)) {
         m_actions.setActionChecked(tq::kActionOrgaMode, false, true);
     }
 }

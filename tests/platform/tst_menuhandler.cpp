@@ -261,7 +261,8 @@ void TestMenuHandler::slotsTheWindowsCallAreInTheTable_data()
     QTest::newRow("63") << 63 << QStringLiteral("showToolBars(bool)");
     QTest::newRow("64") << 64 << QStringLiteral("maxScreen()");
     QTest::newRow("65") << 65 << QStringLiteral("miniViewer(bool)");
-    QTest::newRow("87") << 87 << QStringLiteral("orgaLayout(bool)");
+    QTest::newRow("75") << 75 << QStringLiteral("orgaLayout(bool)");
+    QTest::newRow("87") << 87 << QStringLiteral("switchLayout(bool)");
     QTest::newRow("96") << 96 << QStringLiteral("openAccessControl()");
     QTest::newRow("121") << 121 << QStringLiteral("changeCameraAccess()");
     QTest::newRow("88") << 88 << QStringLiteral("fullScreen()");
