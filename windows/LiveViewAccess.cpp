@@ -76,11 +76,18 @@ void LiveViewAccess::setMaintenance(LiveViewMaintenance& maintenance)
     m_maintenance = &maintenance;
 }
 
-// The access change follows a logon of the Administrator, and only while no
-// other camera operation runs.
+// The access change follows a logon of the Administrator.
 void LiveViewAccess::authenticateUser()
 {
-    if (logOn() && m_maintenance->configurationAllowed() && changeAccess())
+    if (logOn())
+        changeCameraAccess();
+}
+
+void LiveViewAccess::changeCameraAccess()
+{
+    if (!m_actions.menuHandler().admitsRoad(tq::kActionAccessControl))
+        return;
+    if (m_maintenance->configurationAllowed() && changeAccess())
         patchConfiguration();
 }
 
@@ -185,13 +192,13 @@ bool LiveViewAccess::logOn()
     takeBackRights();
     const LiveViewShared::State& state = m_shared.state();
     const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[state.currentView]);
-    const bool orga = state.orgaMode && m_actions.actionAllowed(tq::kActionAddNodes);
+    const bool orga = state.orgaMode && m_actions.actionAllowed(tq::kActionOrgaMode);
     emit layoutSwitchWanted(layout, orga);
     emit viewReloadWanted(true);
 
     if (result != kChangeAccessResult)
         return false;
-    if (users->authenticatedUserID() != tq::eAdministrator) {
+    if (!m_actions.actionAllowed(tq::kActionAccessControl)) {
         TqMessageBox box(QMessageBox::Information,
                          QCoreApplication::translate("OrvaneWindow", "Only the Administrator can change the access data of the cameras."), QMessageBox::Ok,
                          window, QCoreApplication::translate("OrvaneWindow", "Camera Access"));
@@ -234,8 +241,7 @@ void LiveViewAccess::takeBackRights()
             if (right.context == context && !m_actions.actionAllowed(right.action))
                 m_actions.setToolBarContext(0);
         }
-    } else if (state.currentView == LiveViewShared::eCameraOverview && state.orgaMode
-               && !m_actions.actionAllowed(tq::kActionOrgaMode)) {
+    } else if (!m_actions.actionAllowed(tq::kActionOrgaMode)) {
         m_actions.setActionChecked(tq::kActionOrgaMode, false, true);
     }
 }

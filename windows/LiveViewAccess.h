@@ -38,8 +38,8 @@ public:
     // authenticateUser(), first part: the logon dialog and what follows a
     // logon (user button, rights taken back, the view rebuilt and
     // reloaded). True when the user asked to change the cameras' access
-    // data and is the Administrator; anyone else is told that only the
-    // Administrator may.
+    // data and Access Control's row admits the new user; anyone else is
+    // told that only the Administrator may.
     bool logOn();
     // authenticateUser(), second part: the new access data asked for,
     // confirmed and stored. True when stored: the Default View cameras are
@@ -73,8 +73,14 @@ public:
 
 public slots:
     // Camera access: logging on as another user, and the Administrator's
-    // change of the cameras' access data.
+    // change of the cameras' access data when the logon dialog asked for it
+    // (changeCameraAccess).
     void authenticateUser();
+    // Settings > Access Control... and the logon dialog's Camera Access:
+    // the new access data asked for, stored and committed to the Default
+    // View's cameras, while no other camera operation runs. Both roads are
+    // admitted by Access Control's row.
+    void changeCameraAccess();
 
 signals:
     // What follows a logon: the view rebuilt and reloaded, the player

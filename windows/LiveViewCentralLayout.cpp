@@ -18,6 +18,8 @@
 #include "control/LiveViewViews.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
+#include "devicestore/NodeDB.h"
+#include "LogQt.h"
 #include "os/KeyboardState.h"
 #include "viewwidgets/OnScreenSlider.h"
 #include "windows/TqFrameTimeEdit.h"
@@ -402,27 +404,40 @@ void LiveViewCentralLayout::nodeDropped(const tq::NodeID& id, const QObject* sen
     if (state.currentView == LiveViewShared::eDefaultView) {
         if (!sender || sender != state.views[LiveViewShared::eDefaultView].elements.value(0))
             return;
-        // A camera not in use is added: a road of Add Cameras.
         if (state.views[LiveViewShared::eDefaultView].nodes.contains(id))
             emit mainNodeSwitchWanted(id, false);
-        else if (!m_actions.menuHandler().admitsRoad(tq::kActionAddNodes))
-            return;
-        else if (alt)
-            emit nodesAddWanted({ id });
         else
-            emit nodesOfferWanted({ id });
+            takeIn(id, alt);
     } else if (state.currentView == LiveViewShared::eCameraOverview) {
-        placeDropped(id, sender);
+        placeDropped(id, sender, alt);
     }
+}
+
+// A camera not in use is added: a road of Add Cameras, taken as its entry
+// takes cameras in (with Alt held at once, else through the choice of
+// cameras), and only a camera of the device store, as that entry offers.
+void LiveViewCentralLayout::takeIn(const tq::NodeID& id, bool alt)
+{
+    if (!m_actions.menuHandler().admitsRoad(tq::kActionAddNodes))
+        return;
+    if (!tq::NodeDB::getDB()->node(id)) {
+        TQ_LOG(2) << L"OrvaneWindow::nodeDropped - no camera " << id << L" in the device store; not added";
+        return;
+    }
+    if (alt)
+        emit nodesAddWanted({ id });
+    else
+        emit nodesOfferWanted({ id });
 }
 
 // The overview's element (target) has taken the dropped camera, and the
 // lists follow: a camera dragged from another image of the overview
 // changes places with the camera it lands on (the image it came from
-// takes that camera), each camera keeping its check box's state; a camera
-// from elsewhere takes the place of the one it lands on. The main cameras
-// are the checked ones in overview order.
-void LiveViewCentralLayout::placeDropped(const tq::NodeID& id, const QObject* target)
+// takes that camera), each camera keeping its check box's state. A camera
+// not in use (dropped from another program) takes no camera's place: the
+// image keeps its camera, and the camera is offered as Add Cameras offers
+// it. The main cameras are the checked ones in overview order.
+void LiveViewCentralLayout::placeDropped(const tq::NodeID& id, const QObject* target, bool alt)
 {
     LiveViewShared::State& state = m_shared.state();
     LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
@@ -434,7 +449,8 @@ void LiveViewCentralLayout::placeDropped(const tq::NodeID& id, const QObject* ta
     // Only an element that shows a camera of the list is shown to drop on.
     if (to < 0 || to >= overview.nodes.size() || id.isEmpty())
         return;
-    if (!m_actions.menuHandler().admitsRoad(tq::kActionOrgaMode)) {
+    const int from = overview.nodes.indexOf(id);
+    if (from < 0 || !m_actions.menuHandler().admitsRoad(tq::kActionOrgaMode)) {
         // The image keeps its camera; the lists stay as they are.
         tq::VideoElement* element = overview.elements.at(to);
         const tq::NodeID camera = overview.nodes.at(to);
@@ -443,10 +459,11 @@ void LiveViewCentralLayout::placeDropped(const tq::NodeID& id, const QObject* ta
             if (element->isVisible())
                 element->startViewing(element->viewMode(), true, false);
         }
+        if (from < 0)
+            takeIn(id, alt);
         return;
     }
-    const int from = overview.nodes.indexOf(id);
-    if (from >= 0 && from != to) {
+    if (from != to) {
         overview.nodes.swapItemsAt(from, to);
         QObject* fromBox = overview.secondList.value(from);
         QObject* toBox = overview.secondList.value(to);
@@ -458,8 +475,6 @@ void LiveViewCentralLayout::placeDropped(const tq::NodeID& id, const QObject* ta
             fromBox->setProperty("checked", toChecked);
             toBox->setProperty("checked", fromChecked);
         }
-    } else if (from < 0) {
-        overview.nodes[to] = id;
     }
     // The images show their cameras of the list.
     for (const int i : { to, from }) {

@@ -55,7 +55,8 @@ public:
     // A camera was dropped onto a video element (sender) of the current
     // view (alt: with the Alt key held). In the Camera Overview a camera
     // dragged from another of its images changes places with the one it
-    // lands on.
+    // lands on. A camera not in use is taken in only as Add Cameras takes
+    // it (nodesAddWanted, nodesOfferWanted), where its row admits the user.
     void nodeDropped(const tq::NodeID& id, const QObject* sender, bool alt);
 
 public slots:
@@ -68,8 +69,8 @@ signals:
     // The Default View is to be laid out for a layout size.
     void layoutGeometryWanted(int size);
     // A camera dropped on the main image: one of the view becomes the main
-    // camera; another is taken into use, at once (added) or through the
-    // choice of cameras (offered).
+    // camera; another (also one dropped on the overview) is taken into
+    // use, at once (added) or through the choice of cameras (offered).
     void mainNodeSwitchWanted(const tq::NodeID& id, bool rotate);
     void nodesAddWanted(const tq::NodeIDList& nodes);
     void nodesOfferWanted(const tq::NodeIDList& nodes);
@@ -88,7 +89,8 @@ private:
     tq::VideoElement* createVideoElement(int viewMode) const;
     void connectDrops(tq::VideoElement* element);
     bool boxChecked(int index) const;
-    void placeDropped(const tq::NodeID& id, const QObject* target);
+    void placeDropped(const tq::NodeID& id, const QObject* target, bool alt);
+    void takeIn(const tq::NodeID& id, bool alt);
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;

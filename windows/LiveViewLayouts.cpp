@@ -128,15 +128,16 @@ bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
     }
     // Choosing and ordering the overview's cameras is Organisation Mode's
     // work: whoever reaches the overview below that row gets it without.
+    // Its check mark says whether the overview shows organised.
     state.orgaMode = orga && m_actions.actionAllowed(tq::kActionOrgaMode);
-    if (view != LiveViewShared::eCameraOverview)
-        m_actions.setActionChecked(tq::kActionOrgaMode, false, true);
+    m_actions.setActionChecked(tq::kActionOrgaMode, view == LiveViewShared::eCameraOverview && state.orgaMode, true);
 
     if (view == LiveViewShared::eDefaultView) {
         enterDefaultView();
     } else if (view == LiveViewShared::eCameraOverview) {
         enterCameraOverview();
     } else {
+        m_actions.setActionChecked(tq::kActionOverview, false, true);
         const tq::NodeIDList& cameras = state.views[LiveViewShared::eMiniViewer].nodes;
         emit mainNodeWanted(cameras.value(0), true, false);
         emit viewingWanted(true, true);
@@ -241,21 +242,25 @@ void LiveViewLayouts::enterCameraOverview()
     emit viewingWanted(true, true);
 }
 
+// Camera Overview (action 87): the overview as it is watched, without its
+// check boxes; unchecked, the Default View.
 void LiveViewLayouts::switchLayout(bool overview)
 {
     switchLayout(viewName(overview ? LiveViewShared::eCameraOverview : LiveViewShared::eDefaultView), false);
 }
 
+// Organisation Mode (action 75): the overview with its title and check
+// boxes, its images dragged to other places.
 void LiveViewLayouts::orgaLayout(bool on)
 {
     if (on)
         switchLayout(viewName(LiveViewShared::eCameraOverview), true);
     else if (m_shared.state().currentView == LiveViewShared::eCameraOverview)
-        // The button is checked while the overview shows: unchecking it
-        // leaves the overview, as a click on a checked view button does.
+        // The mode is checked while the overview shows organised: unchecking
+        // it leaves the overview, as a click on a checked view button does.
         switchLayout(viewName(LiveViewShared::eDefaultView), false);
     else
-        m_actions.setActionChecked(tq::kActionOverview, false, true);
+        m_actions.setActionChecked(tq::kActionOrgaMode, false, true);
 }
 
 void LiveViewLayouts::miniViewer(bool on)

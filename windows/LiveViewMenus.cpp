@@ -5,7 +5,6 @@
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "nodewidgets/ControlDataWidget.h"
-#include "cameramanagers/CoreManager.h"
 #include "controlmodes/ControlModes.h"
 #include "layoutengine/LayoutViewer.h"
 #include "menuhandler/MenuHandler.h"
@@ -387,7 +386,6 @@ struct Terms
     bool o = false;   // the Camera Overview is shown and has used cameras
     bool n = false;   // the current view has more than one camera
     bool s7 = false;  // the main camera is in privacy mode
-    bool concierge = false; // the main camera is a concierge door station
     bool defaultCameras = false;
     bool privacy = false;
     bool eventStore = false;
@@ -430,8 +428,8 @@ const QList<BaselineRow>& baselineRows()
         { { 86 }, [](const Terms& t) { return !t.s7 && t.roomForCameras; } },
         { { 98 }, [](const Terms& t) { return t.defaultCameras && !t.s7; } },
         { { 99 }, [](const Terms& t) { return !t.m && t.defaultCameras && t.privacy; } },
-        // Access Control edits the contacts of a concierge door station.
-        { { 121 }, [](const Terms& t) { return !t.s7 && !t.m && t.defaultCameras && t.concierge; } },
+        // Access Control changes the access data of the Default View's cameras.
+        { { 121 }, [](const Terms& t) { return !t.s7 && !t.m && t.defaultCameras; } },
         { { 107, 124 }, [](const Terms& t) { return t.player; } },
         { QList<EApplAction>{ 24, 77, 91, 92, 97 } + actionRange(100, 106) + actionRange(110, 116)
               + QList<EApplAction>{ 118, 119, 120, 122, 123, 125, 126, 128, 129, 133, 162, 163 }
@@ -454,7 +452,6 @@ void LiveViewMenus::enableActions()
     terms.o = terms.view == LiveViewShared::eCameraOverview && hasCameras;
     terms.n = state.views[state.currentView].nodes.size() > 1;
     terms.s7 = !state.mainNode.isEmpty() && m_facts.nodeState(state.mainNode) == 7;
-    terms.concierge = !state.mainNode.isEmpty() && tq::CoreManager::conciergeNode(state.mainNode);
     const tq::NodeIDList& defaultCameras = state.views[LiveViewShared::eDefaultView].nodes;
     terms.defaultCameras = !defaultCameras.isEmpty();
     terms.privacy = terms.defaultCameras && m_facts.supportsPrivacyMode(defaultCameras);

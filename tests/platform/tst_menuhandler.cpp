@@ -91,6 +91,7 @@ private slots:
     void actionTableHasEveryNamedAction_data();
     void actionTableHasEveryNamedAction();
     void actionTableRowsAreConsistent();
+    void eachSlotHasOneRow();
     void slotsTheWindowsCallAreInTheTable_data();
     void slotsTheWindowsCallAreInTheTable();
     void everyTableActionExistsOnAHandler();
@@ -208,6 +209,48 @@ void TestMenuHandler::actionTableRowsAreConsistent()
         QCOMPARE(tq::applMenuTitle(menu).isEmpty(), menu == tq::kApplSubMenus);
 }
 
+// A slot is one function with one row, so that the row's least user is the
+// one who may run it. Only these slots serve several rows, all of one least
+// user: the layout sizes (the slot reads the sender's number), the Mini
+// Viewer's twins of the Default View's buttons, and the panorama
+// installation, which stands for the north installation on a dual-lens
+// camera.
+void TestMenuHandler::eachSlotHasOneRow()
+{
+    const QMap<QByteArray, QList<int>> shared = {
+        { "setLayoutSize()", { 53, 54, 55, 56, 58, 60, 61 } },
+        { "openMailbox()", { 91, 133 } },
+        { "pickupPhone(bool)", { 103, 125 } },
+        { "hangupPhone()", { 104, 126 } },
+        { "openDoor(bool)", { 110, 129 } },
+        { "northInstallation(bool)", { 191, 194 } },
+    };
+    QMap<QByteArray, QList<int>> rows;
+    for (int i = 0; i < tq::sApplActionRows; ++i) {
+        const tq::SApplAction& row = tq::sApplActions[i];
+        if (row.slot)
+            rows[QByteArray(row.slot)].append(row.action);
+    }
+    for (auto it = rows.constBegin(); it != rows.constEnd(); ++it) {
+        const QList<int>& actions = it.value();
+        QStringList users;
+        for (const int action : actions)
+            users.append(QString::number(int(tq::applAction(action)->leastUser)));
+        users.removeDuplicates();
+        QStringList numbers;
+        for (const int action : actions)
+            numbers.append(QString::number(action));
+        const QString message = QStringLiteral("%1: rows %2, least users %3")
+                                    .arg(QString::fromLatin1(it.key()), numbers.join(QStringLiteral(", ")),
+                                         users.join(QStringLiteral(", ")));
+        QVERIFY2(users.size() == 1, qPrintable(message));
+        if (actions.size() > 1)
+            QVERIFY2(shared.value(it.key()) == actions, qPrintable(message));
+    }
+    for (auto it = shared.constBegin(); it != shared.constEnd(); ++it)
+        QCOMPARE(rows.value(it.key()), it.value());
+}
+
 void TestMenuHandler::slotsTheWindowsCallAreInTheTable_data()
 {
     QTest::addColumn<int>("action");
@@ -218,7 +261,10 @@ void TestMenuHandler::slotsTheWindowsCallAreInTheTable_data()
     QTest::newRow("63") << 63 << QStringLiteral("showToolBars(bool)");
     QTest::newRow("64") << 64 << QStringLiteral("maxScreen()");
     QTest::newRow("65") << 65 << QStringLiteral("miniViewer(bool)");
-    QTest::newRow("87") << 87 << QStringLiteral("orgaLayout(bool)");
+    QTest::newRow("75") << 75 << QStringLiteral("orgaLayout(bool)");
+    QTest::newRow("87") << 87 << QStringLiteral("switchLayout(bool)");
+    QTest::newRow("96") << 96 << QStringLiteral("openAccessControl()");
+    QTest::newRow("121") << 121 << QStringLiteral("changeCameraAccess()");
     QTest::newRow("88") << 88 << QStringLiteral("fullScreen()");
     QTest::newRow("69") << 69 << QStringLiteral("easyLevel()");
     QTest::newRow("70") << 70 << QStringLiteral("beginnerLevel()");

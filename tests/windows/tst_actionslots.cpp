@@ -38,7 +38,7 @@ const AnsweredElsewhere kAnsweredElsewhere[] = {
     { "application", { "save()", "customizeToolBar()" } },
     { "layout window",
       { "authenticateUser()", "microOnOff(bool)", "openDoor(bool)",
-        "openMailbox()", "orgaLayout(bool)", "playAlarmSound()", "saveSnapshot()", "sequenceNodes(bool)",
+        "openMailbox()", "playAlarmSound()", "saveSnapshot()", "sequenceNodes(bool)", "switchLayout(bool)",
         "editTimeTable(bool)", "setFormatContext(bool)", "setImageContext(bool)", "setOperationMode()",
         "setPTZActive(bool)", "setPlayerContext(bool)", "setPresetsContext(bool)", "setPrivacyMode(bool)",
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },

@@ -146,7 +146,8 @@ private slots:
     void overviewShowsItsCameras();
     void toggledBoxesChooseTheMainCameras_data();
     void toggledBoxesChooseTheMainCameras();
-    void overviewDropRebuildsTheLists();
+    void overviewDropTakesNoUnusedCamera_data();
+    void overviewDropTakesNoUnusedCamera();
     void overviewDragSwapsTwoCameras_data();
     void overviewDragSwapsTwoCameras();
     void overviewChoosingFollowsOrganisationMode_data();
@@ -298,19 +299,22 @@ void TestLiveLayout::overviewShowsItsCameras_data()
 {
     QTest::addColumn<bool>("orga");
     QTest::addColumn<QList<int>>("images");
-    QTest::newRow("organisation mode: every used camera") << true << QList<int>{ 0, 1, 2, 3, 4, 5 };
-    QTest::newRow("otherwise: the main cameras") << false << QList<int>{ 0, 1, 2 };
+    QTest::newRow("Organisation Mode: every used camera") << true << QList<int>{ 0, 1, 2, 3, 4, 5 };
+    QTest::newRow("Camera Overview: the main cameras") << false << QList<int>{ 0, 1, 2 };
 }
 
+// View > Organisation Mode opens the overview to choose cameras, with the
+// title and a box at each used camera; Camera Overview shows the main
+// cameras without. The check marks say which shows.
 void TestLiveLayout::overviewShowsItsCameras()
 {
     QFETCH(bool, orga);
     QFETCH(QList<int>, images);
     OrvaneWindow* window = windowWith(3, 6);
-    if (orga)
-        window->findChild<LiveViewLayouts*>()->orgaLayout(true);
-    else
-        window->findChild<LiveViewLayouts*>()->switchLayout(true);
+    window->getAction(orga ? tq::kActionOrgaMode : tq::kActionOverview)->trigger();
+    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
+    QVERIFY(window->actionChecked(tq::kActionOverview));
+    QCOMPARE(window->actionChecked(tq::kActionOrgaMode), orga);
     const LiveViewShared::ViewRecord& overview = window->viewRecord(2);
     tq::LayoutViewer* viewer = window->layoutViewer();
     QList<int> shownImages;
@@ -361,22 +365,61 @@ void TestLiveLayout::toggledBoxesChooseTheMainCameras()
         QCOMPARE(box(window, i)->isChecked(), mainCameras.contains(LiveWindowFixture::cameraId(i + 1)));
 }
 
-// A camera dragged onto another overview image: the image takes it, and
-// the used and main cameras follow the images in order.
-void TestLiveLayout::overviewDropRebuildsTheLists()
+void TestLiveLayout::overviewDropTakesNoUnusedCamera_data()
 {
-    OrvaneWindow* window = windowWith(2, 4);
-    window->findChild<LiveViewLayouts*>()->orgaLayout(true);
-    dropCamera(window->viewRecord(2).elements.at(1), QStringLiteral("cam-09"));
-    const QStringList used{ "cam-01", "cam-09", "cam-03", "cam-04" };
-    QCOMPARE(window->viewRecord(2).nodes, used);
-    QCOMPARE(window->viewRecord(0).nodes, (QStringList{ "cam-01", "cam-09" }));
-    QCOMPARE(window->viewRecord(1).nodes, (QStringList{ "cam-01", "cam-09" }));
+    QTest::addColumn<int>("user");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QStringList>("used");
+    QTest::addColumn<QStringList>("main");
+    const QStringList before{ "cam-01", "cam-02", "cam-03", "cam-04" };
+    QTest::newRow("User: a camera not in use") << int(tq::eUser) << false << "cam-09" << before
+                                               << QStringList{ "cam-01", "cam-02" };
+    QTest::newRow("User: a camera not in use, Alt") << int(tq::eUser) << true << "cam-09" << before
+                                                    << QStringList{ "cam-01", "cam-02" };
+    QTest::newRow("User: a camera in use changes places")
+        << int(tq::eUser) << false << "cam-03" << QStringList{ "cam-01", "cam-03", "cam-02", "cam-04" }
+        << QStringList{ "cam-01", "cam-02" };
+    QTest::newRow("Owner: an id the device store does not know, Alt") << int(tq::eOwner) << true << "cam-99" << before
+                                                                      << QStringList{ "cam-01", "cam-02" };
+    QTest::newRow("Owner: a camera not in use, Alt, as Add Cameras takes it")
+        << int(tq::eOwner) << true << "cam-09" << QStringList{ "cam-09", "cam-01", "cam-02", "cam-03", "cam-04" }
+        << QStringList{ "cam-09", "cam-01", "cam-02" };
+}
 
-    // Dropped onto the Default View's small image, nothing changes.
-    window->findChild<LiveViewLayouts*>()->switchLayout(false);
-    dropCamera(window->viewRecord(0).elements.at(1), QStringLiteral("cam-12"));
+// A camera id dropped onto the second image of the organised overview, as
+// another program drops it: a camera in use changes places with the image's
+// camera; one not in use takes no camera's place and comes in only as Add
+// Cameras (the Owner's) takes cameras in, and only a camera of the device
+// store: the window's lists, the stored lists and the device store's view of
+// the cameras in use agree.
+void TestLiveLayout::overviewDropTakesNoUnusedCamera()
+{
+    QFETCH(int, user);
+    QFETCH(bool, alt);
+    QFETCH(QString, dropped);
+    QFETCH(QStringList, used);
+    QFETCH(QStringList, main);
+    m_fixture.usedView()->setNodeIdList(LiveWindowFixture::cameraIds(1, 4));
+    OrvaneWindow* window = windowWith(2, 4);
+    QVERIFY(orvanetest::logOnThroughTheWindow(*window, tq::EUserID(user)));
+    window->getAction(tq::kActionOrgaMode)->trigger();
+    QVERIFY(window->state().orgaMode);
+    m_keyboard.setModifiers(alt ? Qt::AltModifier : Qt::NoModifier);
+    dropCamera(window->viewRecord(2).elements.at(1), dropped);
+    orvanetest::settle();
+    m_keyboard.setModifiers(Qt::NoModifier);
+
     QCOMPARE(window->viewRecord(2).nodes, used);
+    QCOMPARE(overviewImages(window, used.size()), used);
+    QCOMPARE(window->viewRecord(0).nodes, main);
+    QCOMPARE(storedCameras(tq::kArrayUsedNodes), used);
+    QCOMPARE(storedCameras(tq::kArrayMainNodes), main);
+    QStringList inUse = m_fixture.usedView()->nodeIdList();
+    QStringList sorted = used;
+    inUse.sort();
+    sorted.sort();
+    QCOMPARE(inUse, sorted);
 }
 
 void TestLiveLayout::overviewDragSwapsTwoCameras_data()
@@ -406,7 +449,7 @@ void TestLiveLayout::overviewDragSwapsTwoCameras()
     QFETCH(QStringList, used);
     QFETCH(QStringList, main);
     OrvaneWindow* window = windowWith(3, 4);
-    window->getAction(tq::kActionOverview)->trigger();
+    window->getAction(tq::kActionOrgaMode)->trigger();
     QVERIFY(window->state().orgaMode);
     const QList<tq::VideoElement*> images = window->viewRecord(2).elements;
 
@@ -420,8 +463,10 @@ void TestLiveLayout::overviewDragSwapsTwoCameras()
     orvanetest::saveShot(window, QStringLiteral("organisation-drag-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
 
     // Out of the mode: the Default View shows each main camera once.
-    window->getAction(tq::kActionOverview)->trigger();
+    window->getAction(tq::kActionOrgaMode)->trigger();
     QCOMPARE(window->currentView(), 0);
+    QVERIFY(!window->actionChecked(tq::kActionOrgaMode));
+    QVERIFY(!window->actionChecked(tq::kActionOverview));
     QCOMPARE(window->viewRecord(0).nodes, main);
     QStringList shownImages;
     for (int i = 0; i < main.size(); ++i)
@@ -435,35 +480,46 @@ void TestLiveLayout::overviewDragSwapsTwoCameras()
 void TestLiveLayout::overviewChoosingFollowsOrganisationMode_data()
 {
     QTest::addColumn<int>("user");
-    // The user logs on while the Administrator's overview is shown, with
-    // its boxes; otherwise before opening the overview.
+    // The user logs on while the Administrator's organised overview is
+    // shown; otherwise before opening the overview.
     QTest::addColumn<bool>("inOverview");
     QTest::newRow("Guest") << int(tq::eGuest) << false;
-    QTest::newRow("Guest after the Administrator's overview") << int(tq::eGuest) << true;
+    QTest::newRow("Guest after the Administrator's organisation") << int(tq::eGuest) << true;
     QTest::newRow("User") << int(tq::eUser) << false;
     QTest::newRow("Owner") << int(tq::eOwner) << false;
 }
 
 // Camera Overview is the Guest's, choosing and ordering its cameras is
-// Organisation Mode's: below that row the overview shows no boxes and no
-// title, its images are not dragged, a camera dropped on one changes
-// nothing, and the main cameras stay as they are, also at the next start.
+// Organisation Mode's (the User's): View > Organisation Mode shows the
+// overview with its title and boxes, a click on a box chooses the camera
+// and its images are dragged. Below that row the entry is greyed and
+// unchecked, the overview shows no boxes and no title, its images are not
+// dragged, a camera dropped on one changes nothing, and the main cameras
+// stay as they are, also at the next start.
 void TestLiveLayout::overviewChoosingFollowsOrganisationMode()
 {
     QFETCH(int, user);
     QFETCH(bool, inOverview);
-    OrvaneWindow* window = windowWith(3, 4);
-    QToolButton* overviewButton = window->toolButtonForAction(tq::kActionOverview);
-    QVERIFY(overviewButton);
-    if (!inOverview)
-        QVERIFY(orvanetest::logOnThroughTheWindow(*window, tq::EUserID(user)));
-    QTest::mouseClick(overviewButton, Qt::LeftButton);
-    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
-    if (inOverview)
-        QVERIFY(orvanetest::logOnThroughTheWindow(*window, tq::EUserID(user)));
-    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
-
     const bool admitted = user >= int(tq::eUser);
+    OrvaneWindow* window = windowWith(3, 4);
+    QAction* organisation = window->getAction(tq::kActionOrgaMode);
+    if (inOverview) {
+        organisation->trigger();
+        QVERIFY(window->state().orgaMode);
+    }
+    QVERIFY(orvanetest::logOnThroughTheWindow(*window, tq::EUserID(user)));
+    QCOMPARE(organisation->isEnabled(), admitted);
+    if (admitted) {
+        organisation->trigger();
+    } else if (!inOverview) {
+        QToolButton* overviewButton = window->toolButtonForAction(tq::kActionOverview);
+        QVERIFY(overviewButton);
+        QTest::mouseClick(overviewButton, Qt::LeftButton);
+    }
+    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
+    QCOMPARE(organisation->isChecked(), admitted);
+    QVERIFY(window->actionChecked(tq::kActionOverview));
+
     tq::LayoutViewer* viewer = window->layoutViewer();
     QCOMPARE(viewer->elementShown(window->state().displays.overviewTitle), admitted);
     for (int i = 0; i < 4; ++i)
@@ -472,14 +528,19 @@ void TestLiveLayout::overviewChoosingFollowsOrganisationMode()
     const QList<tq::VideoElement*> images = window->viewRecord(2).elements;
     const QStringList used = admitted ? QStringList{ "cam-03", "cam-02", "cam-01", "cam-04" }
                                       : LiveWindowFixture::cameraIds(1, 4);
-    const QStringList main = used.mid(0, 3);
+    QStringList main = used.mid(0, 3);
     QCOMPARE(orvanetest::dragImage(images.at(2), images.at(0)), admitted);
     QTRY_COMPARE(window->viewRecord(2).nodes, used);
-    if (!admitted) {
-        dropCamera(images.at(1), QStringLiteral("cam-09"));
+    if (admitted) {
+        // The box of cam-04, clicked as the user does.
+        QTest::mouseClick(box(window, 3), Qt::LeftButton, Qt::NoModifier, QPoint(6, 12));
+        QVERIFY(box(window, 3)->isChecked());
+        main = used;
+    } else {
+        dropCamera(images.at(1), QStringLiteral("cam-03"));
         QCOMPARE(window->viewRecord(2).nodes, used);
     }
-    QCOMPARE(overviewImages(window, 3), main);
+    QCOMPARE(overviewImages(window, main.size()), main);
     QCOMPARE(window->viewRecord(0).nodes, main);
     QCOMPARE(window->viewRecord(1).nodes, main);
     m_fixture.deleteWindow();
@@ -525,7 +586,7 @@ void TestLiveLayout::storedListsTakeEveryCameraOnce()
     QCOMPARE(window->viewRecord(0).nodes, main);
     QCOMPARE(window->viewRecord(1).nodes, main);
 
-    window->getAction(tq::kActionOverview)->trigger();
+    window->getAction(tq::kActionOrgaMode)->trigger();
     QCOMPARE(overviewImages(window, used.size()), used);
     QCOMPARE(window->layoutViewer()->getLayout(kOverview)->elements().size(), 1 + 2 * used.size());
     m_fixture.deleteWindow();

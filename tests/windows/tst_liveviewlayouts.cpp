@@ -274,19 +274,22 @@ void TestLiveViewLayouts::overviewActions()
     window->setActionChecked(tq::kActionSequencer, true, true);
     window->setActionChecked(tq::kActionPlayer, true, true);
 
-    // Organisation mode: the overview to choose cameras.
+    // Camera Overview: the overview without organisation mode.
     window->getAction(tq::kActionOverview)->trigger();
     QCOMPARE(window->currentView(), 2);
-    QVERIFY(window->state().orgaMode);
+    QVERIFY(!window->state().orgaMode);
     QVERIFY(!window->actionChecked(tq::kActionSequencer));
     QVERIFY(!window->actionChecked(tq::kActionPlayer));
     QVERIFY(window->actionChecked(tq::kActionOverview));
+    QVERIFY(!window->actionChecked(tq::kActionOrgaMode));
 
-    // The overview without organisation mode, as the user switches it.
+    // Organisation Mode, as the user switches it: the overview to choose
+    // cameras.
     window->getAction(tq::kActionOrgaMode)->trigger();
     QCOMPARE(window->currentView(), 2);
-    QVERIFY(!window->state().orgaMode);
+    QVERIFY(window->state().orgaMode);
     QVERIFY(window->actionChecked(tq::kActionOrgaMode));
+    QVERIFY(window->actionChecked(tq::kActionOverview));
 
     // Leaving the overview unchecks 75 and 87.
     QVERIFY(window->findChild<LiveViewLayouts*>()->switchLayout(kDefaultView));
@@ -358,8 +361,8 @@ void TestLiveViewLayouts::storedViewSurvives()
 }
 
 // Started straight into the stored Camera Overview, the window shows it as
-// its button does: the heading, the check boxes, the button checked; a
-// click on the button then leaves it.
+// Organisation Mode does: the heading, the check boxes, the mode and the
+// Camera Overview button checked; a click on the button then leaves it.
 void TestLiveViewLayouts::storedOverviewAsLeft()
 {
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 3));
@@ -369,6 +372,7 @@ void TestLiveViewLayouts::storedOverviewAsLeft()
     QVERIFY(window);
     QCOMPARE(window->currentView(), 2);
     QVERIFY(window->actionChecked(tq::kActionOverview));
+    QVERIFY(window->actionChecked(tq::kActionOrgaMode));
     tq::LayoutViewer* viewer = window->layoutViewer();
     tq::TextElement* heading = window->state().displays.overviewTitle;
     QVERIFY(viewer->elementShown(heading));
@@ -383,6 +387,7 @@ void TestLiveViewLayouts::storedOverviewAsLeft()
     window->getAction(tq::kActionOverview)->trigger();
     QCOMPARE(window->currentView(), 0);
     QVERIFY(!window->actionChecked(tq::kActionOverview));
+    QVERIFY(!window->actionChecked(tq::kActionOrgaMode));
 }
 
 void TestLiveViewLayouts::frameRateOnOneLine_data()

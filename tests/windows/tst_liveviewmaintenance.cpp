@@ -814,12 +814,13 @@ void TestLiveViewMaintenance::rightsTakenBack_data()
     QTest::newRow("Guest leaves the player") << int(tq::eGuest) << "player" << "context 0";
     QTest::newRow("User keeps the player") << int(tq::eUser) << "player" << "player";
     QTest::newRow("Guest leaves organisation") << int(tq::eGuest) << "organisation" << "overview";
-    QTest::newRow("User: no cameras to add") << int(tq::eUser) << "organisation" << "overview";
+    QTest::newRow("User keeps organisation") << int(tq::eUser) << "organisation" << "organisation";
     QTest::newRow("Owner keeps organisation") << int(tq::eOwner) << "organisation" << "organisation";
 }
 
 // What the new user may not do ends: the player, the organisation of the
-// Camera Overview (kept only for a user who may add cameras).
+// Camera Overview (kept for a user whom Organisation Mode admits), its
+// check mark with it.
 void TestLiveViewMaintenance::rightsTakenBack()
 {
     QFETCH(int, user);
@@ -843,6 +844,7 @@ void TestLiveViewMaintenance::rightsTakenBack()
     else
         now = state.playerShown ? "player" : QString("context %1").arg(state.views[state.currentView].context);
     QCOMPARE(now, after);
+    QCOMPARE(w->actionChecked(tq::kActionOrgaMode), after == QLatin1String("organisation"));
     w->userManager()->setUserID(tq::eAdministrator);
 }
 

@@ -188,24 +188,25 @@ void TestLiveViewMenus::baseline_data()
     QTest::addColumn<QString>("firstLike");
     QTest::addColumn<QList<int>>("enabled");
 
-    // Access Control (121) edits the contacts of a concierge door station:
-    // it is offered only where the main camera is one.
+    // Access Control (121) changes the access data of the Default View's
+    // cameras: offered while it has cameras, but not for a main camera in
+    // privacy mode nor in the Mini Viewer, whatever the main camera is.
     QTest::newRow("Default View, 1 camera") << 0 << 1 << 4 << 3 << false << QString()
-                                            << QList<int>{ 79, 86, 98, 99, 60, 62, 40, 75 };
+                                            << QList<int>{ 79, 86, 98, 99, 121, 60, 62, 40, 75 };
     QTest::newRow("Default View, 2 cameras") << 0 << 2 << 4 << 3 << false << QString()
-                                             << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 60, 62, 40, 75 };
+                                             << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 121, 60, 62, 40, 75 };
     QTest::newRow("concierge door station") << 0 << 2 << 4 << 3 << false << QStringLiteral("door-entrance")
                                             << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 121, 60, 62, 40, 75 };
     QTest::newRow("plain door station") << 0 << 2 << 4 << 3 << false << QStringLiteral("door-side")
-                                        << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 60, 62, 40, 75 };
+                                        << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 121, 60, 62, 40, 75 };
     QTest::newRow("event store") << 0 << 2 << 4 << 3 << true << QString()
-                                 << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 134, 60, 62, 40, 75 };
+                                 << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 121, 134, 60, 62, 40, 75 };
     QTest::newRow("privacy mode") << 0 << 2 << 4 << 7 << false << QString()
                                   << QList<int>{ 79, 76, 84, 130, 99, 62, 40, 75 };
     QTest::newRow("Mini Viewer") << 1 << 2 << 4 << 3 << false << QString()
                                  << QList<int>{ 76, 84, 130, 86, 98, 61, 40 };
     QTest::newRow("Camera Overview, 16 used") << 2 << 2 << 16 << 3 << false << QString()
-                                              << QList<int>{ 79, 76, 84, 130, 98, 99, 75 };
+                                              << QList<int>{ 79, 76, 84, 130, 98, 99, 121, 75 };
 }
 
 void TestLiveViewMenus::baseline()

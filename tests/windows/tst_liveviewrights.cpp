@@ -154,6 +154,8 @@ private slots:
     void roadsFollowTheirRows();
     void altDragFollowsCustomizeToolbar_data();
     void altDragFollowsCustomizeToolbar();
+    void cameraAccessIsTheAdministrators_data();
+    void cameraAccessIsTheAdministrators();
 
 private:
     OrvaneWindow* window();
@@ -455,6 +457,97 @@ void TestLiveViewRights::altDragFollowsCustomizeToolbar()
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupApplication);
     QCOMPARE(settings.childGroups().contains(tq::kArrayToolBars), admitted);
+}
+
+void TestLiveViewRights::cameraAccessIsTheAdministrators_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::newRow("User") << int(tq::eUser);
+    QTest::newRow("Owner") << int(tq::eOwner);
+    QTest::newRow("Administrator") << int(tq::eAdministrator);
+}
+
+// The change of the cameras' access data is Access Control's (121), the
+// Administrator's, by both of its roads: Settings > Access Control... and
+// Camera Access... in the logon dialog. Below its row the entry is greyed
+// and the dialog's road is refused with a word; nothing is stored or sent.
+void TestLiveViewRights::cameraAccessIsTheAdministrators()
+{
+    QFETCH(int, user);
+    const bool admitted = user == int(tq::eAdministrator);
+    OrvaneWindow* w = window();
+    QVERIFY(w);
+    logOn(tq::EUserID(user));
+    SimJournal::instance().clear();
+    const auto storedUser = [] {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        return settings.value(tq::kCameraAccessUserName).toString();
+    };
+    const auto patched = [] { return SimJournal::instance().details("patch", kCamera).size(); };
+    // The change is done once the camera took it.
+    const auto accessDue = [] {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        return settings.contains(tq::kCameraAccessDue);
+    };
+    const auto answerChange = [](ModalAnswerer& answerer, const QString& name) {
+        answerer.typeInto("lineEditUsername", name, "Change Camera Access");
+        answerer.typeInto("lineEditPassword", "abc12", "Change Camera Access");
+        answerer.typeInto("lineEditVerify", "abc12", "Change Camera Access");
+        answerer.pressButton(QMessageBox::Ok, "Change Camera Access");
+        answerer.pressButton(QMessageBox::Ok, "Camera Access");
+    };
+
+    // Settings > Access Control...
+    QAction* entry = w->getAction(tq::kActionAccessControl);
+    QCOMPARE(entry->isEnabled(), admitted);
+    {
+        ModalAnswerer answerer;
+        if (admitted)
+            answerChange(answerer, "viewer");
+        QVERIFY(chooseFromMenuBar(w, tq::kActionAccessControl, entry));
+        if (admitted)
+            QVERIFY(answerer.waitDone());
+        orvanetest::settle();
+        QCOMPARE(answerer.unexpected(), QStringList());
+        QCOMPARE(answerer.answered().isEmpty(), !admitted);
+    }
+    QTRY_COMPARE(patched(), admitted ? 1 : 0);
+    QTRY_VERIFY(!accessDue());
+    QCOMPARE(storedUser(), admitted ? QString("viewer") : QString());
+
+    // File > Log On..., the same user, Camera Access...
+    {
+        ModalAnswerer answerer;
+        answerer.answer(
+            [user](QWidget* modal) {
+                tq::LogonWidget* logon = qobject_cast<tq::LogonWidget*>(modal);
+                if (logon)
+                    logon->selectUser(tq::EUserID(user));
+                return logon != nullptr;
+            },
+            "Log On");
+        answerer.pressButton("extraButton", "Log On");
+        if (admitted)
+            answerChange(answerer, "keeper");
+        else
+            answerer.pressButton(QMessageBox::Ok, "Camera Access");
+        w->getAction(tq::kActionUser)->trigger();
+        QVERIFY(answerer.waitDone());
+        QCOMPARE(answerer.unexpected(), QStringList());
+        if (!admitted) {
+            QCOMPARE(answerer.answered().last(),
+                     QString("Camera Access | Only the Administrator can change the access data of the cameras."));
+        }
+    }
+    QTRY_VERIFY(LiveWindowFixture::setsRead(w, kCamera, tq::ePsConfigSets));
+    orvanetest::settle();
+    QTRY_COMPARE(patched(), admitted ? 2 : 0);
+    QTRY_VERIFY(!accessDue());
+    QCOMPARE(storedUser(), admitted ? QString("keeper") : QString());
+    if (!admitted)
+        QCOMPARE(writes(), QStringList());
 }
 
 bool TestLiveViewRights::takeRoad(OrvaneWindow* w, Road road, bool admitted, tq::FakeDesktopLauncher& desktop)
