@@ -5788,8 +5788,8 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <translation>Wie dieser Computer (</translation>
     </message>
     <message>
-        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Door Station)&lt;/b&gt; to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
-        <translation>Bitte stellen Sie den &lt;b&gt;Gegensprechmodus&lt;/b&gt; (unter &lt;b&gt;Einstellungen &gt; Türstation)&lt;/b&gt; auf &lt;b&gt;Headset&lt;/b&gt; oder &lt;b&gt;Eingeschränkt&lt;/b&gt;, um die Audioeinstellungen anzupassen.</translation>
+        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Intercom&lt;/b&gt;) to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
+        <translation>Bitte stellen Sie den &lt;b&gt;Gegensprechmodus&lt;/b&gt; (unter &lt;b&gt;Einstellungen &gt; Türstation&lt;/b&gt;) auf &lt;b&gt;Headset&lt;/b&gt; oder &lt;b&gt;Eingeschränkt&lt;/b&gt;, um die Audioeinstellungen anzupassen.</translation>
     </message>
     <message>
         <source>Do you really want to synchronize the camera time with your current computer time?</source>

@@ -5788,8 +5788,8 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <translation>Comme cet ordinateur (</translation>
     </message>
     <message>
-        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Door Station)&lt;/b&gt; to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
-        <translation>Veuillez régler le &lt;b&gt;mode interphone&lt;/b&gt; (dans &lt;b&gt;Préférences &gt; Portier vidéo)&lt;/b&gt; sur &lt;b&gt;Casque&lt;/b&gt; ou &lt;b&gt;Limité&lt;/b&gt; pour pouvoir ajuster les réglages audio.</translation>
+        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Intercom&lt;/b&gt;) to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
+        <translation>Veuillez régler le &lt;b&gt;mode interphone&lt;/b&gt; (dans &lt;b&gt;Préférences &gt; Portier vidéo&lt;/b&gt;) sur &lt;b&gt;Casque&lt;/b&gt; ou &lt;b&gt;Limité&lt;/b&gt; pour pouvoir ajuster les réglages audio.</translation>
     </message>
     <message>
         <source>Do you really want to synchronize the camera time with your current computer time?</source>
