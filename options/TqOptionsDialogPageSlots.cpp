@@ -139,7 +139,7 @@ void TqOptionsDialog::notProperties()
                              static_cast<QWidget*>(ui.volumeLabel), static_cast<QWidget*>(ui.volumeSlider) })
         widget->setEnabled(false);
     ui.intercomWidget->setToolTip(
-        tr("Please change the <b>Intercom Mode</b> (go to <b>Preferences > Door Station)</b> to <b>Headset</b> "
+        tr("Please change the <b>Intercom Mode</b> (go to <b>Preferences > Intercom</b>) to <b>Headset</b> "
            "or <b>Limited</b> in order to adjust the audio settings."));
 }
 

@@ -79,7 +79,9 @@ const SApplToolBar sEasyToolBars[kToolBarContexts] = {
 const EApplAction sToolBarContextActions[kToolBarContexts] = { 0, 90, 92, 115, 116, 118, 100 };
 
 // Log On (89) is not among them: the user changes in the live view, whose
-// bars are not customised, and a layout window has no logon to run.
+// bars are not customised, and a layout window has no logon to run. Nor are
+// Door Station Options (95) and Door Station Users (96): only the live view
+// opens their dialogs, and a layout window has nothing behind them.
 const QList<QList<EApplAction>> sToolBarActions = {
     { 1 },
     { 14, 36, 37, 38, 88, 64, 65 },
@@ -87,7 +89,7 @@ const QList<QList<EApplAction>> sToolBarActions = {
     { 24, 113, 120, 28 },
     { 90, 92, 115, 116, 117, 118, 100 },
     { 97, 98, 99, 162, 163, 165, 166, 167, 168, 169, 172, 173, 174, 175, 198 },
-    { 91, 114, 95, 96, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112 },
+    { 91, 114, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112 },
     { 176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 195, 196, 197 },
     { 209, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208 },
 };

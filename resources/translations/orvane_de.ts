@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>&amp;Recordings...</source>
-        <translation>&amp;Aufzeichnungen...</translation>
+        <translation>Auf&amp;zeichnungen...</translation>
     </message>
     <message>
         <source>Opens the explorer of the recorded events.</source>
@@ -349,7 +349,7 @@
         <translation>Stellt die Standardgröße der Miniansicht wieder her.</translation>
     </message>
     <message>
-        <source>&amp;Picture Bar</source>
+        <source>Picture &amp;Bar</source>
         <translation>&amp;Bildleiste</translation>
     </message>
     <message>
@@ -373,7 +373,7 @@
         <translation>Maximiert das Fenster.</translation>
     </message>
     <message>
-        <source>Mini &amp;Viewer</source>
+        <source>M&amp;ini Viewer</source>
         <translation>Mini&amp;ansicht</translation>
     </message>
     <message>
@@ -493,7 +493,7 @@
         <translation>Öffnet die Webseite der Kamera im Browser.</translation>
     </message>
     <message>
-        <source>Camera &amp;Administration...</source>
+        <source>Camera Adminis&amp;tration...</source>
         <translation>Kamera-&amp;Administration...</translation>
     </message>
     <message>
@@ -501,7 +501,7 @@
         <translation>Öffnet die Administrationsseite der Kamera.</translation>
     </message>
     <message>
-        <source>Camera C&amp;ontrol Page...</source>
+        <source>Camera Control &amp;Page...</source>
         <translation>&amp;Steuerseite der Kamera...</translation>
     </message>
     <message>
@@ -509,15 +509,15 @@
         <translation>Öffnet die Steuerseite der Kamera.</translation>
     </message>
     <message>
-        <source>Camera Con&amp;figuration Page...</source>
-        <translation>&amp;Konfigurationsseite der Kamera...</translation>
+        <source>Camera Confi&amp;guration Page...</source>
+        <translation>Konfigurationsseite &amp;der Kamera...</translation>
     </message>
     <message>
         <source>Opens the camera&apos;s configuration page.</source>
         <translation>Öffnet die Konfigurationsseite der Kamera.</translation>
     </message>
     <message>
-        <source>&amp;Switch Cameras</source>
+        <source>S&amp;witch Cameras</source>
         <translation>Kameras &amp;wechseln</translation>
     </message>
     <message>
@@ -558,14 +558,14 @@
     </message>
     <message>
         <source>&amp;Log On...</source>
-        <translation>&amp;Anmelden...</translation>
+        <translation>A&amp;nmelden...</translation>
     </message>
     <message>
         <source>Changes the user who works with the program.</source>
         <translation>Wechselt den Benutzer, der mit dem Programm arbeitet.</translation>
     </message>
     <message>
-        <source>&amp;Player</source>
+        <source>Pla&amp;yer</source>
         <translation>&amp;Player</translation>
     </message>
     <message>
@@ -573,8 +573,8 @@
         <translation>Spielt die aufgezeichneten Ereignisse der Kamera ab.</translation>
     </message>
     <message>
-        <source>&amp;Mailbox</source>
-        <translation>&amp;Mailbox</translation>
+        <source>Mailbo&amp;x</source>
+        <translation>Mailbo&amp;x</translation>
     </message>
     <message>
         <source>Shows the messages left at the door station.</source>
@@ -597,7 +597,7 @@
         <translation>Der Wochenplan bestimmt, welche Ereignisse die Kamera überwacht.</translation>
     </message>
     <message>
-        <source>&amp;Door Station Options...</source>
+        <source>Door &amp;Station Options...</source>
         <translation>&amp;Türstationsoptionen...</translation>
     </message>
     <message>
@@ -614,35 +614,35 @@
     </message>
     <message>
         <source>Operation &amp;Mode</source>
-        <translation>Betriebs&amp;modus</translation>
+        <translation>Betriebsmod&amp;us</translation>
     </message>
     <message>
         <source>Switches the camera off, to normal or to the alarm planner.</source>
         <translation>Schaltet die Kamera aus, in den Normalbetrieb oder auf den Alarmplaner.</translation>
     </message>
     <message>
-        <source>&amp;Manual Alarm</source>
+        <source>Ma&amp;nual Alarm</source>
         <translation>&amp;Manueller Alarm</translation>
     </message>
     <message>
-        <source>Pri&amp;vacy Mode</source>
-        <translation>Pri&amp;vatsphäre-Modus</translation>
+        <source>Privacy &amp;Mode</source>
+        <translation>Privatsphäre-&amp;Modus</translation>
     </message>
     <message>
         <source>Hides the images of the cameras.</source>
         <translation>Verbirgt die Bilder der Kameras.</translation>
     </message>
     <message>
-        <source>Tq&amp;Analytics</source>
-        <translation>Tq&amp;Analytics</translation>
+        <source>T&amp;qAnalytics</source>
+        <translation>T&amp;qAnalytics</translation>
     </message>
     <message>
         <source>Edits the analytics of the camera.</source>
         <translation>Bearbeitet die Bildanalyse der Kamera.</translation>
     </message>
     <message>
-        <source>&amp;Generate Reference Image...</source>
-        <translation>Referenzbild &amp;erzeugen...</translation>
+        <source>Ta&amp;ke Reference Image...</source>
+        <translation>Referenzbild er&amp;zeugen...</translation>
     </message>
     <message>
         <source>Takes a new reference image for the heat map.</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>&amp;Delete Reference Image...</source>
-        <translation>Referenzbild &amp;löschen...</translation>
+        <translation>Referenzbild l&amp;öschen...</translation>
     </message>
     <message>
         <source>Deletes the reference image of the heat map.</source>
@@ -713,7 +713,7 @@
         <translation>Macht den Ton leiser.</translation>
     </message>
     <message>
-        <source>&amp;Door Opener</source>
+        <source>Door &amp;Opener</source>
         <translation>Tür&amp;öffner</translation>
     </message>
     <message>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>&amp;Bell Profiles</source>
-        <translation>&amp;Klingelprofile</translation>
+        <translation>Klin&amp;gelprofile</translation>
     </message>
     <message>
         <source>Chooses the active bell profile of the door station.</source>
@@ -777,7 +777,7 @@
         <translation>Schwenkt, neigt und zoomt die Kamera.</translation>
     </message>
     <message>
-        <source>Pre&amp;sets</source>
+        <source>P&amp;resets</source>
         <translation>Pre&amp;sets</translation>
     </message>
     <message>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Save &amp;Snapshot</source>
-        <translation>&amp;Schnappschuss speichern</translation>
+        <translation>S&amp;chnappschuss speichern</translation>
     </message>
     <message>
         <source>Saves the current image as a file.</source>
@@ -809,8 +809,8 @@
         <translation>Legt die Zugangsdaten der Kameras fest.</translation>
     </message>
     <message>
-        <source>&amp;Remove Camera</source>
-        <translation>Kamera &amp;entfernen</translation>
+        <source>Remo&amp;ve Camera</source>
+        <translation>Kamera entfe&amp;rnen</translation>
     </message>
     <message>
         <source>Takes the camera out of use.</source>
@@ -877,8 +877,8 @@
         <translation>Mailbox</translation>
     </message>
     <message>
-        <source>Event &amp;Database...</source>
-        <translation>Ereignis&amp;datenbank...</translation>
+        <source>Event Data&amp;base...</source>
+        <translation>&amp;Ereignisdatenbank...</translation>
     </message>
     <message>
         <source>Shows the stored events.</source>
@@ -5788,8 +5788,8 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <translation>Wie dieser Computer (</translation>
     </message>
     <message>
-        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Door Station)&lt;/b&gt; to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
-        <translation>Bitte stellen Sie den &lt;b&gt;Gegensprechmodus&lt;/b&gt; (unter &lt;b&gt;Einstellungen &gt; Türstation)&lt;/b&gt; auf &lt;b&gt;Headset&lt;/b&gt; oder &lt;b&gt;Eingeschränkt&lt;/b&gt;, um die Audioeinstellungen anzupassen.</translation>
+        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Intercom&lt;/b&gt;) to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
+        <translation>Bitte stellen Sie den &lt;b&gt;Gegensprechmodus&lt;/b&gt; (unter &lt;b&gt;Einstellungen &gt; Türstation&lt;/b&gt;) auf &lt;b&gt;Headset&lt;/b&gt; oder &lt;b&gt;Eingeschränkt&lt;/b&gt;, um die Audioeinstellungen anzupassen.</translation>
     </message>
     <message>
         <source>Do you really want to synchronize the camera time with your current computer time?</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>&amp;Recordings...</source>
-        <translation>Enre&amp;gistrements...</translation>
+        <translation>En&amp;registrements...</translation>
     </message>
     <message>
         <source>Opens the explorer of the recorded events.</source>
@@ -349,7 +349,7 @@
         <translation>Rend à la mini-visionneuse sa taille par défaut.</translation>
     </message>
     <message>
-        <source>&amp;Picture Bar</source>
+        <source>Picture &amp;Bar</source>
         <translation>&amp;Barre d&apos;images</translation>
     </message>
     <message>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation>Barres d&apos;&amp;outils</translation>
+        <translation>&amp;Barres d&apos;outils</translation>
     </message>
     <message>
         <source>Shows the tool bars.</source>
@@ -373,7 +373,7 @@
         <translation>Agrandit la fenêtre au maximum.</translation>
     </message>
     <message>
-        <source>Mini &amp;Viewer</source>
+        <source>M&amp;ini Viewer</source>
         <translation>&amp;Mini-visionneuse</translation>
     </message>
     <message>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>&amp;Reboot Camera</source>
-        <translation>&amp;Redémarrer la caméra</translation>
+        <translation>Red&amp;émarrer la caméra</translation>
     </message>
     <message>
         <source>Restarts the camera.</source>
@@ -493,7 +493,7 @@
         <translation>Ouvre la page Web de la caméra dans le navigateur.</translation>
     </message>
     <message>
-        <source>Camera &amp;Administration...</source>
+        <source>Camera Adminis&amp;tration...</source>
         <translation>&amp;Administration de la caméra...</translation>
     </message>
     <message>
@@ -501,23 +501,23 @@
         <translation>Ouvre la page d&apos;administration de la caméra.</translation>
     </message>
     <message>
-        <source>Camera C&amp;ontrol Page...</source>
-        <translation>Page de c&amp;ommande de la caméra...</translation>
+        <source>Camera Control &amp;Page...</source>
+        <translation>Pa&amp;ge de commande de la caméra...</translation>
     </message>
     <message>
         <source>Opens the camera&apos;s control page.</source>
         <translation>Ouvre la page de commande de la caméra.</translation>
     </message>
     <message>
-        <source>Camera Con&amp;figuration Page...</source>
-        <translation>Page de con&amp;figuration de la caméra...</translation>
+        <source>Camera Confi&amp;guration Page...</source>
+        <translation>&amp;Page de configuration de la caméra...</translation>
     </message>
     <message>
         <source>Opens the camera&apos;s configuration page.</source>
         <translation>Ouvre la page de configuration de la caméra.</translation>
     </message>
     <message>
-        <source>&amp;Switch Cameras</source>
+        <source>S&amp;witch Cameras</source>
         <translation>&amp;Permuter les caméras</translation>
     </message>
     <message>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>&amp;Add Cameras...</source>
-        <translation>&amp;Ajouter des caméras...</translation>
+        <translation>A&amp;jouter des caméras...</translation>
     </message>
     <message>
         <source>Takes further cameras into use.</source>
@@ -565,7 +565,7 @@
         <translation>Change l&apos;utilisateur qui travaille avec le programme.</translation>
     </message>
     <message>
-        <source>&amp;Player</source>
+        <source>Pla&amp;yer</source>
         <translation>&amp;Lecteur</translation>
     </message>
     <message>
@@ -573,8 +573,8 @@
         <translation>Lit les événements enregistrés de la caméra.</translation>
     </message>
     <message>
-        <source>&amp;Mailbox</source>
-        <translation>&amp;Messagerie</translation>
+        <source>Mailbo&amp;x</source>
+        <translation>M&amp;essagerie</translation>
     </message>
     <message>
         <source>Shows the messages left at the door station.</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>&amp;Event Settings</source>
-        <translation>Paramètres des &amp;événements</translation>
+        <translation>Param&amp;ètres des événements</translation>
     </message>
     <message>
         <source>Sets which events the camera watches.</source>
@@ -597,8 +597,8 @@
         <translation>Le planning hebdomadaire détermine les événements que la caméra surveille.</translation>
     </message>
     <message>
-        <source>&amp;Door Station Options...</source>
-        <translation>Options du &amp;portier vidéo...</translation>
+        <source>Door &amp;Station Options...</source>
+        <translation>Options du portier &amp;vidéo...</translation>
     </message>
     <message>
         <source>Edits the door-station options of the camera.</source>
@@ -614,35 +614,35 @@
     </message>
     <message>
         <source>Operation &amp;Mode</source>
-        <translation>&amp;Mode de fonctionnement</translation>
+        <translation>Mo&amp;de de fonctionnement</translation>
     </message>
     <message>
         <source>Switches the camera off, to normal or to the alarm planner.</source>
         <translation>Éteint la caméra ou la passe en mode normal ou en planificateur d&apos;alarmes.</translation>
     </message>
     <message>
-        <source>&amp;Manual Alarm</source>
+        <source>Ma&amp;nual Alarm</source>
         <translation>Alarme &amp;manuelle</translation>
     </message>
     <message>
-        <source>Pri&amp;vacy Mode</source>
-        <translation>Mode &amp;confidentialité</translation>
+        <source>Privacy &amp;Mode</source>
+        <translation>&amp;Mode confidentialité</translation>
     </message>
     <message>
         <source>Hides the images of the cameras.</source>
         <translation>Masque les images des caméras.</translation>
     </message>
     <message>
-        <source>Tq&amp;Analytics</source>
-        <translation>Tq&amp;Analytics</translation>
+        <source>T&amp;qAnalytics</source>
+        <translation>T&amp;qAnalytics</translation>
     </message>
     <message>
         <source>Edits the analytics of the camera.</source>
         <translation>Modifie l&apos;analyse d&apos;image de la caméra.</translation>
     </message>
     <message>
-        <source>&amp;Generate Reference Image...</source>
-        <translation>&amp;Générer l&apos;image de référence...</translation>
+        <source>Ta&amp;ke Reference Image...</source>
+        <translation>Mettre &amp;à jour l&apos;image de référence...</translation>
     </message>
     <message>
         <source>Takes a new reference image for the heat map.</source>
@@ -713,7 +713,7 @@
         <translation>Baisse le volume.</translation>
     </message>
     <message>
-        <source>&amp;Door Opener</source>
+        <source>Door &amp;Opener</source>
         <translation>&amp;Ouvre-porte</translation>
     </message>
     <message>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Alarm &amp;List...</source>
-        <translation>&amp;Liste des alarmes...</translation>
+        <translation>Lis&amp;te des alarmes...</translation>
     </message>
     <message>
         <source>Shows the list of alarms.</source>
@@ -777,8 +777,8 @@
         <translation>Oriente, incline et zoome la caméra.</translation>
     </message>
     <message>
-        <source>Pre&amp;sets</source>
-        <translation>&amp;Préréglages</translation>
+        <source>P&amp;resets</source>
+        <translation>P&amp;réréglages</translation>
     </message>
     <message>
         <source>Recalls and stores views.</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Save &amp;Snapshot</source>
-        <translation>Enregistrer un &amp;instantané</translation>
+        <translation>&amp;Enregistrer un instantané</translation>
     </message>
     <message>
         <source>Saves the current image as a file.</source>
@@ -809,7 +809,7 @@
         <translation>Définit les données d&apos;accès des caméras.</translation>
     </message>
     <message>
-        <source>&amp;Remove Camera</source>
+        <source>Remo&amp;ve Camera</source>
         <translation>&amp;Retirer la caméra</translation>
     </message>
     <message>
@@ -877,7 +877,7 @@
         <translation>Messagerie</translation>
     </message>
     <message>
-        <source>Event &amp;Database...</source>
+        <source>Event Data&amp;base...</source>
         <translation>&amp;Base des événements...</translation>
     </message>
     <message>
@@ -5788,8 +5788,8 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <translation>Comme cet ordinateur (</translation>
     </message>
     <message>
-        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Door Station)&lt;/b&gt; to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
-        <translation>Veuillez régler le &lt;b&gt;mode interphone&lt;/b&gt; (dans &lt;b&gt;Préférences &gt; Portier vidéo)&lt;/b&gt; sur &lt;b&gt;Casque&lt;/b&gt; ou &lt;b&gt;Limité&lt;/b&gt; pour pouvoir ajuster les réglages audio.</translation>
+        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Intercom&lt;/b&gt;) to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
+        <translation>Veuillez régler le &lt;b&gt;mode interphone&lt;/b&gt; (dans &lt;b&gt;Préférences &gt; Portier vidéo&lt;/b&gt;) sur &lt;b&gt;Casque&lt;/b&gt; ou &lt;b&gt;Limité&lt;/b&gt; pour pouvoir ajuster les réglages audio.</translation>
     </message>
     <message>
         <source>Do you really want to synchronize the camera time with your current computer time?</source>

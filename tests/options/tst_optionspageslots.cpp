@@ -10,6 +10,7 @@
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicedriverkit/NodeDevice.h"
+#include "guitools/Language.h"
 #include "options/OptionsDirtyFlag.h"
 #include "options/TqOptionsDialog.h"
 #include "sim/SimCameraConfig.h"
@@ -41,7 +42,7 @@ namespace {
 
 const char kGenerate[] = "/admin/rcontrol?action=generate_reference_image";
 const char kSaveFailed[] = "Error occurred while saving the reference image!";
-const char kHandsFreeTip[] = "Please change the <b>Intercom Mode</b> (go to <b>Preferences > Door Station)</b> to "
+const char kHandsFreeTip[] = "Please change the <b>Intercom Mode</b> (go to <b>Preferences > Intercom</b>) to "
                              "<b>Headset</b> or <b>Limited</b> in order to adjust the audio settings.";
 
 QString addressOf(const char* camera)
@@ -349,10 +350,13 @@ void TestOptionsPageSlots::handsFreeDoorStationKeepsItsLevels_data()
     QTest::addColumn<QString>("camera");
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("locked");
-    QTest::newRow("door station, hands-free") << QString::fromLatin1(kSideDoor) << 0 << true;
-    QTest::newRow("door station, headset") << QString::fromLatin1(kSideDoor) << 1 << false;
-    QTest::newRow("door station, limited") << QString::fromLatin1(kSideDoor) << 2 << false;
-    QTest::newRow("camera, hands-free") << QString::fromLatin1(kGarden) << 0 << false;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("door station, hands-free") << QString::fromLatin1(kSideDoor) << 0 << true << QString();
+    QTest::newRow("door station, headset") << QString::fromLatin1(kSideDoor) << 1 << false << QString();
+    QTest::newRow("door station, limited") << QString::fromLatin1(kSideDoor) << 2 << false << QString();
+    QTest::newRow("camera, hands-free") << QString::fromLatin1(kGarden) << 0 << false << QString();
+    QTest::newRow("door station, hands-free, German") << QString::fromLatin1(kSideDoor) << 0 << true << "de_DE";
+    QTest::newRow("door station, hands-free, French") << QString::fromLatin1(kSideDoor) << 0 << true << "fr_FR";
 }
 
 void TestOptionsPageSlots::handsFreeDoorStationKeepsItsLevels()
@@ -360,6 +364,13 @@ void TestOptionsPageSlots::handsFreeDoorStationKeepsItsLevels()
     QFETCH(QString, camera);
     QFETCH(int, mode);
     QFETCH(bool, locked);
+    QFETCH(QString, language);
+    std::unique_ptr<tq::Language> catalogs;
+    if (!language.isEmpty()) {
+        catalogs = std::make_unique<tq::Language>(QLocale(language));
+        *catalogs << QStringLiteral("Orvane");
+        QCOMPARE(catalogs->loadedFiles().size(), 1);
+    }
     tq::ApplSettings().setValue(
         QStringList({ tq::kGroupPreferences, tq::kGroupHandsFree, tq::kHandsFreeMode }).join('/'), mode);
     QCOMPARE(TqIntercomPage::handsFreeMode(), mode);
@@ -379,9 +390,17 @@ void TestOptionsPageSlots::handsFreeDoorStationKeepsItsLevels()
     const QPoint at = form->volumeSlider->rect().center();
     QHelpEvent help(QEvent::ToolTip, at, form->volumeSlider->mapToGlobal(at));
     QApplication::sendEvent(form->volumeSlider, &help);
-    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), locked ? QString::fromLatin1(kHandsFreeTip)
-                                                                           : QString());
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
+    if (language.isEmpty())
+        QCOMPARE(tip, locked ? QString::fromLatin1(kHandsFreeTip) : QString());
+    // The way it names leads to the Preferences page as that page is named.
+    if (locked) {
+        const QString page = QStringLiteral("<b>%1 > %2</b>")
+                                 .arg(QCoreApplication::translate("TqPreferencesDialog", "Preferences"),
+                                      QCoreApplication::translate("TqPreferencesDialog", "Intercom"));
+        QVERIFY2(tip.contains(page), qPrintable(tip));
+    }
 }
 
 ORVANE_TEST_MAIN(TestOptionsPageSlots)

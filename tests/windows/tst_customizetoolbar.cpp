@@ -85,7 +85,8 @@ private slots:
     void levelSetDrops();
     void altDragFollowsCustomizeToolbar_data();
     void altDragFollowsCustomizeToolbar();
-    void paletteOffersNoLogOn();
+    void paletteOffersNothingTheLayoutWindowsLack_data();
+    void paletteOffersNothingTheLayoutWindowsLack();
 
 private:
     OrvaneUsers m_users;
@@ -392,13 +393,23 @@ void TestCustomizeToolBar::altDragFollowsCustomizeToolbar()
         QCOMPARE(m_window->toolBarActions(id), before);
 }
 
-// Log On is not offered for the layout windows' bars: they have no logon
-// to run, and a button of it would stay greyed for everyone.
-void TestCustomizeToolBar::paletteOffersNoLogOn()
+// What the layout windows have nothing behind is not offered for their
+// bars: a button of it would stay greyed for everyone. They have no logon
+// to run, and only the live view opens the door-station options and users.
+void TestCustomizeToolBar::paletteOffersNothingTheLayoutWindowsLack_data()
 {
-    QVERIFY(m_window->offersNothing(tq::kActionUser));
+    QTest::addColumn<int>("action");
+    QTest::newRow("Log On") << int(tq::kActionUser);
+    QTest::newRow("Door Station Options") << int(tq::kActionDoorStationOptions);
+    QTest::newRow("Door Station Users") << int(tq::kActionDoorStationUsers);
+}
+
+void TestCustomizeToolBar::paletteOffersNothingTheLayoutWindowsLack()
+{
+    QFETCH(int, action);
+    QVERIFY(m_window->offersNothing(action));
     TqCustomizeToolBar dialog(m_window, Qt::WindowFlags());
-    QVERIFY(!paletteButton(&dialog, tq::kActionUser));
+    QVERIFY(!paletteButton(&dialog, action));
     QVERIFY(paletteButton(&dialog, tq::kActionFullScreen));
 }
 
