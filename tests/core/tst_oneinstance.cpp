@@ -257,6 +257,7 @@ private slots:
     void secondStartHandsClipsOver();
     void handedOverIsChecked_data();
     void handedOverIsChecked();
+    void manyClipsAreAllHandedOver();
     void startHeldWhileTakingTheLock_data();
     void startHeldWhileTakingTheLock();
     void emptyLockDoesNotHoldTheStart();
@@ -494,6 +495,33 @@ void TestOneInstance::handedOverIsChecked()
         QCOMPARE(handedOver.size(), 1);
         QCOMPARE(handedOver.first().first().toStringList(), taken);
     }
+}
+
+void TestOneInstance::manyClipsAreAllHandedOver()
+{
+    // A file manager opens its selection with one start: more clips than a
+    // message holds.
+    int argc = 1;
+    char name[] = "tst_oneinstance";
+    char* argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    const orvanetest::TestEnvironment* environment = orvanetest::TestEnvironment::current();
+    QVERIFY(QDir().mkpath(environment->root() + QStringLiteral("/selection")));
+    QStringList clips;
+    for (int i = 1; i <= ClipHandover::kMaxClips + 2; ++i)
+        clips << environment->writeFile(QStringLiteral("selection/clip-%1.tvc").arg(i), QByteArrayLiteral("TVC"));
+
+    ClipHandover handover;
+    QVERIFY(handover.listen());
+    QStringList taken;
+    connect(&handover, &ClipHandover::clipsHandedOver, [&taken](const QStringList& handed) { taken += handed; });
+    // The second start waits for each answer: it runs beside the instance.
+    std::atomic<int> handedOver{ -1 };
+    std::thread second([&clips, &handedOver] { handedOver = ClipHandover::handOver(clips) ? 1 : 0; });
+    QTRY_VERIFY_WITH_TIMEOUT(handedOver != -1, 60000);
+    second.join();
+    QCOMPARE(handedOver.load(), 1);
+    QCOMPARE(taken, clips);
 }
 
 void TestOneInstance::startHeldWhileTakingTheLock_data()
