@@ -133,19 +133,39 @@ bool ClipHandover::handOver(const QStringList& clips)
     const QString path = socketPath();
     if (path.isEmpty() || clips.isEmpty())
         return false;
-    QByteArray message = kGreeting;
-    int count = 0;
+    QList<QByteArray> lines;
     for (const QString& clip : clips) {
         const QByteArray line = clip.toUtf8();
-        if (count == kMaxClips || line.size() > kMaxPathBytes || line.contains('\n')) {
+        if (line.size() > kMaxPathBytes || line.contains('\n')) {
             TQ_LOG(2) << L"ClipHandover::handOver - not handed over: " << clip;
             continue;
         }
-        message += line + '\n';
-        ++count;
+        lines.append(line);
     }
-    if (count == 0)
+    if (lines.isEmpty())
         return false;
+    // A message holds kMaxClips at most: the rest follow in further ones.
+    int handed = 0;
+    while (handed < lines.size()) {
+        const QList<QByteArray> part = lines.mid(handed, kMaxClips);
+        if (!sendMessage(path, part)) {
+            for (int rest = handed; rest < lines.size(); ++rest)
+                TQ_LOG(2) << L"ClipHandover::handOver - not handed over: " << QString::fromUtf8(lines.at(rest));
+            // What the running instance took it opens; for the others this
+            // start says that an instance runs.
+            return false;
+        }
+        handed += part.size();
+    }
+    TQ_LOG(1) << L"ClipHandover::handOver - " << handed << L" clip(s) handed to the running instance";
+    return true;
+}
+
+bool ClipHandover::sendMessage(const QString& path, const QList<QByteArray>& lines)
+{
+    QByteArray message = kGreeting;
+    for (const QByteArray& line : lines)
+        message += line + '\n';
     message += '\n';
     QLocalSocket socket;
     socket.connectToServer(path);
@@ -166,7 +186,6 @@ bool ClipHandover::handOver(const QStringList& clips)
         TQ_LOG(2) << L"ClipHandover::handOver - the running instance did not take the clips";
         return false;
     }
-    TQ_LOG(1) << L"ClipHandover::handOver - " << count << L" clip(s) handed to the running instance";
     return true;
 }
 

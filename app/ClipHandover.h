@@ -17,7 +17,7 @@ class QLocalSocket;
 // the user's alone. It takes a connection only from a process of its own
 // user and reads from it absolute paths of clip files and folders, at most
 // kMaxClips of at most kMaxPathBytes each; anything else ends the
-// connection without a clip taken.
+// connection without a clip taken. More clips come in more connections.
 //
 // What passes: "Orvane clips 1\n", one path a line (UTF-8), an empty line;
 // the answer "taken\n".
@@ -37,8 +37,10 @@ public:
     // The clip files (*.tvc) and folders among the arguments, as absolute
     // paths; the others are logged (level 2) and left out.
     static QStringList clipsAmong(const QStringList& arguments);
-    // The second start: hands the clips to the running instance. True once
-    // that instance has taken them.
+    // The second start: hands the clips to the running instance, kMaxClips
+    // a message, as many messages as it takes. True once that instance has
+    // taken them all; false when it stopped answering (the clips not taken
+    // are logged).
     static bool handOver(const QStringList& clips);
 
     // The running instance: takes clips from now on; false (logged) when
@@ -50,6 +52,8 @@ signals:
     void clipsHandedOver(const QStringList& clips);
 
 private:
+    // One message: true once the running instance answered that it took it.
+    static bool sendMessage(const QString& path, const QList<QByteArray>& lines);
     void takeConnection();
     void readFrom(QLocalSocket* socket);
 

@@ -4,6 +4,7 @@
 #include "appsettings/ApplSettings.h"
 #include "LogQt.h"
 #include "basis/PluginLoader.h"
+#include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
@@ -58,6 +59,13 @@ void setUpLoggingWithoutFiles()
 
 } // namespace
 
+QStringList orvaneFilesClearedAtStart()
+{
+    return QStringList{ TqApplication::deviceStoreFilePath(), TqApplication::legacyDeviceStoreFilePath(),
+                        TqLayoutsFile::path(), tq::SecretStore::keyFilePath() }
+    + tq::NodeDB::cameraStateFiles();
+}
+
 int orvaneMain(int& argc, char** argv)
 {
     // Held until the process ends, so that an installer sees that we run.
@@ -79,14 +87,9 @@ int orvaneMain(int& argc, char** argv)
         setUpLoggingWithoutFiles();
     TQ_LOG(1) << L"Welcome to Orvane by Velmora! - " << L"Version: " << kVersion.toString();
     // Before the first settings access, so that a kill during a save neither stalls this start nor
-    // leaves its temporary file behind for good: the settings, the device store, the layouts file and
-    // the files of the simulated cameras.
-    if (ownsDataFolder) {
-        tq::ApplSettings::cleanUpEarlierRuns(
-            QStringList{ TqApplication::deviceStoreFilePath(), TqApplication::legacyDeviceStoreFilePath(),
-                         TqLayoutsFile::path() }
-            + tq::NodeDB::cameraStateFiles());
-    }
+    // leaves its temporary file behind for good.
+    if (ownsDataFolder)
+        tq::ApplSettings::cleanUpEarlierRuns(orvaneFilesClearedAtStart());
     tq::CoreApplication::sApplicationVersion = kVersion;
 
     int exitCode = 0;

@@ -283,13 +283,39 @@ void TqApplication::showDataFolderProblem()
     const QString name = QCoreApplication::applicationName();
     QString text;
     switch (dataFolderState()) {
-    case eDataFolderLockStuck:
-        text = tr("%1 cannot take its lock file\n%2\nNo running %1 of this user holds it, but it cannot be "
-                  "replaced: it is a folder, a broken link, or a file of another user (a start as that user, "
-                  "for instance with sudo, leaves one).\nIf %1 does not run, remove that file, then start %1 "
-                  "again.")
-                   .arg(name, QDir::toNativeSeparators(dataLockFile()));
+    case eDataFolderLockStuck: {
+        const LockFound found = dataLockFound();
+        const QString lock = QDir::toNativeSeparators(dataLockFile());
+        if (found.what == eLockOtherComputer) {
+            // What another computer may hold is not for this one to remove.
+            text = tr("%1 cannot take its lock file\n%2\nIt names %1 on the computer %3, which uses this data "
+                      "folder too: %1 may be running there, and this computer cannot tell.\nEnd %1 on %3. If it "
+                      "does not run there, start and end %1 there once: that gives the lock back. Then start %1 "
+                      "here again.")
+                       .arg(name, lock, found.holderHost);
+        } else if (found.what == eLockNoFileLocks) {
+            text = tr("%1 cannot take its lock file\n%2\nThe file system of the data folder does not lock files, "
+                      "so %1 cannot make sure that it runs only once for this user.\nKeep the data folder on a "
+                      "disk of this computer, then start %1 again.")
+                       .arg(name, lock);
+        } else {
+            QString what;
+            if (found.what == eLockOtherUser)
+                what = tr("It is a file of another user (a start as that user, for instance with sudo, leaves one).");
+            else if (found.kind == QLatin1String("a folder"))
+                what = tr("It is a folder.");
+            else if (found.kind == QLatin1String("a symbolic link"))
+                what = tr("It is a symbolic link.");
+            else if (found.kind == QLatin1String("a named pipe"))
+                what = tr("It is a named pipe.");
+            else
+                what = tr("It is a socket or a device, not a file.");
+            text = tr("%1 cannot take its lock file\n%2\nNo running %1 of this user holds it, but it cannot be "
+                      "replaced. %3\nIf %1 does not run, remove that file, then start %1 again.")
+                       .arg(name, lock, what);
+        }
         break;
+    }
     case eDataFolderUnusable:
         text = tr("%1 cannot create or write its data folder\n%2\nwhere it keeps the cameras, the layouts and "
                   "the event history. Make the folder writable for this user (and see that its disk has room), "

@@ -55,10 +55,30 @@ void ApplSettings::cleanUpEarlierRuns(const QStringList& otherFiles)
     for (const QString& file : QStringList(own) + otherFiles)
         Settings::removeInterruptedSaves(file);
     // The copy of a batch the earlier run did not end: its changes never
-    // reached the file, as if they had not been made.
+    // reached the file, as if they had not been made. Its saves (the copy
+    // made, then written as settings) leave what the file's saves leave;
+    // what is no file at its place is set aside, so that the next batch
+    // can be made.
     const QString batch = batchPath(own);
-    if (QFileInfo::exists(batch) && QFile::remove(batch))
-        TQ_LOG(2) << L"tq::ApplSettings - removed the unfinished changes an earlier run left: " << batch;
+    Settings::removeInterruptedSaves(batch);
+    const QString other = FileUtils::otherThanAFile(batch);
+    if (other.isEmpty()) {
+        if (QFileInfo::exists(batch) && QFile::remove(batch))
+            TQ_LOG(2) << L"tq::ApplSettings - removed the unfinished changes an earlier run left: " << batch;
+    } else {
+        QStringList removed;
+        const QString aside = FileUtils::setAside(batch, &removed);
+        if (aside.isEmpty()) {
+            TQ_LOG(3) << L"tq::ApplSettings - the copy of the settings " << batch << L" is not a file but " << other
+                      << L", and it cannot be set aside: changes of several pages are written one by one";
+        } else {
+            TQ_LOG(3) << L"tq::ApplSettings - the copy of the settings " << batch << L" is not a file but " << other
+                      << L"; set aside as " << aside
+                      << (removed.isEmpty() ? QString()
+                                            : QStringLiteral(" (older copies removed: %1)")
+                                                  .arg(removed.join(QStringLiteral(", "))));
+        }
+    }
 }
 
 void ApplSettings::beginBatch()

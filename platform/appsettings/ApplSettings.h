@@ -34,7 +34,8 @@ public:
     // ("<application>.batch.ini", made from the file as it is then);
     // endBatch puts the copy in the file's place in one atomic write and
     // removes it. A kill meanwhile leaves the file as it was before
-    // (cleanUpEarlierRuns removes the copy). Between the two no settings
+    // (cleanUpEarlierRuns removes the copy and what its saves left, and
+    // sets aside what is no file in its place). Between the two no settings
     // object may outlive the batch, and no batch is opened inside another.
     // GUI thread only.
     static void beginBatch();

@@ -1,14 +1,10 @@
 #include "basis/SecretStore.h"
 
 #include "LogQt.h"
-#include "byteio/DiskWrites.h"
 #include "byteio/FileUtils.h"
 #include "LogStream.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <sodium.h>
 
@@ -99,19 +95,13 @@ bool SecretStore::loadKey(QByteArray* key, bool create)
 
     QByteArray fresh(int(crypto_secretbox_KEYBYTES), '\0');
     randombytes_buf(fresh.data(), size_t(fresh.size()));
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        TQ_LOG(3) << L"tq::SecretStore - cannot create the key file " << path;
+    // As the program's other private files: a kill meanwhile leaves a
+    // temporary file that the next start knows for its own and removes.
+    QString error;
+    if (!FileUtils::writePrivately(path, fresh, &error)) {
+        TQ_LOG(3) << L"tq::SecretStore - cannot create the key file " << path << L": " << error;
         return false;
     }
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    out.write(fresh);
-    if (!out.commit()) {
-        TQ_LOG(3) << L"tq::SecretStore - cannot create the key file " << path;
-        return false;
-    }
-    DiskWrites::written(path);
     *key = fresh;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -162,6 +163,98 @@ bool FileUtils::erase(const QString& path)
     return QFile::remove(path);
 }
 
+QString FileUtils::kindOfMode(unsigned mode)
+{
+#ifdef Q_OS_UNIX
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+#else
+    Q_UNUSED(mode);
+    return QString();
+#endif
+}
+
+QString FileUtils::otherThanAFile(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat seen;
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &seen) != 0)
+        return QString();
+    return kindOfMode(seen.st_mode);
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("a symbolic link");
+    if (info.isDir())
+        return QStringLiteral("a folder");
+    return QString();
+#endif
+}
+
+QMap<int, QString> FileUtils::copiesAside(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString base = file.fileName() + QStringLiteral(".damaged");
+    const QRegularExpression copyName(QStringLiteral("^%1(?:-([0-9]{1,9}))?$").arg(QRegularExpression::escape(base)));
+    QMap<int, QString> copies;
+    const QStringList names = file.dir().entryList(QStringList{ base + QLatin1Char('*') },
+                                                   QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = copyName.match(name);
+        if (match.hasMatch())
+            copies.insert(match.captured(1).isEmpty() ? 1 : match.captured(1).toInt(), name);
+    }
+    return copies;
+}
+
+QString FileUtils::nextCopyAside(const QString& path)
+{
+    // A new copy follows the newest.
+    const QMap<int, QString> copies = copiesAside(path);
+    const int number = copies.isEmpty() ? 1 : copies.lastKey() + 1;
+    return path + QStringLiteral(".damaged") + (number == 1 ? QString() : QStringLiteral("-%1").arg(number));
+}
+
+QStringList FileUtils::removeOldestCopiesAside(const QString& path)
+{
+    QMap<int, QString> copies = copiesAside(path);
+    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    QStringList removed;
+    while (copies.size() > kMaxSetAside) {
+        const QString oldest = copies.take(copies.firstKey());
+        const QFileInfo info(folder + oldest);
+        if (info.isDir() && !info.isSymLink() ? QDir().rmdir(info.filePath()) : QFile::remove(info.filePath()))
+            removed.append(oldest);
+    }
+    return removed;
+}
+
+QString FileUtils::setAside(const QString& path, QStringList* removed)
+{
+    const QString aside = nextCopyAside(path);
+#ifdef Q_OS_UNIX
+    // As it is: also a broken link, which QFile takes for nothing.
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return QString();
+#else
+    if (!QFile::rename(path, aside))
+        return QString();
+#endif
+    const QStringList made = removeOldestCopiesAside(path);
+    if (removed)
+        *removed = made;
+    return QFileInfo(aside).fileName();
+}
+
 bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QString* error, bool privateFolder)
 {
     const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -174,9 +267,12 @@ bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QSt
         return false;
     }
     // A save another instance makes just now ends first (it may hold the
-    // lock a moment); a lock that stays is left to the next start.
+    // lock a moment); a lock that stays is left to the next start, which
+    // also sets aside what is no file at its place (Qt would read a named
+    // pipe there, waiting for a writer).
     QLockFile lock(path + QStringLiteral(".lock"));
-    lock.tryLock(2000);
+    if (otherThanAFile(path + QStringLiteral(".lock")).isEmpty())
+        lock.tryLock(2000);
     // The rename below replaces a symbolic link in the file's place by the
     // file, so that nothing outside is overwritten or made this owner's.
 #ifdef Q_OS_UNIX

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace tq {
 
@@ -55,6 +57,32 @@ public:
     static bool writePrivately(const QString& path, const QByteArray& bytes, QString* error,
                                bool privateFolder = false);
     static const char kUnfinishedSave[];
+
+    // What stands at the path when it is no regular file, as a line names
+    // it: "a named pipe", "a folder", "a symbolic link", "a socket", "a
+    // device"; empty for a regular file and for nothing. A link is named,
+    // not followed. Nothing is opened.
+    static QString otherThanAFile(const QString& path);
+    // The same for a file mode that stat gave (of what a link leads to).
+    static QString kindOfMode(unsigned mode);
+
+    // What the program cannot use at the place of one of its files is set
+    // aside beside it rather than removed: "<file>.damaged", then
+    // "<file>.damaged-2", "-3", ... (numbered after the newest); of these
+    // copies the kMaxSetAside newest are kept, the oldest make room.
+    static constexpr int kMaxSetAside = 5;
+    // The copies set aside of the file, by number (1 for "<file>.damaged"),
+    // as file names.
+    static QMap<int, QString> copiesAside(const QString& path);
+    // The path the next copy set aside of the file takes.
+    static QString nextCopyAside(const QString& path);
+    // Removes the oldest copies beyond the bound; the names removed.
+    static QStringList removeOldestCopiesAside(const QString& path);
+    // Renames what stands at the path (a file, a folder, a link, a named
+    // pipe) aside as the next copy, as it is, and removes the oldest copies
+    // beyond the bound (their names in *removed). The copy's file name;
+    // empty when it cannot be renamed.
+    static QString setAside(const QString& path, QStringList* removed = nullptr);
 
 private:
     FileUtils() = delete;

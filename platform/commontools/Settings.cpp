@@ -3,6 +3,7 @@
 #include "LogQt.h"
 #include "LogStream.h"
 #include "byteio/FileUtils.h"
+#include "byteio/LockFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -133,6 +134,46 @@ bool Settings::removeStaleEmptyLock(const QString& settingsFile)
     return true;
 }
 
+bool Settings::setAsideUnusableLock(const QString& settingsFile)
+{
+    if (settingsFile.isEmpty())
+        return false;
+    const QString lock = settingsFile + QStringLiteral(".lock");
+    const LockFiles::Look look = LockFiles::look(lock);
+    QString found;
+    qint64 pid = 0;
+    QString host;
+    switch (look.what) {
+    case LockFiles::Look::eNotAFile:
+        found = QStringLiteral("is not a file but %1").arg(look.kind);
+        break;
+    case LockFiles::Look::eFree:
+        if (look.bytes.isEmpty())
+            return false;
+        if (!LockFiles::parse(look.bytes, &pid, &host))
+            found = QStringLiteral("names no process (its %1 bytes are no lock's)").arg(look.bytes.size());
+        else if (!LockFiles::isThisComputer(host))
+            found = QStringLiteral("names process %1 on another computer, %2, and no process holds it").arg(pid).arg(host);
+        else
+            return false;
+        break;
+    case LockFiles::Look::eNothing:
+    case LockFiles::Look::eUnreadable:
+    case LockFiles::Look::eHeld:
+        return false;
+    }
+    QStringList removed;
+    const QString aside = FileUtils::setAside(lock, &removed);
+    if (aside.isEmpty()) {
+        TQ_LOG(3) << L"tq::Settings - the lock file " << lock << L" " << found << L", and it cannot be set aside";
+        return false;
+    }
+    TQ_LOG(3) << L"tq::Settings - the lock file " << lock << L" " << found << L"; set aside as " << aside
+              << (removed.isEmpty() ? QString()
+                                    : QStringLiteral(" (older copies removed: %1)").arg(removed.join(QStringLiteral(", "))));
+    return true;
+}
+
 int Settings::removeInterruptedSaves(const QString& settingsFile)
 {
     const QFileInfo file(settingsFile);
@@ -141,11 +182,13 @@ int Settings::removeInterruptedSaves(const QString& settingsFile)
     // A lock that can be taken was left by a save that did not end: the
     // time it was taken. An empty one (a power loss may leave the lock
     // empty and the temporary file written) is taken only after Qt's stale
-    // time, so it is cleared first.
-    const QFileInfo leftLock(settingsFile + QStringLiteral(".lock"));
+    // time, so it is cleared first; so is one that Qt would wait for as
+    // long, or read waiting for a writer (setAsideUnusableLock).
+    const QString lockPath = settingsFile + QStringLiteral(".lock");
+    const QFileInfo leftLock(lockPath);
     const bool lockWasLeft = leftLock.isFile() && !leftLock.isSymLink();
     const QDateTime interruptedAt = lockWasLeft ? leftLock.lastModified() : QDateTime();
-    if (lockWasLeft && leftLock.size() == 0)
+    if (!setAsideUnusableLock(settingsFile) && lockWasLeft && leftLock.size() == 0)
         removeStaleEmptyLock(settingsFile);
     // While the lock is held no save of this file is under way.
     QLockFile lock(settingsFile + QStringLiteral(".lock"));

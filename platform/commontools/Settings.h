@@ -41,11 +41,13 @@ public:
     // that no living process holds names no living process and is removed
     // at once (one level-2 line). Qt takes the file lock just after
     // creating the lock file, so an empty lock younger than
-    // kEmptyLockSettleMs is first held that long, so that an instance
-    // taking it just now has written its name by then and keeps it. A lock
-    // naming a process is Qt's to judge (stale at once when that process
-    // is gone). Call it before the file is first used. True when a lock was
-    // removed.
+    // kEmptyLockSettleMs is first held that long, so that a save of this
+    // process taking it just now has written its name by then and keeps
+    // it. A lock naming a process is Qt's to judge (stale at once when that
+    // process is gone). Call it before the file is first used, and only
+    // while no other instance of the program can take the lock (the start
+    // that holds the data folder's lock, tq::DataFolderLock, whose own lock
+    // is never empty while it can be seen). True when a lock was removed.
     static constexpr int kEmptyLockSettleMs = 100;
     static bool removeStaleEmptyLock(const QString& settingsFile);
 
@@ -64,8 +66,21 @@ public:
     // and when it was made (or, where the file system keeps no such time,
     // last written) within kInterruptedSaveMs after that lock was taken;
     // any other is the user's and stays. The number removed.
+    // What stands at the place of the lock is looked at first
+    // (setAsideUnusableLock).
     static constexpr qint64 kInterruptedSaveMs = 10000;
     static int removeInterruptedSaves(const QString& settingsFile);
+
+    // Qt reads a lock it cannot create by opening it, and waits for one
+    // that names no process of this computer until it is 30 s old: what
+    // stands at the place of "<file>.lock" and is no regular file (a named
+    // pipe, a link, a folder), or a lock that no process holds and that
+    // names no process or another computer's, is set aside
+    // (FileUtils::setAside), one level-3 line naming what it found. Call it
+    // only while no other instance of the program can take the lock (the
+    // start that holds the data folder's lock). True when something was
+    // set aside.
+    static bool setAsideUnusableLock(const QString& settingsFile);
 
     // A settings file can hold secrets (password hashes, sealed passwords):
     // it is made readable and writable by its owner alone, created empty so

@@ -1,5 +1,7 @@
 #include "coreapplication/CoreApplication.h"
 
+#include "coreapplication/DataFolderLock.h"
+
 #include "LogQt.h"
 #include "sessionwindow/MetaTypes.h"
 #include "byteio/FileUtils.h"
@@ -10,19 +12,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryFile>
-#include <QThread>
 
 #include <memory>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tq {
 
@@ -34,53 +27,32 @@ int s_environmentOverride = -1;
 
 // The data folder's lock belongs to the process: the program takes it
 // before it builds the application object, whose end gives it back.
-std::unique_ptr<QLockFile> s_dataLock;
+std::unique_ptr<DataFolderLock> s_dataLock;
 QString s_dataLockPath;
 CoreApplication::EDataFolder s_dataFolder = CoreApplication::eDataFolderUnchecked;
+// What the last start found at the lock's place, and what it removed or set
+// aside on its way (logged by environmentOK).
+CoreApplication::LockFound s_lockFound;
+QList<QPair<int, QString>> s_lockNotes;
 
-enum ELockHolder { eHolderRuns, eNoHolder, eNoLockFile, eHolderUnknown };
-
-// Who holds the lock file that could not be taken. A QLockFile holds a
-// file lock (flock) on its file for as long as it is locked, so a lock
-// that can be shared now has no living holder, whatever process number the
-// file names (a number of a dead process may belong to another by now).
-ELockHolder lockHolder(const QString& path)
+// For the log (the box of the program says it in the user's words).
+QString lockFoundText(const CoreApplication::LockFound& found)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ELOOP)
-            return eNoLockFile;
-        if (errno == ENOENT)
-            return eNoHolder;
-        return eHolderUnknown;
+    switch (found.what) {
+    case CoreApplication::eLockNotAFile:
+        return QStringLiteral("it is %1").arg(found.kind);
+    case CoreApplication::eLockOtherUser:
+        return QStringLiteral("it cannot be opened (%1), a file of another user").arg(found.error);
+    case CoreApplication::eLockOtherComputer:
+        return QStringLiteral("it names process %1 on the computer %2, which may run the program on this data folder")
+            .arg(found.holderPid)
+            .arg(found.holderHost);
+    case CoreApplication::eLockNoFileLocks:
+        return QStringLiteral("the file system takes no file locks (%1)").arg(found.error);
+    case CoreApplication::eLockNone:
+        break;
     }
-    struct stat status;
-    ELockHolder holder = eHolderUnknown;
-    if (::fstat(fd, &status) != 0) {
-        holder = eHolderUnknown;
-    } else if (!S_ISREG(status.st_mode)) {
-        holder = eNoLockFile;
-    } else if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
-        ::flock(fd, LOCK_UN);
-        holder = eNoHolder;
-    } else if (errno == EWOULDBLOCK) {
-        holder = eHolderRuns;
-    }
-    ::close(fd);
-    return holder;
-}
-
-// Where file locks cannot be asked: the process the lock names, when it
-// lives on this machine.
-bool namedHolderRuns(QLockFile& lock)
-{
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    return QString();
 }
 
 } // namespace
@@ -145,37 +117,44 @@ CoreApplication::EDataFolder CoreApplication::lockDataFolder()
         return s_dataFolder;
     s_dataLock.reset();
     s_dataLockPath = path;
+    s_lockFound = LockFound();
+    s_lockNotes.clear();
     if (!QDir().mkpath(dataPath()))
         return s_dataFolder = eDataFolderUnusable;
-    // A kill between making the lock and writing its holder into it leaves
-    // it empty; Qt would take that for stale only after 30 s.
-    Settings::removeStaleEmptyLock(path.left(path.size() - int(qstrlen(".lock"))));
-    // An instance that made its lock just now holds it a moment later: a
-    // lock that nobody holds is asked once more after that moment.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto lock = std::make_unique<QLockFile>(path);
-        // Taken over when its process is gone.
-        if (lock->tryLock(0)) {
-            s_dataLock = std::move(lock);
-            return s_dataFolder = eDataFolderOwn;
-        }
-        // The lock could not even be made: the folder takes no files.
-        if (lock->error() != QLockFile::LockFailedError)
-            return s_dataFolder = eDataFolderUnusable;
-        switch (lockHolder(path)) {
-        case eHolderRuns:
-            return s_dataFolder = eDataFolderHeld;
-        case eNoLockFile:
-            return s_dataFolder = eDataFolderLockStuck;
-        case eHolderUnknown:
-            return s_dataFolder = namedHolderRuns(*lock) ? eDataFolderHeld : eDataFolderLockStuck;
-        case eNoHolder:
-            if (attempt == 0)
-                QThread::msleep(100);
-            break;
-        }
+    auto lock = std::make_unique<DataFolderLock>(path);
+    const DataFolderLock::EResult result = lock->take();
+    s_lockNotes = lock->notes();
+    s_lockFound.holderPid = lock->holderPid();
+    s_lockFound.holderHost = lock->holderHost();
+    s_lockFound.kind = lock->found();
+    s_lockFound.error = lock->error();
+    switch (result) {
+    case DataFolderLock::eTaken:
+        s_dataLock = std::move(lock);
+        return s_dataFolder = eDataFolderOwn;
+    case DataFolderLock::eHeld:
+        return s_dataFolder = eDataFolderHeld;
+    case DataFolderLock::eNotALock:
+        s_lockFound.what = eLockNotAFile;
+        break;
+    case DataFolderLock::eOtherUser:
+        s_lockFound.what = eLockOtherUser;
+        break;
+    case DataFolderLock::eOtherComputer:
+        s_lockFound.what = eLockOtherComputer;
+        break;
+    case DataFolderLock::eNoFileLocks:
+        s_lockFound.what = eLockNoFileLocks;
+        break;
+    case DataFolderLock::eCannotMake:
+        return s_dataFolder = eDataFolderUnusable;
     }
     return s_dataFolder = eDataFolderLockStuck;
+}
+
+CoreApplication::LockFound CoreApplication::dataLockFound()
+{
+    return s_lockFound;
 }
 
 void CoreApplication::releaseDataFolder()
@@ -206,26 +185,35 @@ bool CoreApplication::environmentOK()
     // Everything the program keeps lives in the data folder: it must exist
     // and take files, and no other instance may be writing there.
     const QString folder = dataPath();
-    switch (lockDataFolder()) {
-    case eDataFolderHeld: {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        QLockFile(dataLockFile()).getLockInfo(&pid, &host, &application);
+    const EDataFolder state = lockDataFolder();
+    for (const QPair<int, QString>& note : s_lockNotes)
+        TQ_LOG(note.first) << L"tq::CoreApplication::environmentOK - " << note.second;
+    s_lockNotes.clear();
+    switch (state) {
+    case eDataFolderHeld:
         TQ_LOG(2) << L"tq::CoreApplication::environmentOK - the data folder " << folder
-                  << L" is held by another instance (process " << pid << L" on " << host << L")";
+                  << L" is held by another instance (process " << s_lockFound.holderPid << L" on "
+                  << s_lockFound.holderHost << L")";
         return true;
-    }
     case eDataFolderLockStuck:
         TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot take the lock " << dataLockFile()
-                  << L", which no running instance holds";
+                  << L", which no running instance of this computer holds: " << lockFoundText(s_lockFound);
         return false;
     case eDataFolderUnusable:
-        TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot create or write the data folder " << folder;
+        TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot create or write the data folder " << folder
+                  << (s_lockFound.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s_lockFound.error));
         return false;
     case eDataFolderOwn:
     case eDataFolderUnchecked:
         break;
+    }
+    // The probes of earlier starts that a kill left: only the start that
+    // holds the folder makes one.
+    const QDir data(folder);
+    for (const QString& name : data.entryList({ QStringLiteral("probe-??????") }, QDir::Files | QDir::Hidden)) {
+        if (QFile::remove(data.filePath(name)))
+            TQ_LOG(3) << L"tq::CoreApplication::environmentOK - removed the probe that an earlier start left: "
+                      << data.filePath(name);
     }
     QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
     if (!probe.open()) {

@@ -38,7 +38,8 @@ public:
     // The lock of the data folder (dataPath() + "/instance.lock"): one
     // instance of the program at a time holds it, from the start (before
     // anything of the start writes) to the end of its application object.
-    // A lock whose process is gone (a crash, a kill) is taken over.
+    // A lock that no process holds (a crash, a kill left it) is taken over
+    // (tq::DataFolderLock).
     static QString dataLockFile();
     // What a start found at the data folder's lock.
     enum EDataFolder {
@@ -47,9 +48,8 @@ public:
         eDataFolderOwn,
         // A running instance holds it: this one must write nothing there.
         eDataFolderHeld,
-        // No running instance holds it, yet it cannot be taken: a folder or
-        // a broken link in its place, or a file this user cannot replace
-        // (one a start as another user left behind).
+        // No running instance of this computer holds it, yet it cannot be
+        // taken: dataLockFound() says why.
         eDataFolderLockStuck,
         // The folder cannot be made, or takes no files.
         eDataFolderUnusable
@@ -57,10 +57,38 @@ public:
     // Takes the data folder's lock, making the folder when it is missing.
     // The program calls it first, before its logs are opened; later calls
     // keep the lock as long as the data folder stays the same. Writes no
-    // log line (the log may not be set up yet): environmentOK() does.
+    // log line (the log may not be set up yet): environmentOK() does, also
+    // of what the taking removed or set aside on its way.
     static EDataFolder lockDataFolder();
     // The result of the last lockDataFolder() or environmentOK().
     static EDataFolder dataFolderState();
+    // What stands at the lock's place when it is stuck, and what a held
+    // lock names.
+    enum ELockFound {
+        eLockNone,
+        // No regular file: kind names it ("a named pipe", "a folder", "a
+        // symbolic link", "a socket", "a device").
+        eLockNotAFile,
+        // A file this user cannot open (one that a start as another user
+        // left behind).
+        eLockOtherUser,
+        // A lock that no process of this computer holds naming another
+        // computer (holderHost), which may run the program on this data
+        // folder.
+        eLockOtherComputer,
+        // The data folder's file system takes no file locks.
+        eLockNoFileLocks
+    };
+    struct LockFound
+    {
+        ELockFound what = eLockNone;
+        QString kind;
+        qint64 holderPid = 0;
+        QString holderHost;
+        // The system's reason, where there is one.
+        QString error;
+    };
+    static LockFound dataLockFound();
     // True when another instance holds the data folder: this one must
     // write nothing there (known after environmentOK()).
     virtual bool dataLocked() const;

@@ -1,6 +1,7 @@
 #include "devicelink/KeptCameraState.h"
 
 #include "sim/SimCameraState.h"
+#include "sim/SimFactorySecret.h"
 
 namespace tq {
 
@@ -16,7 +17,8 @@ void KeptCameraState::finish()
 
 QStringList KeptCameraState::keptFiles()
 {
-    return sim::SimCameraState::keptFiles();
+    // The secret of the factory values is written beside them, as they are.
+    return sim::SimCameraState::keptFiles() + QStringList{ sim::SimFactorySecret::filePath() };
 }
 
 } // namespace tq

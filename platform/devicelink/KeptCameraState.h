@@ -24,8 +24,9 @@ public:
                       const std::function<void(const QString&)>& notWritten = std::function<void(const QString&)>());
     // Writes what is still to be written and stops keeping.
     static void finish();
-    // The files of every camera network kept so far (whose saves a kill
-    // may have left unfinished).
+    // The files of every camera network kept so far and the secret of the
+    // cameras' factory values (whose saves a kill may have left
+    // unfinished).
     static QStringList keptFiles();
 
 private:

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QMetaMethod>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -30,19 +29,6 @@ const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice
 
 enum class Opened { eMissing, eOpened, eNotAFile, eUnreadable };
 
-#ifdef Q_OS_UNIX
-QString kindOf(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a device");
-}
-#endif
-
 // Opens the cache for reading or for appending, refusing anything but a
 // regular file (also behind a link): a named pipe would hold the program
 // until something read from or wrote into it, so the file is looked at
@@ -60,7 +46,7 @@ Opened openCache(const QString& path, QFile& file, QIODevice::OpenMode mode, QSt
         return Opened::eUnreadable;
     }
     if (!S_ISREG(seen.st_mode)) {
-        *problem = QStringLiteral("not a file but %1").arg(kindOf(seen.st_mode));
+        *problem = QStringLiteral("not a file but %1").arg(FileUtils::kindOfMode(seen.st_mode));
         return Opened::eNotAFile;
     }
     // Without waiting also when something else took the name meanwhile;
@@ -81,7 +67,7 @@ Opened openCache(const QString& path, QFile& file, QIODevice::OpenMode mode, QSt
         return Opened::eUnreadable;
     }
     if (!S_ISREG(held.st_mode)) {
-        *problem = QStringLiteral("not a file but %1").arg(kindOf(held.st_mode));
+        *problem = QStringLiteral("not a file but %1").arg(FileUtils::kindOfMode(held.st_mode));
         ::close(fd);
         return Opened::eNotAFile;
     }
@@ -331,30 +317,10 @@ void EventDB::refuse(const QString& problem)
               << L"); set aside as " << aside << L", the store starts empty" << removedCopies(removed);
 }
 
-QMap<int, QString> EventDB::copiesAside() const
-{
-    // The copies: "<file>.damaged" is the first, "-<n>" the n-th.
-    const QString base = EventCacheFile::fileName() + QStringLiteral(".damaged");
-    const QRegularExpression copyName(QStringLiteral("^%1(?:-([0-9]{1,9}))?$").arg(QRegularExpression::escape(base)));
-    QMap<int, QString> copies;
-    const QStringList names =
-        QDir(m_path).entryList(QStringList{ base + QLatin1Char('*') }, QDir::AllEntries | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = copyName.match(name);
-        if (match.hasMatch())
-            copies.insert(match.captured(1).isEmpty() ? 1 : match.captured(1).toInt(), name);
-    }
-    return copies;
-}
-
 QString EventDB::putAside(bool keepFile)
 {
-    // A new copy follows the newest.
-    const QMap<int, QString> copies = copiesAside();
-    const QString base = EventCacheFile::fileName() + QStringLiteral(".damaged");
-    const int number = copies.isEmpty() ? 1 : copies.lastKey() + 1;
-    const QString name = number == 1 ? base : base + QStringLiteral("-%1").arg(number);
-    const QString aside = m_path + QLatin1Char('/') + name;
+    const QString aside = FileUtils::nextCopyAside(m_cacheFile);
+    const QString name = QFileInfo(aside).fileName();
     if (!(keepFile ? keepCopy(m_cacheFile, aside) : QFile::rename(m_cacheFile, aside)))
         return QString();
     // What the file held is the user's alone, whatever its mode was.
@@ -366,16 +332,7 @@ QString EventDB::putAside(bool keepFile)
 
 QStringList EventDB::removeOldestCopies()
 {
-    QMap<int, QString> copies = copiesAside();
-    QStringList removed;
-    while (copies.size() > kMaxSetAside) {
-        const QString oldest = copies.take(copies.firstKey());
-        const QString path = m_path + QLatin1Char('/') + oldest;
-        const QFileInfo info(path);
-        if (info.isDir() && !info.isSymLink() ? QDir().rmdir(path) : QFile::remove(path))
-            removed.append(oldest);
-    }
-    return removed;
+    return FileUtils::removeOldestCopiesAside(m_cacheFile);
 }
 
 QString EventDB::setAside(QStringList* removed)

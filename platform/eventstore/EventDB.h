@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
+#include "byteio/FileUtils.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -84,7 +85,7 @@ public:
     bool dataLocked() const;
 
     // Copies of refused or cut files kept beside the file.
-    static constexpr int kMaxSetAside = 5;
+    static constexpr int kMaxSetAside = FileUtils::kMaxSetAside;
 
     // Events kept; beyond it the oldest is dropped for a new one, so that
     // cameras that report motion all day do not fill the memory.
@@ -134,9 +135,8 @@ private:
     void load();
     // Refuses the whole file: set aside, the store starts empty.
     void refuse(const QString& problem);
-    // The copies kept beside the file, by their number.
-    QMap<int, QString> copiesAside() const;
-    // Sets the file aside as the newest copy, its owner's alone: renamed,
+    // Sets the file aside as the newest copy (FileUtils::nextCopyAside),
+    // its owner's alone: renamed,
     // or with keepFile as a second name (or a copy) with the file left in
     // its place. The copy's name; empty when none could be made.
     QString putAside(bool keepFile);

@@ -3547,22 +3547,62 @@ Only one instance can run at a time: use its window, or end it before starting %
 Es kann nur eine Instanz zugleich laufen: Verwenden Sie deren Fenster, oder beenden Sie sie, bevor Sie %1 erneut starten.</translation>
     </message>
     <message>
-        <source>%1 cannot take its lock file
-%2
-No running %1 of this user holds it, but it cannot be replaced: it is a folder, a broken link, or a file of another user (a start as that user, for instance with sudo, leaves one).
-If %1 does not run, remove that file, then start %1 again.</source>
-        <translation>%1 kann seine Sperrdatei nicht übernehmen:
-%2
-Kein laufendes %1 dieses Benutzers hält sie, doch sie lässt sich nicht ersetzen: Sie ist ein Ordner, ein verwaister Link oder eine Datei eines anderen Benutzers (ein Start als dieser Benutzer, etwa mit sudo, hinterlässt eine solche).
-Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</translation>
-    </message>
-    <message>
         <source>%1 cannot create or write its data folder
 %2
 where it keeps the cameras, the layouts and the event history. Make the folder writable for this user (and see that its disk has room), then start %1 again.</source>
         <translation>%1 kann seinen Datenordner nicht anlegen oder beschreiben:
 %2
 Dort bewahrt es die Kameras, die Layouts und den Ereignisverlauf auf. Machen Sie den Ordner für diesen Benutzer beschreibbar (und sorgen Sie für freien Platz auf seinem Datenträger), und starten Sie %1 dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its lock file
+%2
+It names %1 on the computer %3, which uses this data folder too: %1 may be running there, and this computer cannot tell.
+End %1 on %3. If it does not run there, start and end %1 there once: that gives the lock back. Then start %1 here again.</source>
+        <translation>%1 kann seine Sperrdatei nicht übernehmen:
+%2
+Sie nennt %1 auf dem Computer %3, der diesen Datenordner ebenfalls verwendet: Dort läuft %1 möglicherweise, und dieser Computer kann das nicht feststellen.
+Beenden Sie %1 auf %3. Wenn es dort nicht läuft, starten und beenden Sie %1 dort einmal: Damit gibt es die Sperre frei. Starten Sie %1 dann hier erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its lock file
+%2
+The file system of the data folder does not lock files, so %1 cannot make sure that it runs only once for this user.
+Keep the data folder on a disk of this computer, then start %1 again.</source>
+        <translation>%1 kann seine Sperrdatei nicht übernehmen:
+%2
+Das Dateisystem des Datenordners sperrt keine Dateien, daher kann %1 nicht sicherstellen, dass es für diesen Benutzer nur einmal läuft.
+Legen Sie den Datenordner auf einen Datenträger dieses Computers und starten Sie %1 dann erneut.</translation>
+    </message>
+    <message>
+        <source>It is a file of another user (a start as that user, for instance with sudo, leaves one).</source>
+        <translation>Sie ist eine Datei eines anderen Benutzers (ein Start als dieser Benutzer, etwa mit sudo, hinterlässt eine solche).</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>An ihrer Stelle steht ein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link.</source>
+        <translation>An ihrer Stelle steht ein symbolischer Link.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe.</source>
+        <translation>An ihrer Stelle steht eine benannte Pipe.</translation>
+    </message>
+    <message>
+        <source>It is a socket or a device, not a file.</source>
+        <translation>An ihrer Stelle steht ein Socket oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its lock file
+%2
+No running %1 of this user holds it, but it cannot be replaced. %3
+If %1 does not run, remove that file, then start %1 again.</source>
+        <translation>%1 kann seine Sperrdatei nicht übernehmen:
+%2
+Kein laufendes %1 dieses Benutzers hält sie, doch sie lässt sich nicht ersetzen. %3
+Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</translation>
     </message>
 </context>
 <context>

@@ -3547,22 +3547,62 @@ Only one instance can run at a time: use its window, or end it before starting %
 Une seule instance peut s&apos;exécuter à la fois : utilisez sa fenêtre, ou quittez-la avant de relancer %1.</translation>
     </message>
     <message>
-        <source>%1 cannot take its lock file
-%2
-No running %1 of this user holds it, but it cannot be replaced: it is a folder, a broken link, or a file of another user (a start as that user, for instance with sudo, leaves one).
-If %1 does not run, remove that file, then start %1 again.</source>
-        <translation>%1 ne peut pas prendre son fichier de verrou
-%2
-Aucun %1 de cet utilisateur en cours d&apos;exécution ne le détient, mais il ne peut pas être remplacé : c&apos;est un dossier, un lien brisé ou un fichier d&apos;un autre utilisateur (un lancement sous cet utilisateur, par exemple avec sudo, en laisse un).
-Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translation>
-    </message>
-    <message>
         <source>%1 cannot create or write its data folder
 %2
 where it keeps the cameras, the layouts and the event history. Make the folder writable for this user (and see that its disk has room), then start %1 again.</source>
         <translation>%1 ne peut pas créer son dossier de données ni y écrire
 %2
 C&apos;est là qu&apos;il conserve les caméras, les dispositions et l&apos;historique des événements. Rendez ce dossier accessible en écriture pour cet utilisateur (et veillez à ce que son disque ait de la place), puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its lock file
+%2
+It names %1 on the computer %3, which uses this data folder too: %1 may be running there, and this computer cannot tell.
+End %1 on %3. If it does not run there, start and end %1 there once: that gives the lock back. Then start %1 here again.</source>
+        <translation>%1 ne peut pas prendre son fichier de verrou
+%2
+Il désigne %1 sur l&apos;ordinateur %3, qui utilise aussi ce dossier de données : %1 y est peut-être en cours d&apos;exécution, et cet ordinateur ne peut pas le savoir.
+Quittez %1 sur %3. S&apos;il ne s&apos;y exécute pas, lancez puis quittez %1 une fois sur cet ordinateur : cela libère le verrou. Relancez ensuite %1 ici.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its lock file
+%2
+The file system of the data folder does not lock files, so %1 cannot make sure that it runs only once for this user.
+Keep the data folder on a disk of this computer, then start %1 again.</source>
+        <translation>%1 ne peut pas prendre son fichier de verrou
+%2
+Le système de fichiers du dossier de données ne verrouille pas les fichiers : %1 ne peut donc pas garantir qu&apos;il ne s&apos;exécute qu&apos;une fois pour cet utilisateur.
+Placez le dossier de données sur un disque de cet ordinateur, puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>It is a file of another user (a start as that user, for instance with sudo, leaves one).</source>
+        <translation>C&apos;est un fichier d&apos;un autre utilisateur (un lancement sous cet utilisateur, par exemple avec sudo, en laisse un).</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link.</source>
+        <translation>C&apos;est un lien symbolique.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe.</source>
+        <translation>C&apos;est un tube nommé.</translation>
+    </message>
+    <message>
+        <source>It is a socket or a device, not a file.</source>
+        <translation>C&apos;est un socket ou un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its lock file
+%2
+No running %1 of this user holds it, but it cannot be replaced. %3
+If %1 does not run, remove that file, then start %1 again.</source>
+        <translation>%1 ne peut pas prendre son fichier de verrou
+%2
+Aucun %1 de cet utilisateur en cours d&apos;exécution ne le détient, mais il ne peut pas être remplacé. %3
+Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translation>
     </message>
 </context>
 <context>

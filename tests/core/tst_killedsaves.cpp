@@ -1,12 +1,15 @@
 #include "appsettings/ApplSettings.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
+#include "app/OrvaneMain.h"
 #include "app/TqApplication.h"
+#include "basis/SecretStore.h"
 #include "coreapplication/CoreApplication.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventCacheFile.h"
 #include "eventstore/EventDB.h"
 #include "sim/SimCameraState.h"
+#include "sim/SimFactorySecret.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "windows/TqLayoutsFile.h"
@@ -192,10 +195,16 @@ void TestKilledSaves::userCopiesOutliveTheStart()
     const QString cacheFolder = tq::CoreApplication::dataPath() + QStringLiteral("/EventCache");
     const QString cache = cacheFolder + QLatin1Char('/') + tq::EventCacheFile::fileName();
     const QString cameraState = tq::sim::SimCameraState::filePath(QStringLiteral("demo"));
-    const QStringList files{ tq::ApplSettings().fileName(), TqApplication::deviceStoreFilePath(), TqLayoutsFile::path(),
-                             cameraState, cache };
-    const QStringList copies{ files[0] + ".backup", files[1] + ".before", files[2] + ".backup", files[3] + ".backup",
-                              files[4] + ".backup" };
+    // Also the user's key, the secret of the cameras' factory values and the
+    // copy of the settings that Preferences' OK writes (whose content is the
+    // changes of a batch that never ended: it goes as well).
+    const QString batch = QFileInfo(tq::ApplSettings().fileName()).absolutePath() + QStringLiteral("/Orvane.batch.ini");
+    const QStringList files{ tq::ApplSettings().fileName(), TqApplication::deviceStoreFilePath(),
+                             TqLayoutsFile::path(), cameraState, cache, tq::SecretStore::keyFilePath(),
+                             tq::sim::SimFactorySecret::filePath(), batch };
+    QStringList copies;
+    for (const QString& file : files)
+        copies << file + (file == files[1] ? ".before" : ".backup");
     const auto contentOf = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -243,7 +252,7 @@ void TestKilledSaves::userCopiesOutliveTheStart()
     // The next start, as the program makes it: the files beside the
     // settings, then the event history.
     orvanetest::LogCapture log(3);
-    tq::ApplSettings::cleanUpEarlierRuns(QStringList{ files[1], files[2] } + tq::NodeDB::cameraStateFiles());
+    tq::ApplSettings::cleanUpEarlierRuns(orvaneFilesClearedAtStart());
     QVERIFY(tq::EventDB::instance(tq::EventDB::eOpen, cacheFolder));
     tq::EventDB::instance(tq::EventDB::eRelease, QString());
 

@@ -8,9 +8,14 @@
 #include "coreapplication/CoreApplication.h"
 #include "eventstore/EventCacheFile.h"
 #include "eventstore/EventDB.h"
+#include "byteio/LockFiles.h"
+#include "coreapplication/DataFolderLock.h"
+#include "support/HeldLockStep.h"
+#include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
 #include "support/TestClips.h"
+#include "support/TestPrograms.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -22,8 +27,15 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <atomic>
+#include <cstdio>
 #include <ctime>
+#include <functional>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 // The program runs once per user: a second start while it runs says so and
@@ -34,6 +46,128 @@
 // taken, or a data folder that cannot be written, is named in a box.
 
 namespace {
+
+// The arguments that make this program a start of its own held at a step of
+// taking the data folder's lock: the step and how long it is held.
+const char kStartHeld[] = "--start-held";
+
+// The start in a process of its own: held at the step, it answers each box
+// and says on its standard output "held" as its hold begins, "box: <text>"
+// for each box and "running" once its start is over; then it runs until it
+// is ended.
+int startHeld(int argc, char** argv)
+{
+    if (argc < 4)
+        return 2;
+    orvanetest::holdAtLockStep(tq::DataFolderLock::EStep(QByteArray(argv[2]).toInt()), QByteArray(argv[3]).toInt());
+    const auto say = [](const QString& line) {
+        std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+        std::fflush(stdout);
+    };
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    orvanetest::OrvaneRun run;
+    run.timeoutMs = 600000;
+    run.prepare = [&answerer, say] {
+        answerer = new orvanetest::ModalAnswerer(qApp);
+        answerer->answer([say](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            say(QStringLiteral("box: ") + box->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        });
+    };
+    run.whileRunning = [say](TqApplication&) { say(QStringLiteral("running")); };
+    return orvanetest::runOrvane(run);
+}
+
+// The lines a process of its own says.
+class Said
+{
+public:
+    explicit Said(QProcess* process)
+        : m_process(process)
+    {
+    }
+    // Reads until a line is there, or the process ended or said nothing for
+    // a minute; true when the line is there.
+    bool until(const QString& line)
+    {
+        read();
+        while (!m_lines.contains(line) && m_process->waitForReadyRead(60000))
+            read();
+        read();
+        return m_lines.contains(line);
+    }
+    QStringList lines()
+    {
+        read();
+        return m_lines;
+    }
+
+private:
+    void read()
+    {
+        while (m_process->canReadLine())
+            m_lines << QString::fromUtf8(m_process->readLine()).trimmed();
+    }
+
+    QProcess* m_process;
+    QStringList m_lines;
+};
+
+// Tries again and again, until it ends, to open the named pipe for writing
+// without waiting: that succeeds only while something reads the pipe, and
+// ends that read, so that a start waiting there makes the test fail instead
+// of hanging. It opens it for reading as well, which ends the wait of
+// something opening it for writing (Qt does, to remove a lock it takes for
+// stale).
+class PipeWatch
+{
+public:
+    explicit PipeWatch(const QString& pipe)
+    {
+        if (pipe.isEmpty())
+            return;
+        const QByteArray name = QFile::encodeName(pipe);
+        m_thread = std::thread([this, name] {
+            while (!m_ended) {
+                struct stat seen;
+                if (::lstat(name.constData(), &seen) == 0 && S_ISFIFO(seen.st_mode)) {
+                    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0) {
+                        m_readerWaited = true;
+                        ::close(fd);
+                    }
+                    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (reader >= 0)
+                        ::close(reader);
+                }
+                QThread::msleep(20);
+            }
+        });
+    }
+    ~PipeWatch() { end(); }
+    // True when something waited, reading the pipe.
+    bool end()
+    {
+        m_ended = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_readerWaited;
+    }
+
+private:
+    std::atomic<bool> m_ended{ false };
+    std::atomic<bool> m_readerWaited{ false };
+    std::thread m_thread;
+};
+
+QString thisProgram()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
 
 QString cacheFile()
 {
@@ -75,7 +209,8 @@ struct Start
     QStringList unexpected;
 };
 
-Start startHere()
+// whileStarted runs once the start is over, before the program ends.
+Start startHere(const std::function<void()>& whileStarted = std::function<void()>())
 {
     Start start;
     QPointer<orvanetest::ModalAnswerer> answerer;
@@ -95,12 +230,14 @@ Start startHere()
             return true;
         });
     };
-    run.whileRunning = [&start, &answerer](TqApplication& app) {
+    run.whileRunning = [&start, &answerer, &whileStarted](TqApplication& app) {
         start.started = true;
         start.eventsAtStart = storedEvents();
         start.lockHolderAtStart = lockHolder();
         if (answerer)
             start.unexpected = answerer->unexpected();
+        if (whileStarted)
+            whileStarted();
         app.exit();
     };
     start.exitCode = orvanetest::runOrvane(run);
@@ -120,9 +257,14 @@ private slots:
     void secondStartHandsClipsOver();
     void handedOverIsChecked_data();
     void handedOverIsChecked();
+    void manyClipsAreAllHandedOver();
+    void startHeldWhileTakingTheLock_data();
+    void startHeldWhileTakingTheLock();
     void emptyLockDoesNotHoldTheStart();
     void lockThatCannotBeTaken_data();
     void lockThatCannotBeTaken();
+    void whatStandsAtALockPlace_data();
+    void whatStandsAtALockPlace();
     void dataFolderThatCannotBeWritten();
 
 private:
@@ -355,6 +497,96 @@ void TestOneInstance::handedOverIsChecked()
     }
 }
 
+void TestOneInstance::manyClipsAreAllHandedOver()
+{
+    // A file manager opens its selection with one start: more clips than a
+    // message holds.
+    int argc = 1;
+    char name[] = "tst_oneinstance";
+    char* argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    const orvanetest::TestEnvironment* environment = orvanetest::TestEnvironment::current();
+    QVERIFY(QDir().mkpath(environment->root() + QStringLiteral("/selection")));
+    QStringList clips;
+    for (int i = 1; i <= ClipHandover::kMaxClips + 2; ++i)
+        clips << environment->writeFile(QStringLiteral("selection/clip-%1.tvc").arg(i), QByteArrayLiteral("TVC"));
+
+    ClipHandover handover;
+    QVERIFY(handover.listen());
+    QStringList taken;
+    connect(&handover, &ClipHandover::clipsHandedOver, [&taken](const QStringList& handed) { taken += handed; });
+    // The second start waits for each answer: it runs beside the instance.
+    std::atomic<int> handedOver{ -1 };
+    std::thread second([&clips, &handedOver] { handedOver = ClipHandover::handOver(clips) ? 1 : 0; });
+    QTRY_VERIFY_WITH_TIMEOUT(handedOver != -1, 60000);
+    second.join();
+    QCOMPARE(handedOver.load(), 1);
+    QCOMPARE(taken, clips);
+}
+
+void TestOneInstance::startHeldWhileTakingTheLock_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("holdMs");
+    // A lock that a killed instance left, naming a process that runs.
+    QTest::addColumn<bool>("leftover");
+    // Descheduled on a loaded machine: longer and shorter than a start
+    // takes to its lock.
+    for (const int hold : { 150, 50 }) {
+        QTest::addRow("made, not yet locked, held %d ms", hold) << int(tq::DataFolderLock::eStepMade) << hold << false;
+        QTest::addRow("locked, not yet in its place, held %d ms", hold)
+            << int(tq::DataFolderLock::eStepLocked) << hold << false;
+        QTest::addRow("removing a killed instance's lock, held %d ms", hold)
+            << int(tq::DataFolderLock::eStepLeftoverHeld) << hold << true;
+    }
+}
+
+void TestOneInstance::startHeldWhileTakingTheLock()
+{
+    QFETCH(int, step);
+    QFETCH(int, holdMs);
+    QFETCH(bool, leftover);
+    if (leftover) {
+        QVERIFY(QDir().mkpath(tq::CoreApplication::dataPath()));
+        QFile lock(tq::CoreApplication::dataLockFile());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        // Its number is this test's process now, which holds no lock.
+        QVERIFY(lock.write(tq::LockFiles::content()) > 0);
+    }
+    // The first start, in a process of its own, held at the step.
+    m_first = new QProcess;
+    m_first->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_first->start(thisProgram(), { QString::fromLatin1(orvanetest::TestPrograms::runningName()),
+                                    QString::fromLatin1(kStartHeld), QString::number(step), QString::number(holdMs) });
+    QVERIFY(m_first->waitForStarted(10000));
+    Said first(m_first);
+    QVERIFY2(first.until(QStringLiteral("held")), qPrintable(first.lines().join(QLatin1Char('\n'))));
+
+    // The second, here, beside it. While it runs, the first may only end.
+    const Start second = startHere([&first] { first.until(QStringLiteral("running")); });
+    if (second.started)
+        QVERIFY(m_first->state() == QProcess::NotRunning || m_first->waitForFinished(60000));
+    else
+        first.until(QStringLiteral("running"));
+    const bool firstRan = first.lines().contains(QStringLiteral("running"));
+    QVERIFY2(firstRan != second.started, firstRan ? "two instances ran at once" : "no instance ran");
+    // The other is told.
+    const QString told = QStringLiteral("Orvane is already running for this user");
+    if (second.started) {
+        QCOMPARE(m_first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_first->exitCode(), 0);
+        const QStringList boxes = first.lines().filter(QStringLiteral("box: "));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(told), qPrintable(boxes.first()));
+        QCOMPARE(second.lockHolderAtStart, QCoreApplication::applicationPid());
+    } else {
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(second.boxes.size(), 1);
+        QVERIFY2(second.boxes.first().contains(told), qPrintable(second.boxes.first()));
+        QCOMPARE(lockHolder(), m_first->processId());
+    }
+}
+
 void TestOneInstance::emptyLockDoesNotHoldTheStart()
 {
     // A kill between making the lock and writing its holder into it leaves
@@ -399,6 +631,84 @@ void TestOneInstance::lockThatCannotBeTaken()
     QVERIFY(QFileInfo(lock).isDir() || QFileInfo(lock).isSymLink());
 }
 
+void TestOneInstance::whatStandsAtALockPlace_data()
+{
+    // The lock's place: the data folder's, the settings', the event cache's.
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("obstacle");
+    // What the box or the line names.
+    QTest::addColumn<QString>("found");
+    for (const char* place : { "instance", "settings", "cache" }) {
+        QTest::addRow("%s: named pipe", place) << place << "pipe" << "named pipe";
+        QTest::addRow("%s: link to a named pipe", place) << place << "link" << "symbolic link";
+        QTest::addRow("%s: folder", place) << place << "folder" << "folder";
+        QTest::addRow("%s: garbled lock", place) << place << "garbled" << "names no process";
+        QTest::addRow("%s: another computer's lock", place) << place << "other computer" << "elsewhere.example";
+    }
+}
+
+void TestOneInstance::whatStandsAtALockPlace()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, found);
+    const QString cacheFolder = QFileInfo(cacheFile()).absolutePath();
+    QVERIFY(QDir().mkpath(cacheFolder));
+    QVERIFY(QFile::setPermissions(cacheFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString lock = place == QLatin1String("instance") ? tq::CoreApplication::dataLockFile()
+        : place == QLatin1String("settings")                ? tq::ApplSettings().fileName() + QStringLiteral(".lock")
+                                                            : cacheFile() + QStringLiteral(".lock");
+    QString pipe;
+    if (obstacle == QLatin1String("pipe") || obstacle == QLatin1String("link")) {
+        pipe = obstacle == QLatin1String("pipe") ? lock
+                                                 : tq::FileUtils::userDataDir() + QStringLiteral("/Velmora/pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (obstacle == QLatin1String("link"))
+            QVERIFY(QFile::link(pipe, lock));
+    } else if (obstacle == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(lock));
+    } else {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(obstacle == QLatin1String("garbled") ? QByteArray("\x7f\x01garbled", 9)
+                                                        : QByteArray("4242\nOrvane\nelsewhere.example\n"));
+    }
+
+    orvanetest::LogCapture log(3);
+    PipeWatch watch(pipe);
+    const Start start = startHere();
+    QVERIFY2(!watch.end(), "the start read the named pipe, waiting for something to write into it");
+    const QFileInfo kept(lock);
+    // The data folder's lock is not the program's to move while another
+    // start may be taking it: a box names what stands there. Elsewhere the
+    // start that holds the data folder sets it aside, with a line.
+    if (place == QLatin1String("instance") && obstacle != QLatin1String("garbled")) {
+        QVERIFY(!start.started);
+        QCOMPARE(start.exitCode, 1);
+        QCOMPARE(start.boxes.size(), 1);
+        const QString box = start.boxes.first();
+        QVERIFY2(box.contains(QStringLiteral("cannot take its lock file")) && box.contains(lock) && box.contains(found),
+                 qPrintable(box));
+        QVERIFY2(!box.contains(QStringLiteral("already running")), qPrintable(box));
+        // What another computer may hold is not for the user to remove.
+        QVERIFY2(box.contains(QStringLiteral("remove")) == (obstacle != QLatin1String("other computer")),
+                 qPrintable(box));
+        QVERIFY(!start.storeOpenAtBox);
+        QVERIFY(kept.exists() || kept.isSymLink());
+        return;
+    }
+    QVERIFY(start.started);
+    QCOMPARE(start.boxes, QStringList());
+    const QStringList lines = log.messages(3).filter(lock);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(found) && lines.first().contains(QStringLiteral("set aside as ") + kept.fileName()
+                                                                     + QStringLiteral(".damaged")),
+             qPrintable(lines.first()));
+    const QFileInfo aside(lock + QStringLiteral(".damaged"));
+    QVERIFY(aside.exists() || aside.isSymLink());
+    QCOMPARE(aside.isDir(), obstacle == QLatin1String("folder"));
+}
+
 void TestOneInstance::dataFolderThatCannotBeWritten()
 {
     // A file where the organisation's data folder should be.
@@ -420,6 +730,9 @@ void TestOneInstance::dataFolderThatCannotBeWritten()
 // The program makes its own application object for each start.
 static int runTestProgram(int argc, char** argv)
 {
+    // In the test's folders, which it inherits.
+    if (argc > 1 && qstrcmp(argv[1], kStartHeld) == 0)
+        return startHeld(argc, argv);
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));

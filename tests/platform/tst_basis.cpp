@@ -6,6 +6,7 @@
 #include "VersionNumber.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
+#include "support/DiskMoments.h"
 #include "support/FilesAtRest.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
@@ -48,6 +49,7 @@ private slots:
     void staleEmptyLockOfASettingsFile_data();
     void staleEmptyLockOfASettingsFile();
     void temporaryFilesOfInterruptedSaves();
+    void batchCopyInTheWayIsSetAside();
     void settingsFilesAreTheOwnersAlone_data();
     void settingsFilesAreTheOwnersAlone();
     void eraseRemovesTrees();
@@ -416,6 +418,48 @@ void TestBasis::temporaryFilesOfInterruptedSaves()
     expected.sort();
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name), expected);
     QCOMPARE(tq::Settings::removeInterruptedSaves(folder + QStringLiteral("/missing/x.ini")), 0);
+}
+
+void TestBasis::batchCopyInTheWayIsSetAside()
+{
+    // A folder where the pages applied together are copied first.
+    const QString settingsFile = tq::ApplSettings().fileName();
+    const QString batch = QFileInfo(settingsFile).absolutePath() + QStringLiteral("/Orvane.batch.ini");
+    QVERIFY(QDir().mkpath(batch + QStringLiteral("/inside")));
+    {
+        orvanetest::LogCapture log(3);
+        tq::ApplSettings::cleanUpEarlierRuns(QStringList());
+        QCOMPARE(log.messages(3).size(), 1);
+        const QString line = log.messages(3).first();
+        QVERIFY2(line.contains(batch) && line.contains(QStringLiteral("not a file but a folder"))
+                     && line.contains(QStringLiteral("set aside as Orvane.batch.ini.damaged")),
+                 qPrintable(line));
+    }
+    // Kept as it was.
+    QVERIFY(QFileInfo(batch + QStringLiteral(".damaged/inside")).isDir());
+    QVERIFY(!QFileInfo::exists(batch));
+
+    // Two pages applied together reach the settings in one write again.
+    orvanetest::DiskMoments moments(QStringList{ QFileInfo(settingsFile).absolutePath() });
+    tq::ApplSettings::beginBatch();
+    {
+        tq::ApplSettings page;
+        page.setValue(QStringLiteral("FirstPage/value"), 1);
+    }
+    {
+        tq::ApplSettings page;
+        page.setValue(QStringLiteral("SecondPage/value"), 2);
+    }
+    tq::ApplSettings::endBatch();
+    moments.stop();
+    int settingsWrites = 0;
+    for (int i = 0; i < moments.count(); ++i)
+        settingsWrites += moments.at(i).written == moments.relative(settingsFile) ? 1 : 0;
+    QCOMPARE(settingsWrites, 1);
+    tq::ApplSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("FirstPage/value")).toInt(), 1);
+    QCOMPARE(settings.value(QStringLiteral("SecondPage/value")).toInt(), 2);
+    QVERIFY(!QFileInfo::exists(batch));
 }
 
 void TestBasis::settingsFilesAreTheOwnersAlone_data()

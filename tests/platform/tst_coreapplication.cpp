@@ -1,9 +1,14 @@
 #include "coreapplication/CoreApplication.h"
+#include "coreapplication/DataFolderLock.h"
+#include "byteio/FileUtils.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/Language.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QTimer>
+
+#include <sys/file.h>
 
 namespace {
 
@@ -31,6 +36,7 @@ private slots:
     void cleanupRunsOnceAfterQuit();
     void environmentCheckNeedsWritableDataFolder();
     void dataPathFollowsNames();
+    void dataFolderLockRemovesItsLeftovers();
     void foundAndLostCamerasReachTheNodesView();
     void languageSwitchesLocale();
 };
@@ -75,6 +81,46 @@ void TestCoreApplication::dataPathFollowsNames()
              orvanetest::TestEnvironment::current()->root() + "/data/Velmora/Orvane");
     tq::CoreApplication::sApplicationVersion = tq::VersionNumber(3, 1, 4, 1);
     QCOMPARE(tq::CoreApplication::applicationVersion(), QStringLiteral("3.1.4.1"));
+}
+
+void TestCoreApplication::dataFolderLockRemovesItsLeftovers()
+{
+    const QString folder = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/locked");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/instance.lock");
+    const QString own = path + QLatin1String(tq::FileUtils::kUnfinishedSave);
+    // Made by a start killed while it took the lock; by one taking it just
+    // now (it holds what it made); the user's copies.
+    QFile killed(own + QStringLiteral("AbCdEf"));
+    QFile taking(own + QStringLiteral("T4k1ng"));
+    QFile copy(path + QStringLiteral(".backup"));
+    QFile longer(own + QStringLiteral("AbCdEfG"));
+    for (QFile* file : { &killed, &taking, &copy, &longer }) {
+        QVERIFY(file->open(QIODevice::WriteOnly));
+        file->write("1\nOrvane\nhost\n");
+        file->flush();
+    }
+    QCOMPARE(::flock(taking.handle(), LOCK_EX | LOCK_NB), 0);
+
+    {
+        tq::DataFolderLock lock(path);
+        QCOMPARE(lock.take(), tq::DataFolderLock::eTaken);
+        QVERIFY(!QFileInfo::exists(killed.fileName()));
+        for (QFile* file : { &taking, &copy, &longer })
+            QVERIFY2(QFileInfo::exists(file->fileName()), qPrintable(file->fileName()));
+        const QList<QPair<int, QString>> notes = lock.notes();
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().first, 3);
+        QVERIFY2(notes.first().second.contains(killed.fileName()), qPrintable(notes.first().second));
+        // Held: another lock (of this process too) finds it so, naming
+        // its holder.
+        tq::DataFolderLock other(path);
+        QCOMPARE(other.take(), tq::DataFolderLock::eHeld);
+        QCOMPARE(other.holderPid(), QCoreApplication::applicationPid());
+        QVERIFY(QFileInfo::exists(path));
+    }
+    // Given back.
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestCoreApplication::foundAndLostCamerasReachTheNodesView()
