@@ -66,6 +66,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QScreen>
+#include <QSet>
 
 #include <exception>
 #include <sstream>
@@ -894,6 +895,18 @@ QWidget* TqApplication::newEasyWindow()
     m_liveView = window;
     if (window->initWindow(firstTime))
         window->show();
+    // Taking a camera into or out of use saves the device store and the
+    // settings one after the other; the window shows the settings' lists,
+    // what the user saw. The used-cameras view holds the same cameras from
+    // every start on.
+    const tq::NodeIDList shown = window->state().views[OrvaneWindow::eCameraOverview].nodes;
+    const tq::NodeIDList held = m_usedNodesView->nodeIdList();
+    if (held.size() != shown.size()
+        || QSet<tq::NodeID>(held.cbegin(), held.cend()) != QSet<tq::NodeID>(shown.cbegin(), shown.cend())) {
+        TQ_LOG(1) << L"TqApplication - the used-cameras view takes the live view's " << shown.size() << L" cameras";
+        m_usedNodesView->setNodeIdList(shown);
+        saveNodes();
+    }
     connect(window, SIGNAL(destroyed()), this, SLOT(quit()));
     connect(window, SIGNAL(destroyed()), this, SLOT(mainWindowClosed()));
     connect(window, SIGNAL(showPreferences(EPreferencesPage)), this, SLOT(showPreferences(EPreferencesPage)));

@@ -285,8 +285,13 @@ void TqAutoConfPage::askModuleTraining(const tq::NodeID& camera, EModule module)
                     "options later on."));
     relabel(first);
     const QMessageBox::StandardButton answer = first.ask();
+    QStringList& keypadTrained = wizardData()->keypadTrainedNodes;
     if (answer != QMessageBox::Ok) {
         wizardData()->moduleTrainingSkipped = answer == QMessageBox::No;
+        // Put off now, the module is not trained, whatever an earlier run
+        // of the configuration was told.
+        if (answer == QMessageBox::No)
+            keypadTrained.removeAll(camera);
         return;
     }
 
@@ -301,7 +306,6 @@ void TqAutoConfPage::askModuleTraining(const tq::NodeID& camera, EModule module)
                                           "module and set up the door station options later on."));
     relabel(second);
     const QMessageBox::StandardButton trained = second.ask();
-    QStringList& keypadTrained = wizardData()->keypadTrainedNodes;
     if (trained == QMessageBox::Ok) {
         wizardData()->moduleTrainingSkipped = false;
         if (keypad && !keypadTrained.contains(camera))

@@ -5,6 +5,7 @@
 #include "actiontable/ApplResources.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
+#include "basis/SecretStore.h"
 #include "cameramanagers/ConfigurationManager.h"
 #include "coreapplication/CoreApplication.h"
 #include "layoutengine/LayoutEditor.h"
@@ -16,6 +17,7 @@
 #include "devicedriverkit/NodeDevice.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "devicestore/NodeProbe.h"
 #include "guitools/Language.h"
 #include "options/OptionTemplate.h"
 #include "options/WizardPatchRecipe.h"
@@ -330,12 +332,93 @@ bool TqLayoutPage::configureNodes()
         return false;
     }
     const int flags = data->integrationMode == KeepAutoConfiguration ? kKeepAutoConfigurationFlags : kCommitFlags;
+    // The new login in the settings before any camera takes it; an earlier
+    // run's note finished first.
+    finishDueLogin();
+    if (!recipe.accessUser.isEmpty() && !recipe.accessPassword.isEmpty())
+        setLoginDue(recipe.accessUser, recipe.accessPassword, committed);
     const bool started = m_manager->commitConfigurationStrings(committed, patches, flags);
-    if (started)
+    if (started) {
         setSubTitleText(tr("The %1 <b>Wizard</b> will now reconfigure the selected cameras..."));
-    else
+    } else {
+        finishDueLogin();
         setSubTitleText(tr("Reconfiguration of the selected cameras failed!"));
+    }
     return started;
+}
+
+void TqLayoutPage::setLoginDue(const QString& user, const QString& password, const tq::NodeIDList& cameras)
+{
+    QString sealed;
+    if (!tq::SecretStore::protect(password, &sealed)) {
+        TQ_LOG(3) << L"TqLayoutPage::setLoginDue - the password cannot be sealed; the new login is not noted";
+        return;
+    }
+    tq::ApplSettings settings;
+    settings.beginGroup(QLatin1String(tq::kGroupOrvane));
+    settings.setValue(QLatin1String(tq::kWizardLoginDue), QStringList{ user, sealed } + cameras);
+    settings.endGroup();
+}
+
+void TqLayoutPage::finishDueLogin()
+{
+    QStringList due;
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(QLatin1String(tq::kGroupOrvane));
+        due = settings.value(QLatin1String(tq::kWizardLoginDue)).toStringList();
+        settings.endGroup();
+    }
+    if (due.isEmpty())
+        return;
+    const QString user = due.value(0);
+    QString password;
+    tq::NodeIDList cameras = due.mid(2);
+    if (user.isEmpty() || !tq::SecretStore::unprotect(due.value(1), &password) || password.isEmpty()) {
+        TQ_LOG(2) << L"TqLayoutPage::finishDueLogin - the noted login cannot be read; dropped";
+        cameras.clear();
+    }
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    tq::NodeIDList stored;
+    // A camera that does not answer now stays noted for the next wizard.
+    tq::NodeIDList silent;
+    for (const QString& camera : cameras) {
+        tq::NodeScanRecord answer;
+        if (!tq::NodeProbe::probe(camera, &answer)) {
+            silent.append(camera);
+            continue;
+        }
+        // The store may not have saved a camera the search found.
+        if (!db->node(camera))
+            db->enterNode(camera);
+        const auto known = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->node(camera));
+        if (!known || (known->userName() == user && known->password() == password)
+            || !tq::NodeProbe::acceptsLogin(camera, user, password))
+            continue;
+        if (const tq::NodePtr entry = db->beginUpdateNode(camera, -1)) {
+            if (const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(entry)) {
+                device->setLogin(user, password);
+                device->setLoginValid(true);
+                stored.append(camera);
+            }
+            db->endUpdateNode(entry);
+        }
+    }
+    if (!stored.isEmpty()) {
+        TQ_LOG(1) << L"TqLayoutPage::finishDueLogin - " << stored.size() << L" cameras took the new login";
+        TqWizardWidget::saveDeviceStore();
+        for (const QString& camera : stored) {
+            if (const boost::shared_ptr<tq::INodeDevice> device = tq::NodeDevice::nodeDevice(camera))
+                device->reconnect();
+        }
+    }
+    tq::ApplSettings settings;
+    settings.beginGroup(QLatin1String(tq::kGroupOrvane));
+    if (silent.isEmpty())
+        settings.remove(QLatin1String(tq::kWizardLoginDue));
+    else
+        settings.setValue(QLatin1String(tq::kWizardLoginDue), due.mid(0, 2) + silent);
+    settings.endGroup();
 }
 
 void TqLayoutPage::setTimeMaster()
@@ -409,6 +492,9 @@ void TqLayoutPage::configurationCommitted(const tq::NodeID& camera, bool ok, boo
 void TqLayoutPage::configurationsCommitted(bool ok, bool reboot)
 {
     TQ_LOG(1) << L"TqLayoutPage::configurationsCommitted (" << int(ok) << L"/" << int(reboot) << L")";
+    // Every camera has answered: the device store holds the login of each
+    // that took it.
+    finishDueLogin();
     if (ok && m_refused.isEmpty()) {
         setSubTitleText(reboot ? tr("The %1 <b>Wizard</b> will now reboot the selected cameras...")
                                : tr("The %1 <b>Wizard</b> has now reconfigured the selected cameras!"));

@@ -18,8 +18,10 @@ class VideoElement;
 // a door station, whether it shall, builds each camera's patch
 // (WizardPatchRecipe), commits the patches, follows the reboots they need,
 // records the configured cameras and gives each one's device-store entry
-// the new login. A successful reboot moves the wizard on by itself, but
-// only while this page is shown.
+// the new login (noted as due in the settings from before the commit until
+// the run ends, so that no camera holds a login the files do not know). A
+// successful reboot moves the wizard on by itself, but only while this page
+// is shown.
 //
 // A camera whose patch cannot be built is not sent anything: it counts as
 // not configured and is named in the failure question, and no reboot of
@@ -45,6 +47,15 @@ public:
     // The manager of the latest configuration run (null before the first).
     tq::ConfigurationManager* configurationManager() const { return m_manager; }
 
+    // A run that gives the cameras a new login notes it in the settings
+    // (kWizardLoginDue) before the cameras take it. This ends what such a
+    // run left unfinished (a kill between a camera's answer and the device
+    // store's save): each camera of it that takes the login gets it in the
+    // device store (an entry made for a camera the store had not saved),
+    // saved, and the note goes; a camera that does not answer stays noted.
+    // The wizard calls it at its start; a run at its end.
+    static void finishDueLogin();
+
 public slots:
     void propertyChanged(tq::NodeID camera, tq::PropertyID property);
     void configurationCommitted(const tq::NodeID& camera, bool ok, bool reboot);
@@ -67,6 +78,7 @@ private:
     bool configureNodes();
     void setTimeMaster();
     void storeAccessData(const tq::NodeID& camera);
+    static void setLoginDue(const QString& user, const QString& password, const tq::NodeIDList& cameras);
     void arrangePreview();
     void setSubTitleText(const QString& text);
     // The failure question; true when the user goes on anyway.

@@ -104,6 +104,10 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
     setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/core/wizard_logo.png")));
     connect(this, &QWizard::helpRequested, this, &TqWizardWidget::showHelp);
 
+    // A kill during an earlier configuration run may have left a camera
+    // with a login only the settings know: the device store takes it
+    // before any page reaches the cameras.
+    TqLayoutPage::finishDueLogin();
     createPages(maxNodes, currentNodes, newNodes);
 
     // Next runs the per-camera loop, which the framework's own step cannot.
@@ -451,11 +455,11 @@ void TqWizardWidget::accept()
     // modes, the cameras in use), then the settings in one write: a kill
     // between the two leaves the settings of before, which a start reads
     // first (an initial set-up then runs the wizard again), never settings
-    // that name cameras the device store has no login for.
-    if (m_data.initialSetup && m_usedNodes) {
-        for (const QString& camera : m_data.selectedNodes)
-            m_usedNodes->addNode(camera);
-    }
+    // that name cameras the device store has no login for. The first
+    // start's choice is the whole choice: a run of it again (after a kill
+    // before its end) replaces the cameras in use that the earlier one saved.
+    if (m_data.initialSetup && m_usedNodes)
+        m_usedNodes->setNodeIdList(m_data.selectedNodes);
     storeNodeSettings();
     saveDeviceStore();
     {

@@ -88,6 +88,12 @@ constexpr char kCameraRenameDue[] = "CameraRenameDue";
 // a start finishes both while they are set.
 constexpr char kCameraRestoreDue[] = "CameraRestoreDue";
 constexpr char kCameraForgetDue[] = "CameraForgetDue";
+// Orvane: the new login of the camera wizard's configuration run (user
+// name, sealed password, then the cameras given it) from before the
+// cameras take it until the device store holds it for each camera that
+// did; the next wizard stores it for those that take it (a camera that
+// does not answer stays noted).
+constexpr char kWizardLoginDue[] = "WizardLoginDue";
 constexpr char kCasingBTIllu[] = "CasingBTIllu";
 constexpr char kCasingLEDsIllu[] = "CasingLEDsIllu";
 constexpr char kClipPath[] = "ClipPath";

@@ -1,3 +1,4 @@
+#include "actiontable/ApplActionIds.h"
 #include "app/TqApplication.h"
 #include "appsettings/ApplDefaults.h"
 #include "appsettings/ApplSettings.h"
@@ -25,11 +26,14 @@
 #include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewMaintenance.h"
 #include "windows/OrvaneWindow.h"
+#include "wizard/TqWizardWidget.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPointer>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWizard>
 #include <QtTest>
 
@@ -98,6 +102,12 @@ struct Found
     // A step between a camera and the files is due (the start finishes it).
     bool anyDue = false;
     bool firstTime = true;
+    // The device store's used-cameras view.
+    QStringList usedView;
+    // The new login of a configuration run of the wizard, noted as due,
+    // and the cameras given it.
+    QString loginDueUser;
+    QStringList loginDueCameras;
 };
 
 QString text(const QStringList& list)
@@ -204,8 +214,12 @@ Found read(const DiskMoment& moment, const QStringList& cameras, const QList<Log
         found.proxyDue = settings.value(tq::kProxyConfigurationDue, false).toBool();
         for (const char* key : kDueKeys)
             found.anyDue = found.anyDue || settings.contains(QLatin1String(key));
+        const QStringList loginDue = settings.value(tq::kWizardLoginDue).toStringList();
+        found.loginDueUser = loginDue.value(0);
+        found.loginDueCameras = loginDue.mid(2);
         settings.endGroup();
     }
+    found.usedView = usedView.nodeIdList();
     // As a start completes the lists (the window's restoreNodeLists).
     for (const QString& id : used) {
         if (db->node(id) && !found.inUse.contains(id))
@@ -248,7 +262,8 @@ Found read(const DiskMoment& moment, const QStringList& cameras, const QList<Log
 QString describe(const Found& found)
 {
     QStringList parts;
-    parts << QStringLiteral("in use [%1]").arg(text(found.inUse)) << QStringLiteral("main [%1]").arg(text(found.main));
+    parts << QStringLiteral("in use [%1]").arg(text(found.inUse)) << QStringLiteral("main [%1]").arg(text(found.main))
+          << QStringLiteral("used view [%1]").arg(text(found.usedView));
     for (auto it = found.takes.constBegin(); it != found.takes.constEnd(); ++it)
         parts << QStringLiteral("%1 takes %2, stored %3, name %4, host %5").arg(it.key(), it.value(),
                                                                                   found.storedUsers.value(it.key()),
@@ -263,7 +278,27 @@ QString describe(const Found& found)
     parts << QStringLiteral("access %1").arg(found.accessUser);
     if (found.anyDue)
         parts << QStringLiteral("a step due");
+    if (!found.loginDueUser.isEmpty())
+        parts << QStringLiteral("login %1 due for [%2]").arg(found.loginDueUser, text(found.loginDueCameras));
     return parts.join(QStringLiteral("; "));
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// The device store's used-cameras view as a moment's file holds it.
+QStringList usedViewOf(const DiskMoment& moment)
+{
+    QTemporaryDir folder;
+    const QString store =
+        copyOf(moment, relativeTo(moment, TqApplication::deviceStoreFilePath()), folder, "store.ndb");
+    tq::NodeView usedView(QStringLiteral("UsedNodes"));
+    tq::Settings file(store, QSettings::IniFormat);
+    usedView.load(&file);
+    return usedView.nodeIdList();
 }
 
 // The files as they are now.
@@ -378,10 +413,14 @@ void runProgram(const std::function<void(OrvaneWindow*)>& step)
 using Action = std::function<void(OrvaneWindow*, const DiskMoments&)>;
 
 // Runs the action in a started program and records the moments around it,
-// from before its first question to its end (done()).
-void recordAction(const Action& action, const std::function<bool()>& done, std::unique_ptr<DiskMoments>* moments)
+// from before its first question to its end (done()); what the user did
+// before (setup) is not recorded.
+void recordAction(const Action& action, const std::function<bool()>& done, std::unique_ptr<DiskMoments>* moments,
+                  const std::function<void(OrvaneWindow*)>& setup = nullptr)
 {
     runProgram([&](OrvaneWindow* window) {
+        if (setup)
+            setup(window);
         moments->reset(new DiskMoments);
         action(window, **moments);
         QVERIFY(s_answerer->waitDone(10000));
@@ -427,6 +466,134 @@ void checkMoments(const DiskMoments& moments, const QStringList& cameras, const 
     }
 }
 
+// The cameras in use and the main cameras.
+struct Lists
+{
+    QStringList used;
+    QStringList main;
+};
+
+// Starts the program from every moment: it shows the cameras in use of
+// before or of after the action, and the device store's used-cameras view
+// holds those very cameras, in memory and saved, as soon as the window is
+// there.
+void checkStarts(const DiskMoments& moments, const Lists& before, const Lists& after)
+{
+    QVERIFY(moments.count() > 0);
+    for (int i = 0; i < moments.count(); ++i) {
+        orvanetest::restartSimulation();
+        DiskMoments::restore(moments.at(i));
+        Lists shown;
+        QStringList viewHeld;
+        QStringList viewSaved;
+        bool started = false;
+        orvanetest::OrvaneRun run;
+        run.prepare = [] { s_answerer = new orvanetest::ModalAnswerer(qApp); };
+        run.whileRunning = [&](TqApplication& app) {
+            if (OrvaneWindow* window = liveWindow()) {
+                started = true;
+                shown.used = window->state().views[OrvaneWindow::eCameraOverview].nodes;
+                shown.main = window->state().views[OrvaneWindow::eDefaultView].nodes;
+                viewHeld = app.usedNodesView()->nodeIdList();
+                viewSaved = usedViewOf(filesNow());
+            }
+            app.exit();
+        };
+        QCOMPARE(orvanetest::runOrvane(run), 0);
+        const QString where = QStringLiteral("a start from moment %1 (after %2): in use [%3], main [%4], used view "
+                                             "[%5], saved [%6]")
+                                  .arg(i)
+                                  .arg(moments.at(i).written, text(shown.used), text(shown.main), text(viewHeld),
+                                       text(viewSaved));
+        QVERIFY2(started, qPrintable(where));
+        QVERIFY2((shown.used == before.used && shown.main == before.main)
+                     || (shown.used == after.used && shown.main == after.main),
+                 qPrintable(where));
+        QVERIFY2(sorted(viewHeld) == sorted(shown.used), qPrintable(where));
+        QVERIFY2(sorted(viewSaved) == sorted(shown.used), qPrintable(where));
+    }
+}
+
+// The login the device store gives a camera (the factory's for none) is
+// one the camera takes.
+bool storeReaches(const QStringList& cameras)
+{
+    for (const QString& id : cameras) {
+        const auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+        const bool stored = node && !node->userName().isEmpty();
+        const Login login = stored ? Login{ node->userName(), node->password() } : factoryLogin();
+        const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(id);
+        if (!camera || !camera->checkLogin(login.user, login.password))
+            return false;
+    }
+    return true;
+}
+
+// Runs the step once on the first start's wizard while it is open, from
+// the event loop of its exec, as a user at the wizard. No answerer watches
+// the wizard meanwhile: its work may take longer than an answerer waits at
+// a dialog nobody answers.
+void atWizard(const std::function<void(QWizard*)>& step)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        auto* wizard = qobject_cast<QWizard*>(QApplication::activeModalWidget());
+        if (!wizard || !wizard->isVisible())
+            return;
+        timer->stop();
+        step(wizard);
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+// The cameras chosen on the selection page (listed as the search finds
+// them) and the page passed.
+bool chooseCameras(QWizard* wizard, const QStringList& cameras)
+{
+    return QTest::qWaitFor([&] { return orvanetest::selectCameras(wizard, cameras) == cameras.size(); }, 10000)
+        && orvanetest::passSelectionPage(*wizard);
+}
+
+// The first start's wizard as a user goes through it: the cameras chosen,
+// the complete integration, the login typed on the access page, Next into
+// the configuration page (atConfiguration runs just before), which moves on
+// by itself once the cameras are configured. False when it does not get
+// past it.
+bool walkFirstWizard(QWizard* wizard, const QStringList& cameras, const Login& login,
+                     const std::function<void()>& atConfiguration)
+{
+    if (!chooseCameras(wizard, cameras))
+        return false;
+    orvanetest::chooseIntegration(*wizard, "completeButton");
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    const QList<QPair<QString, QString>> fields{ { QStringLiteral("userNameEdit"), login.user },
+                                                 { QStringLiteral("passwordEdit"), login.password },
+                                                 { QStringLiteral("verifyEdit"), login.password } };
+    for (const auto& field : fields) {
+        auto* line = wizard->currentPage()->findChild<QLineEdit*>(field.first);
+        if (!line)
+            return false;
+        QTest::keyClicks(line, field.second);
+    }
+    if (atConfiguration)
+        atConfiguration();
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    return QTest::qWaitFor([wizard] { return wizard->currentId() > TqWizardWidget::eLayoutPage; }, 20000);
+}
+
+// The first start's wizard at Quick Start with the cameras chosen, finished.
+void quickStart(QWizard* wizard, const QStringList& cameras, bool* finished)
+{
+    if (!chooseCameras(wizard, cameras))
+        return;
+    orvanetest::chooseIntegration(*wizard, "quickStartButton");
+    orvanetest::pressWizardButton(*wizard, QWizard::FinishButton);
+    *finished = wizard->result() == QDialog::Accepted;
+}
+
 } // namespace
 
 class TestCameraActionMoments : public QObject
@@ -442,6 +609,8 @@ private slots:
     void renameCamera();
     void addCamera();
     void firstWizardFinish();
+    void firstWizardConfiguration();
+    void firstWizardAgainReplacesTheChoice();
 };
 
 void TestCameraActionMoments::init()
@@ -516,27 +685,46 @@ void TestCameraActionMoments::cameraAccess()
 void TestCameraActionMoments::removeCameras_data()
 {
     QTest::addColumn<QStringList>("removed");
-    QTest::addColumn<bool>("fromCamerasWindow");
-    QTest::newRow("main camera, Remove") << QStringList{ kGarden } << false;
-    QTest::newRow("two cameras of the Cameras window") << QStringList{ kLobby, kWarehouse } << true;
+    // 0: Remove on the main camera; 1: the Cameras window's removal; 2:
+    // Remove in the Camera Overview of Organisation Mode, the cameras
+    // unticked first.
+    QTest::addColumn<int>("road");
+    QTest::newRow("main camera, Remove") << QStringList{ kGarden } << 0;
+    QTest::newRow("two cameras of the Cameras window") << QStringList{ kLobby, kWarehouse } << 1;
+    QTest::newRow("two unticked cameras of the overview") << QStringList{ kLobby, kWarehouse } << 2;
 }
 
 // Remove Camera: the cameras leave use (and the device store, from the
-// Cameras window) all at once; no moment brings one back or moves one.
+// Cameras window) all at once; no moment brings one back or moves one, and
+// a start from any moment leaves the device store's used-cameras view with
+// the cameras it shows.
 void TestCameraActionMoments::removeCameras()
 {
     QFETCH(QStringList, removed);
-    QFETCH(bool, fromCamerasWindow);
+    QFETCH(int, road);
     const QStringList cameras{ kGarden, kLobby, kParking, kWarehouse };
     QStringList kept = cameras;
     for (const QString& id : removed)
         kept.removeAll(id);
+    // Unticked, the cameras are no main cameras before the removal.
+    const Lists before{ cameras, road == 2 ? kept : cameras };
     useCameras(cameras, factoryLogin());
 
+    const auto untick = [&](OrvaneWindow* window) {
+        window->getAction(tq::kActionOrgaMode)->trigger();
+        const auto& overview = window->viewRecord(OrvaneWindow::eCameraOverview);
+        for (const QString& id : removed) {
+            auto* box = qobject_cast<QCheckBox*>(overview.secondList.value(overview.nodes.indexOf(id)));
+            QVERIFY(box && box->isChecked());
+            QTest::keyClick(box, Qt::Key_Space);
+            QVERIFY(!box->isChecked());
+        }
+        QTRY_COMPARE(window->viewRecord(OrvaneWindow::eDefaultView).nodes, kept);
+    };
     const auto action = [&](OrvaneWindow* window, const DiskMoments&) {
         auto* list = window->findChild<LiveViewCameraList*>();
         s_answerer->pressButton(QMessageBox::Ok, "Remove Camera");
-        if (fromCamerasWindow)
+        if (road == 1)
             list->askRemoveNodes(removed);
         else
             list->removeNode();
@@ -546,15 +734,15 @@ void TestCameraActionMoments::removeCameras()
         return window && window->state().views[OrvaneWindow::eCameraOverview].nodes == kept;
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments);
+    recordAction(action, done, &moments, road == 2 ? std::function<void(OrvaneWindow*)>(untick) : nullptr);
     QVERIFY(moments);
 
     const auto judge = [&](const Found& found) {
-        if (found.inUse == cameras && found.main == cameras)
+        if (found.inUse == before.used && found.main == before.main)
             return eBefore;
         if (found.inUse == kept && found.main == kept) {
             for (const QString& id : removed) {
-                if (fromCamerasWindow && found.names.contains(id))
+                if (road == 1 && found.names.contains(id))
                     return eBetween;
             }
             return eAfter;
@@ -563,6 +751,7 @@ void TestCameraActionMoments::removeCameras()
     };
     QList<EVerdict> verdicts;
     checkMoments(*moments, cameras, { factoryLogin() }, judge, &verdicts);
+    checkStarts(*moments, before, { kept, kept });
 }
 
 // Restore and Remove: while the user is asked whether to reboot the reset
@@ -704,6 +893,7 @@ void TestCameraActionMoments::addCamera()
     QList<EVerdict> verdicts;
     checkMoments(*moments, after, {}, judge, &verdicts);
     QVERIFY(verdicts.contains(eDue));
+    checkStarts(*moments, { cameras, cameras }, { after, after });
 }
 
 // The first start's wizard: the camera took the new login on the
@@ -721,36 +911,19 @@ void TestCameraActionMoments::firstWizardFinish()
     bool finished = false;
     orvanetest::OrvaneRun run;
     run.prepare = [&] {
-        s_answerer = new orvanetest::ModalAnswerer(qApp);
-        s_answerer->answer(
-            [&](QWidget* modal) {
-                auto* wizard = qobject_cast<QWizard*>(modal);
-                if (!wizard || orvanetest::selectCameras(wizard, cameras) < cameras.size()
-                    || !orvanetest::passSelectionPage(*wizard))
-                    return false;
-                orvanetest::chooseIntegration(*wizard, "completeButton");
-                orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
-                orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
-                const QList<QPair<QString, QString>> fields{ { QStringLiteral("userNameEdit"), renewed.user },
-                                                             { QStringLiteral("passwordEdit"), renewed.password },
-                                                             { QStringLiteral("verifyEdit"), renewed.password } };
-                for (const auto& field : fields) {
-                    auto* line = wizard->currentPage()->findChild<QLineEdit*>(field.first);
-                    if (!line)
-                        return false;
-                    QTest::keyClicks(line, field.second);
-                }
-                orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
-                finished = QTest::qWaitFor([wizard] { return wizard->currentId() == 11; }, 10000);
-                moments.reset(new DiskMoments);
-                wizard->button(QWizard::FinishButton)->click();
-                return true;
-            },
-            QStringLiteral("Orvane Wizard"));
+        atWizard([&](QWizard* wizard) {
+            finished = walkFirstWizard(wizard, cameras, renewed, nullptr)
+                && wizard->currentId() == TqWizardWidget::eConclusionPage;
+            moments.reset(new DiskMoments);
+            // From the end of the wizard on, every dialog is to be answered.
+            s_answerer = new orvanetest::ModalAnswerer(qApp);
+            wizard->button(QWizard::FinishButton)->click();
+        });
     };
     run.whileRunning = [&](TqApplication& app) {
         QVERIFY(liveWindow());
         QVERIFY(moments);
+        QVERIFY(s_answerer);
         orvanetest::settle();
         moments->stop();
         QVERIFY2(s_answerer->unexpected().isEmpty(), qPrintable(s_answerer->unexpected().join("; ")));
@@ -777,6 +950,140 @@ void TestCameraActionMoments::firstWizardFinish()
     };
     QList<EVerdict> verdicts;
     checkMoments(*moments, cameras, { renewed, factoryLogin() }, judge, &verdicts);
+}
+
+// The first start's configuration page gives the cameras a new login: at
+// no moment does a camera hold a login that the files do not know (the
+// device store's, the factory's for none, or the login noted as due for
+// it), and the wizard of a start from any moment reaches every camera.
+void TestCameraActionMoments::firstWizardConfiguration()
+{
+    orvanetest::resetSimulation();
+    const QStringList cameras{ kGarden, kParking };
+    const Login renewed{ kKeeper, kKeeperPassword };
+    std::unique_ptr<DiskMoments> moments;
+    bool configured = false;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&] {
+        atWizard([&](QWizard* wizard) {
+            configured = walkFirstWizard(wizard, cameras, renewed, [&moments] { moments.reset(new DiskMoments); });
+            orvanetest::settle();
+            if (moments)
+                moments->stop();
+            // Cancelled, the cameras keep what they were given.
+            s_answerer = new orvanetest::ModalAnswerer(qApp);
+            s_answerer->pressButton(QMessageBox::No);
+            wizard->button(QWizard::CancelButton)->click();
+            QVERIFY(s_answerer->waitDone());
+        });
+    };
+    orvanetest::runOrvane(run);
+    QVERIFY(configured);
+    QVERIFY(moments);
+
+    const QString factory = factoryLogin().user;
+    bool noted = false;
+    for (int i = 0; i < moments->count(); ++i) {
+        const Found found = read(moments->at(i), cameras, { renewed, factoryLogin() });
+        noted = noted || found.loginDueUser == renewed.user;
+        for (const QString& id : cameras) {
+            const QString stored = found.storedUsers.value(id);
+            const QString takes = found.takes.value(id);
+            const bool known = takes == (stored.isEmpty() ? factory : stored)
+                || (found.loginDueCameras.contains(id) && takes == found.loginDueUser);
+            QVERIFY2(known, qPrintable(QStringLiteral("moment %1 of %2 (after %3): %4")
+                                           .arg(i)
+                                           .arg(moments->count())
+                                           .arg(moments->at(i).written, describe(found))));
+        }
+    }
+    QVERIFY(noted);
+    // Both cameras took the login, and the device store holds it.
+    const Found last = read(moments->at(moments->count() - 1), cameras, { renewed, factoryLogin() });
+    QCOMPARE(last.takes.value(kGarden), renewed.user);
+    QCOMPARE(last.takes.value(kParking), renewed.user);
+    QCOMPARE(last.storedUsers.value(kParking), renewed.user);
+    QVERIFY(last.loginDueUser.isEmpty());
+
+    for (int i = 0; i < moments->count(); ++i) {
+        orvanetest::restartSimulation();
+        DiskMoments::restore(moments->at(i));
+        bool reached = false;
+        orvanetest::OrvaneRun again;
+        again.prepare = [&] {
+            atWizard([&](QWizard* wizard) {
+                reached = QTest::qWaitFor([&cameras] { return storeReaches(cameras); }, 5000);
+                wizard->button(QWizard::CancelButton)->click();
+            });
+        };
+        orvanetest::runOrvane(again);
+        QVERIFY2(reached, qPrintable(QStringLiteral("the wizard of a start from moment %1 (after %2)")
+                                         .arg(i)
+                                         .arg(moments->at(i).written)));
+    }
+}
+
+// A kill after the first start's wizard saved the device store and before
+// the settings ended the first start: the wizard runs again, and the
+// cameras chosen then are the cameras in use, not those of the first run
+// as well.
+void TestCameraActionMoments::firstWizardAgainReplacesTheChoice()
+{
+    orvanetest::resetSimulation();
+    const QStringList first{ kGarden, kLobby, kParking };
+    const QStringList again{ kLobby };
+    std::unique_ptr<DiskMoments> moments;
+    bool finished = false;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&] {
+        atWizard([&](QWizard* wizard) {
+            moments.reset(new DiskMoments);
+            quickStart(wizard, first, &finished);
+        });
+    };
+    run.whileRunning = [&](TqApplication& app) {
+        orvanetest::settle();
+        if (moments)
+            moments->stop();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(finished);
+    QVERIFY(moments);
+
+    // The moments of the wizard's Finish at which the store has the first
+    // choice in use and the first start is not over.
+    QList<int> between;
+    for (int i = 0; i < moments->count(); ++i) {
+        const Found found = read(moments->at(i), first, {});
+        if (found.firstTime && sorted(found.usedView) == sorted(first))
+            between.append(i);
+    }
+    QVERIFY(!between.isEmpty());
+
+    for (int i : between) {
+        orvanetest::restartSimulation();
+        DiskMoments::restore(moments->at(i));
+        bool chosen = false;
+        Lists shown;
+        QStringList viewHeld;
+        orvanetest::OrvaneRun next;
+        next.prepare = [&] { atWizard([&](QWizard* wizard) { quickStart(wizard, again, &chosen); }); };
+        next.whileRunning = [&](TqApplication& app) {
+            if (OrvaneWindow* window = liveWindow()) {
+                shown.used = window->state().views[OrvaneWindow::eCameraOverview].nodes;
+                shown.main = window->state().views[OrvaneWindow::eDefaultView].nodes;
+                viewHeld = app.usedNodesView()->nodeIdList();
+            }
+            app.exit();
+        };
+        QCOMPARE(orvanetest::runOrvane(next), 0);
+        QVERIFY(chosen);
+        QCOMPARE(shown.used, again);
+        QCOMPARE(shown.main, again);
+        QCOMPARE(viewHeld, again);
+        QCOMPARE(usedViewOf(filesNow()), again);
+    }
 }
 
 // The program makes its own application object.

@@ -498,6 +498,7 @@ void TestDoorStationPages::trainingQuestions_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("skippedBefore");
     QTest::addColumn<QStringList>("answers"); // button texts; "Return" and "Escape" are keys
+    QTest::addColumn<QStringList>("again");   // the answers after Restart Automatic Configuration; empty: none
     QTest::addColumn<QStringList>("titles");  // of the boxes asked
     QTest::addColumn<bool>("skipped");
     QTest::addColumn<QString>("summary"); // the summary's Keypad line; empty: none
@@ -506,36 +507,47 @@ void TestDoorStationPages::trainingQuestions_data()
     const QString trained = QStringLiteral("<b>Keypad: </b>Successfully trained!");
     const QString untrained = QStringLiteral("<b>Keypad: </b>Not yet trained!");
     const int complete = CompleteIntegration;
-    QTest::newRow("trained") << keypad << complete << true << QStringList{ "Keypad Trained", "Keypad Trained" }
+    const QStringList none;
+    QTest::newRow("trained") << keypad << complete << true << QStringList{ "Keypad Trained", "Keypad Trained" } << none
                              << QStringList{ "Initialize Keypad", "Keypad" } << false << trained;
-    QTest::newRow("train later at once") << keypad << complete << false << QStringList{ "Train Later" }
+    QTest::newRow("train later at once") << keypad << complete << false << QStringList{ "Train Later" } << none
                                          << QStringList{ "Initialize Keypad" } << true << untrained;
-    QTest::newRow("Return is Train Later") << keypad << complete << false << QStringList{ "Return" }
+    QTest::newRow("Return is Train Later") << keypad << complete << false << QStringList{ "Return" } << none
                                            << QStringList{ "Initialize Keypad" } << true << untrained;
-    QTest::newRow("cancelled at once") << keypad << complete << true << QStringList{ "Escape" }
+    QTest::newRow("cancelled at once") << keypad << complete << true << QStringList{ "Escape" } << none
                                        << QStringList{ "Initialize Keypad" } << false << untrained;
     QTest::newRow("trained, then train later") << keypad << complete << false
-                                               << QStringList{ "Keypad Trained", "Train Later" }
+                                               << QStringList{ "Keypad Trained", "Train Later" } << none
                                                << QStringList{ "Initialize Keypad", "Keypad" } << true << untrained;
     QTest::newRow("second cancelled keeps the choice") << keypad << complete << true
-                                                       << QStringList{ "Keypad Trained", "Escape" }
+                                                       << QStringList{ "Keypad Trained", "Escape" } << none
                                                        << QStringList{ "Initialize Keypad", "Keypad" } << true
                                                        << untrained;
-    QTest::newRow("chimlet only") << QString(kEntrance3) << complete << false << QStringList{ "Train Later" }
+    QTest::newRow("trained, restarted, train later at once")
+        << keypad << complete << false << QStringList{ "Keypad Trained", "Keypad Trained" }
+        << QStringList{ "Train Later" } << QStringList{ "Initialize Keypad", "Keypad", "Initialize Keypad" } << true
+        << untrained;
+    QTest::newRow("trained, restarted, trained again")
+        << keypad << complete << false << QStringList{ "Keypad Trained", "Keypad Trained" }
+        << QStringList{ "Keypad Trained", "Keypad Trained" }
+        << QStringList{ "Initialize Keypad", "Keypad", "Initialize Keypad", "Keypad" } << false << trained;
+    QTest::newRow("chimlet only") << QString(kEntrance3) << complete << false << QStringList{ "Train Later" } << none
                                   << QStringList{ "Initialize Chimlet" } << true << QString();
     QTest::newRow("keep automatic configuration") << keypad << int(KeepAutoConfiguration) << false << QStringList()
-                                                  << QStringList() << false << untrained;
+                                                  << none << QStringList() << false << untrained;
 }
 
 // After a successful configuration the current door station's Keypad (or
 // else its Chimlet) is to be trained; the answer decides whether the
-// door-bell page follows. The door station's name is shown as typed.
+// door-bell page follows. The door station's name is shown as typed. A
+// restart of the configuration asks again, and the last answer counts.
 void TestDoorStationPages::trainingQuestions()
 {
     QFETCH(QString, camera);
     QFETCH(int, mode);
     QFETCH(bool, skippedBefore);
     QFETCH(QStringList, answers);
+    QFETCH(QStringList, again);
     QFETCH(QStringList, titles);
     QFETCH(bool, skipped);
     QFETCH(QString, summary);
@@ -548,20 +560,30 @@ void TestDoorStationPages::trainingQuestions()
     wizard->data()->integrationMode = TqIntegrationMode(mode);
 
     orvanetest::ModalAnswerer answerer;
-    for (const QString& answer : answers) {
-        if (answer == "Return" || answer == "Escape") {
-            const Qt::Key key = answer == "Return" ? Qt::Key_Return : Qt::Key_Escape;
-            answerer.answer([key](QWidget* modal) {
-                QTest::keyClick(modal, key);
-                return true;
-            });
-        } else {
-            answerer.pressButton(answer);
+    const auto run = [&](const QStringList& given) {
+        for (const QString& answer : given) {
+            if (answer == "Return" || answer == "Escape") {
+                const Qt::Key key = answer == "Return" ? Qt::Key_Return : Qt::Key_Escape;
+                answerer.answer([key](QWidget* modal) {
+                    QTest::keyClick(modal, key);
+                    return true;
+                });
+            } else {
+                answerer.pressButton(answer);
+            }
         }
+        auto* start = orvanetest::child<QPushButton>(wizard.get(), "startButton");
+        QTRY_VERIFY(start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(answerer.waitDone());
+        QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    };
+    run(answers);
+    if (!again.isEmpty()) {
+        QCOMPARE(orvanetest::child<QPushButton>(wizard.get(), "startButton")->text(),
+                 QString("Restart Automatic Configuration"));
+        run(again);
     }
-    QTest::mouseClick(orvanetest::child<QPushButton>(wizard.get(), "startButton"), Qt::LeftButton);
-    QVERIFY(answerer.waitDone());
-    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
     QStringList asked;
     for (const QString& entry : answerer.answered())
         asked.append(entry.section(" | ", 0, 0));
