@@ -893,6 +893,9 @@ QWidget* TqApplication::newEasyWindow()
     auto* window = new OrvaneWindow(userManager(), m_nodesView, m_usedNodesView, active, &m_environmentViews,
                                     &m_updateAgent, nullptr, tq::windowFlags(true) | Qt::MacWindowToolBarButtonHint);
     m_liveView = window;
+    // Before the window's start: a step that an earlier run left unfinished
+    // and the start finishes saves the device store at once.
+    connect(window, SIGNAL(saveNodes()), this, SLOT(saveNodes()));
     if (window->initWindow(firstTime))
         window->show();
     // Taking a camera into or out of use saves the device store and the
@@ -910,7 +913,6 @@ QWidget* TqApplication::newEasyWindow()
     connect(window, SIGNAL(destroyed()), this, SLOT(quit()));
     connect(window, SIGNAL(destroyed()), this, SLOT(mainWindowClosed()));
     connect(window, SIGNAL(showPreferences(EPreferencesPage)), this, SLOT(showPreferences(EPreferencesPage)));
-    connect(window, SIGNAL(saveNodes()), this, SLOT(saveNodes()));
     return window;
 }
 

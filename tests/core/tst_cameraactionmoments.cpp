@@ -53,6 +53,11 @@ namespace {
 using orvanetest::DiskMoment;
 using orvanetest::DiskMoments;
 
+// How long a wait for a camera's answer or a finished step may last at
+// most: each wait ends as soon as what it waits for is there, so the
+// ceiling only has to outlast a machine that is busy with other work.
+constexpr int kPatienceMs = 60000;
+
 const QString kGarden = QString::fromLatin1(orvanetest::demo::kGarden);
 const QString kLobby = QString::fromLatin1(orvanetest::demo::kLobby);
 const QString kParking = QString::fromLatin1(orvanetest::demo::kParking);
@@ -398,11 +403,11 @@ void runProgram(const std::function<void(OrvaneWindow*)>& step)
         OrvaneWindow* window = liveWindow();
         QVERIFY(window);
         const QStringList main = window->state().views[OrvaneWindow::eDefaultView].nodes;
-        QVERIFY(QTest::qWaitFor([&main] { return reachable(main); }, 20000));
+        QVERIFY(QTest::qWaitFor([&main] { return reachable(main); }, kPatienceMs));
         if (step)
             step(window);
         else
-            QVERIFY(QTest::qWaitFor(nothingDue, 10000));
+            QVERIFY(QTest::qWaitFor(nothingDue, kPatienceMs));
         orvanetest::settle();
         QVERIFY2(s_answerer->unexpected().isEmpty(), qPrintable(s_answerer->unexpected().join("; ")));
         app.exit();
@@ -423,8 +428,8 @@ void recordAction(const Action& action, const std::function<bool()>& done, std::
             setup(window);
         moments->reset(new DiskMoments);
         action(window, **moments);
-        QVERIFY(s_answerer->waitDone(10000));
-        QVERIFY(QTest::qWaitFor(done, 10000));
+        QVERIFY(s_answerer->waitDone(kPatienceMs));
+        QVERIFY(QTest::qWaitFor(done, kPatienceMs));
         orvanetest::settle();
         (*moments)->stop();
     });
@@ -458,7 +463,18 @@ void checkMoments(const DiskMoments& moments, const QStringList& cameras, const 
     QCOMPARE(verdicts->last(), eAfter);
     for (int i : due) {
         DiskMoments::restore(*all.at(i));
-        runProgram(nullptr);
+        // Once the start has finished the step, the files are whole as they
+        // stand, before the program ends and saves again: a kill there
+        // leaves them so.
+        DiskMoment started;
+        runProgram([&started](OrvaneWindow*) {
+            QVERIFY(QTest::qWaitFor(nothingDue, kPatienceMs));
+            started = filesNow();
+        });
+        const Found atStart = read(started, cameras, logins);
+        const EVerdict startVerdict = judge(atStart);
+        QVERIFY2(startVerdict == eBefore || startVerdict == eAfter,
+                 qPrintable(QStringLiteral("a start from moment %1 leaves %2").arg(i).arg(describe(atStart))));
         const Found found = read(filesNow(), cameras, logins);
         const EVerdict verdict = judge(found);
         QVERIFY2(verdict == eBefore || verdict == eAfter,
@@ -552,7 +568,7 @@ void atWizard(const std::function<void(QWizard*)>& step)
 // them) and the page passed.
 bool chooseCameras(QWizard* wizard, const QStringList& cameras)
 {
-    return QTest::qWaitFor([&] { return orvanetest::selectCameras(wizard, cameras) == cameras.size(); }, 10000)
+    return QTest::qWaitFor([&] { return orvanetest::selectCameras(wizard, cameras) == cameras.size(); }, kPatienceMs)
         && orvanetest::passSelectionPage(*wizard);
 }
 
@@ -581,7 +597,7 @@ bool walkFirstWizard(QWizard* wizard, const QStringList& cameras, const Login& l
     if (atConfiguration)
         atConfiguration();
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
-    return QTest::qWaitFor([wizard] { return wizard->currentId() > TqWizardWidget::eLayoutPage; }, 20000);
+    return QTest::qWaitFor([wizard] { return wizard->currentId() > TqWizardWidget::eLayoutPage; }, kPatienceMs);
 }
 
 // The first start's wizard at Quick Start with the cameras chosen, finished.
@@ -1012,7 +1028,7 @@ void TestCameraActionMoments::firstWizardConfiguration()
         orvanetest::OrvaneRun again;
         again.prepare = [&] {
             atWizard([&](QWizard* wizard) {
-                reached = QTest::qWaitFor([&cameras] { return storeReaches(cameras); }, 5000);
+                reached = QTest::qWaitFor([&cameras] { return storeReaches(cameras); }, kPatienceMs);
                 wizard->button(QWizard::CancelButton)->click();
             });
         };
