@@ -335,8 +335,11 @@ bool TqLayoutPage::configureNodes()
     // The new login in the settings before any camera takes it; an earlier
     // run's note finished first.
     finishDueLogin();
-    if (!recipe.accessUser.isEmpty() && !recipe.accessPassword.isEmpty())
-        setLoginDue(recipe.accessUser, recipe.accessPassword, committed);
+    if (!recipe.accessUser.isEmpty() && !recipe.accessPassword.isEmpty()
+        && !setLoginDue(recipe.accessUser, recipe.accessPassword, committed)) {
+        setSubTitleText(tr("Reconfiguration of the selected cameras failed!"));
+        return false;
+    }
     const bool started = m_manager->commitConfigurationStrings(committed, patches, flags);
     if (started) {
         setSubTitleText(tr("The %1 <b>Wizard</b> will now reconfigure the selected cameras..."));
@@ -347,17 +350,20 @@ bool TqLayoutPage::configureNodes()
     return started;
 }
 
-void TqLayoutPage::setLoginDue(const QString& user, const QString& password, const tq::NodeIDList& cameras)
+bool TqLayoutPage::setLoginDue(const QString& user, const QString& password, const tq::NodeIDList& cameras)
 {
     QString sealed;
     if (!tq::SecretStore::protect(password, &sealed)) {
-        TQ_LOG(3) << L"TqLayoutPage::setLoginDue - the password cannot be sealed; the new login is not noted";
-        return;
+        TQ_LOG(3) << L"TqLayoutPage::setLoginDue - the password cannot be sealed; the new login is not noted and "
+                     L"no camera is sent it";
+        return false;
     }
     tq::ApplSettings settings;
     settings.beginGroup(QLatin1String(tq::kGroupOrvane));
     settings.setValue(QLatin1String(tq::kWizardLoginDue), QStringList{ user, sealed } + cameras);
     settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 void TqLayoutPage::finishDueLogin()

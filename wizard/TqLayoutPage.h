@@ -78,7 +78,9 @@ private:
     bool configureNodes();
     void setTimeMaster();
     void storeAccessData(const tq::NodeID& camera);
-    static void setLoginDue(const QString& user, const QString& password, const tq::NodeIDList& cameras);
+    // The new login noted with the cameras that are to take it; false when
+    // it cannot be noted (no camera may take it then).
+    static bool setLoginDue(const QString& user, const QString& password, const tq::NodeIDList& cameras);
     void arrangePreview();
     void setSubTitleText(const QString& text);
     // The failure question; true when the user goes on anyway.

@@ -577,8 +577,8 @@ bool chooseCameras(QWizard* wizard, const QStringList& cameras)
 // the configuration page (atConfiguration runs just before), which moves on
 // by itself once the cameras are configured. False when it does not get
 // past it.
-bool walkFirstWizard(QWizard* wizard, const QStringList& cameras, const Login& login,
-                     const std::function<void()>& atConfiguration)
+// The first start's wizard up to its configuration page, the new login typed.
+bool fillFirstWizard(QWizard* wizard, const QStringList& cameras, const Login& login)
 {
     if (!chooseCameras(wizard, cameras))
         return false;
@@ -594,6 +594,14 @@ bool walkFirstWizard(QWizard* wizard, const QStringList& cameras, const Login& l
             return false;
         QTest::keyClicks(line, field.second);
     }
+    return true;
+}
+
+bool walkFirstWizard(QWizard* wizard, const QStringList& cameras, const Login& login,
+                     const std::function<void()>& atConfiguration)
+{
+    if (!fillFirstWizard(wizard, cameras, login))
+        return false;
     if (atConfiguration)
         atConfiguration();
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
@@ -627,6 +635,7 @@ private slots:
     void firstWizardFinish();
     void firstWizardConfiguration();
     void firstWizardAgainReplacesTheChoice();
+    void firstWizardLoginThatCannotBeNoted();
 };
 
 void TestCameraActionMoments::init()
@@ -1112,4 +1121,40 @@ static int runTestProgram(int argc, char** argv)
     return orvanetest::runTests(&test, argc, argv);
 }
 ORVANE_TEST_PROGRAM(runTestProgram)
+// A new login that the settings cannot hold (the key that seals it is
+// damaged) is sent to no camera: each still takes the login the device
+// store knows.
+void TestCameraActionMoments::firstWizardLoginThatCannotBeNoted()
+{
+    orvanetest::resetSimulation();
+    const QStringList cameras{ kGarden, kParking };
+    const Login renewed{ kKeeper, kKeeperPassword };
+    bool filled = false;
+    bool stayed = false;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&] {
+        atWizard([&](QWizard* wizard) {
+            filled = fillFirstWizard(wizard, cameras, renewed);
+            QFile key(tq::SecretStore::keyFilePath());
+            QVERIFY(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            key.write("damaged");
+            key.close();
+            orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+            orvanetest::settle();
+            stayed = wizard->currentId() == TqWizardWidget::eLayoutPage;
+            // Nothing was configured: the wizard ends without a question
+            // (one that comes all the same is turned down).
+            s_answerer = new orvanetest::ModalAnswerer(qApp);
+            wizard->button(QWizard::CancelButton)->click();
+        });
+    };
+    orvanetest::runOrvane(run);
+    QVERIFY(filled);
+    QVERIFY(stayed);
+    const Found found = read(filesNow(), cameras, { renewed, factoryLogin() });
+    for (const QString& id : cameras)
+        QCOMPARE(found.takes.value(id), factoryLogin().user);
+    QVERIFY(found.loginDueUser.isEmpty());
+}
+
 #include "tst_cameraactionmoments.moc"
