@@ -87,6 +87,11 @@ void LiveViewAccess::changeCameraAccess()
 {
     if (!m_actions.menuHandler().admitsRoad(tq::kActionAccessControl))
         return;
+    if (!m_shared.state().nodesUpToDate) {
+        TQ_LOG(2) << L"OrvaneWindow::changeCameraAccess - a camera lacks the firmware the access change needs; "
+                     L"nothing changed";
+        return;
+    }
     if (m_maintenance->configurationAllowed() && changeAccess())
         patchConfiguration();
 }

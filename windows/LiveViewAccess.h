@@ -78,8 +78,9 @@ public slots:
     void authenticateUser();
     // Settings > Access Control... and the logon dialog's Camera Access:
     // the new access data asked for, stored and committed to the Default
-    // View's cameras, while no other camera operation runs. Both roads are
-    // admitted by Access Control's row.
+    // View's cameras, while no other camera operation runs and when every
+    // one of them has the firmware it needs. Both roads are admitted by
+    // Access Control's row.
     void changeCameraAccess();
 
 signals:

@@ -102,6 +102,8 @@ private slots:
     void secondOperationRefused();
     void firmwareHint_data();
     void firmwareHint();
+    void accessControlNeedsUpToDateCameras_data();
+    void accessControlNeedsUpToDateCameras();
 
     void backupAtStart_data();
     void backupAtStart();
@@ -468,6 +470,26 @@ void TestLiveViewMaintenance::firmwareHint()
     const QString versions = agent.calls().filter("setCurrentCameraVersions").first();
     for (const QString& id : kMainCameras)
         QVERIFY2(versions.contains(tq::NodeDB::getDB()->node(id)->firmwareVersion()), qPrintable(versions));
+}
+
+void TestLiveViewMaintenance::accessControlNeedsUpToDateCameras_data()
+{
+    QTest::addColumn<bool>("oldCamera");
+    QTest::newRow("one camera too old") << true;
+    QTest::newRow("all up to date") << false;
+}
+
+// Settings > Access Control... is offered to the Administrator as the logon
+// dialog offers Camera Access...: only while every Default View camera has
+// the firmware that takes the access data.
+void TestLiveViewMaintenance::accessControlNeedsUpToDateCameras()
+{
+    QFETCH(bool, oldCamera);
+    if (oldCamera)
+        tq::sim::SimNetwork::instance()->camera(kLobby)->firmware = tq::VersionNumber(3, 0, 0, 0);
+    OrvaneWindow* w = window();
+    QCOMPARE(w->authenticatedUser(), tq::eAdministrator);
+    QCOMPARE(w->getAction(tq::kActionAccessControl)->isEnabled(), !oldCamera);
 }
 
 // ---- Backups and restores ---------------------------------------------------------------
