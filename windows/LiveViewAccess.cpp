@@ -23,9 +23,14 @@
 #include "guitools/WindowFlags.h"
 #include "core/TqAuthenticationDialog.h"
 #include "windows/LiveViewMaintenance.h"
+#include "windows/LiveViewMenus.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 #include <QWidget>
+
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -42,11 +47,40 @@ struct ContextRight
 const ContextRight kContextRights[] = { { 2, tq::kActionEventSettings }, { 3, tq::kActionImage }, { 4, tq::kActionFormat },
                                         { 5, tq::kActionPresets }, { 6, tq::kActionAnalytics } };
 
+// The access data as the settings hold it, key by key (an absent key is an
+// invalid value).
+const char* const kStoredAccessKeys[] = { tq::kCameraAccessUserName, tq::kCameraAccesPassword,
+                                          tq::kOldCameraAccessUserName, tq::kOldCameraAccesPassword,
+                                          tq::kCameraAccessDue };
+using StoredAccess = std::array<QVariant, std::size(kStoredAccessKeys)>;
+
+StoredAccess readStoredAccess()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    StoredAccess stored;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        stored[i] = settings.value(kStoredAccessKeys[i]);
+    return stored;
+}
+
+void writeStoredAccess(const StoredAccess& stored)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i].isValid())
+            settings.setValue(kStoredAccessKeys[i], stored[i]);
+        else
+            settings.remove(kStoredAccessKeys[i]);
+    }
+}
+
 } // namespace
 
 LiveViewAccess::LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store,
-                               LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_store(store), m_actions(actions)
+                               LiveViewCameraFacts& facts, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_store(store), m_facts(facts), m_actions(actions)
 {
 }
 
@@ -87,21 +121,27 @@ void LiveViewAccess::changeCameraAccess()
 {
     if (!m_actions.menuHandler().admitsRoad(tq::kActionAccessControl))
         return;
-    if (!m_shared.state().nodesUpToDate) {
-        TQ_LOG(2) << L"OrvaneWindow::changeCameraAccess - a camera lacks the firmware the access change needs; "
-                     L"nothing changed";
+    if (!LiveViewMenus::accessControlOffered(m_shared, m_facts)) {
+        TQ_LOG(2) << L"OrvaneWindow::changeCameraAccess - not offered now (privacy mode, the Mini Viewer, no camera "
+                     L"or a firmware outside the supported range); nothing changed";
         return;
     }
-    if (m_maintenance->configurationAllowed() && changeAccess())
-        patchConfiguration();
+    if (!m_maintenance->configurationAllowed())
+        return;
+    const StoredAccess before = readStoredAccess();
+    if (changeAccess() && !patchConfiguration()) {
+        // Nothing reached a camera and the user was told why: the change is
+        // over, and the settings keep the access data the cameras hold.
+        TQ_LOG(1) << L"OrvaneWindow::changeCameraAccess - no camera was sent the access data; nothing changed";
+        writeStoredAccess(before);
+    }
 }
 
-void LiveViewAccess::patchConfiguration()
+bool LiveViewAccess::patchConfiguration()
 {
     const tq::NodeIDList cameras = m_shared.state().views[LiveViewShared::eDefaultView].nodes;
     QStringList patches;
-    if (accessPatches(cameras, &patches))
-        m_maintenance->commitAccess(cameras, patches);
+    return accessPatches(cameras, &patches) && m_maintenance->commitAccess(cameras, patches);
 }
 
 void LiveViewAccess::accessTaken(const tq::NodeID& id)
@@ -112,8 +152,11 @@ void LiveViewAccess::accessTaken(const tq::NodeID& id)
 
 void LiveViewAccess::accessCommitted(bool ok)
 {
-    if (ok)
-        setAccessDue(false);
+    // Every camera has answered and the user hears of those that did not
+    // take it: nothing is left for a start to finish. A camera that refused
+    // keeps the login the device store holds for it.
+    TQ_LOG(1) << L"OrvaneWindow::accessCommitted - taken by every camera: " << (ok ? 1 : 0);
+    setAccessDue(false);
 }
 
 void LiveViewAccess::setAccessDue(bool due)
@@ -166,8 +209,12 @@ void LiveViewAccess::finishAccessChange()
         return;
     }
     QStringList patches;
-    if (accessPatches(pending, &patches))
-        m_maintenance->commitAccess(pending, patches);
+    if (accessPatches(pending, &patches) && m_maintenance->commitAccess(pending, patches))
+        return;
+    // Refused before anything was sent, and the user told why: the change
+    // ends here. The cameras that did not take it keep the login the device
+    // store holds for them.
+    setAccessDue(false);
 }
 
 // ---- Logon -----------------------------------------------------------------------------
@@ -176,7 +223,7 @@ bool LiveViewAccess::logOn()
 {
     QWidget* window = m_shell.windowWidget();
     tq::UserManager* users = m_shell.userManager();
-    const int extra = m_shared.state().nodesUpToDate ? kChangeAccessResult : -1;
+    const int extra = LiveViewMenus::accessControlOffered(m_shared, m_facts) ? kChangeAccessResult : -1;
     int result = 0;
     bool passwordChanged = false;
     {

@@ -10,6 +10,7 @@ class LiveViewShared;
 class LiveViewShell;
 class LiveViewStore;
 class LiveViewActions;
+class LiveViewCameraFacts;
 class LiveViewMaintenance;
 
 // Who works with the live-view window and the access data of the cameras:
@@ -29,7 +30,8 @@ public:
     // The logon dialog's result for the access change.
     static constexpr int kChangeAccessResult = 42;
 
-    LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewActions& actions);
+    LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewCameraFacts& facts,
+                   LiveViewActions& actions);
     ~LiveViewAccess();
 
     // The camera operations the access commit goes through (one at a time).
@@ -37,9 +39,10 @@ public:
 
     // authenticateUser(), first part: the logon dialog and what follows a
     // logon (user button, rights taken back, the view rebuilt and
-    // reloaded). True when the user asked to change the cameras' access
-    // data and Access Control's row admits the new user; anyone else is
-    // told that only the Administrator may.
+    // reloaded). The dialog offers Camera Access... on Access Control's
+    // terms (LiveViewMenus::accessControlOffered). True when the user asked
+    // to change the cameras' access data and Access Control's row admits the
+    // new user; anyone else is told that only the Administrator may.
     bool logOn();
     // authenticateUser(), second part: the new access data asked for,
     // confirmed and stored. True when stored: the Default View cameras are
@@ -56,19 +59,22 @@ public:
     // setUserActionButton(user): the user button's look.
     void setUserActionButton(int user);
     static EApplAction userLook(int user);
-    // The stored access data committed to the Default View cameras.
-    void patchConfiguration();
+    // The stored access data committed to the Default View cameras; false
+    // when nothing was sent (the user is told why when a camera cannot be
+    // configured now).
+    bool patchConfiguration();
     // A camera took the access data: its login in the device store, which
     // is saved when it changed.
     void accessTaken(const tq::NodeID& id);
-    // The commit of the access data is over; ok: every camera took it, and
-    // the change is done.
+    // The commit of the access data is over (ok: every camera took it); the
+    // user is told of the cameras that did not, and the change is done.
     void accessCommitted(bool ok);
     // The start of the window: a change of the access data that an earlier
     // run did not see taken by every camera in use is finished. A camera
     // that took the new data already gets it in the device store; the others
     // are committed the new data again (they still answer to the previous
-    // one, which the device store holds).
+    // one, which the device store holds). When they cannot be sent it now
+    // (the user is told why), the change ends there.
     void finishAccessChange();
 
 public slots:
@@ -78,9 +84,10 @@ public slots:
     void authenticateUser();
     // Settings > Access Control... and the logon dialog's Camera Access:
     // the new access data asked for, stored and committed to the Default
-    // View's cameras, while no other camera operation runs and when every
-    // one of them has the firmware it needs. Both roads are admitted by
-    // Access Control's row.
+    // View's cameras, while no other camera operation runs and while Access
+    // Control is offered. Both roads are admitted by Access Control's row.
+    // A change that no camera was sent leaves the stored access data as
+    // they were, and nothing due.
     void changeCameraAccess();
 
 signals:
@@ -99,6 +106,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewStore& m_store;
+    LiveViewCameraFacts& m_facts;
     LiveViewActions& m_actions;
     LiveViewMaintenance* m_maintenance = nullptr;
 };

@@ -67,7 +67,7 @@ LiveViewFamilies::LiveViewFamilies(TqLayoutWindow& window, LiveViewShared& share
     , m_sessionActions(new LiveViewSessionActions(shared, shell, views, facts, sessions, actions))
     , m_operationMode(new LiveViewOperationMode(shared, shell, views, facts, sessions, actions, onScreen))
     , m_maintenance(new LiveViewMaintenance(shared, shell, store, views, facts, sessions, actions))
-    , m_access(new LiveViewAccess(shared, shell, store, actions))
+    , m_access(new LiveViewAccess(shared, shell, store, facts, actions))
     , m_displayMode(new LiveViewDisplayMode(shared, shell, views, facts, sessions, actions, onScreen))
     , m_ptz(new LiveViewPTZ(shared, shell, views, facts, sessions, actions, onScreen))
     , m_alarms(new LiveViewAlarms(shared, shell, views, sessions, actions))

@@ -707,14 +707,14 @@ tq::NodeIDList LiveViewMaintenance::accessNodes() const
     return m_accessNodes;
 }
 
-void LiveViewMaintenance::commitAccess(const tq::NodeIDList& cameras, const QStringList& patches)
+bool LiveViewMaintenance::commitAccess(const tq::NodeIDList& cameras, const QStringList& patches)
 {
     if (cameras.isEmpty() || cameras.size() != patches.size() || !configurationAllowed())
-        return;
+        return false;
     tq::ConfigurationManager* manager = configurationManager();
     if (!manager->configurableNodes(cameras, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion, true)) {
         releaseConfigurationManager();
-        return;
+        return false;
     }
     m_operation = eAccess;
     m_accessNodes = cameras;
@@ -724,7 +724,9 @@ void LiveViewMaintenance::commitAccess(const tq::NodeIDList& cameras, const QStr
     if (!manager->commitConfigurationStrings(cameras, patches, 1)) {
         m_accessNodes.clear();
         releaseConfigurationManager();
+        return false;
     }
+    return true;
 }
 
 bool LiveViewMaintenance::fromCurrentManager(const QObject* sender) const

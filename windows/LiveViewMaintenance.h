@@ -102,8 +102,9 @@ public slots:
 public:
     // The access data: one patch per camera, same order. Refused like any
     // camera operation while another runs; nothing is committed either for
-    // cameras the manager cannot configure now.
-    void commitAccess(const tq::NodeIDList& cameras, const QStringList& patches);
+    // cameras the manager cannot configure now (the user is told which).
+    // True when the patches were sent.
+    bool commitAccess(const tq::NodeIDList& cameras, const QStringList& patches);
     // False, after telling the user, while a rename, reboot or access
     // commit is unreported.
     bool configurationAllowed();

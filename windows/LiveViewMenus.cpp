@@ -387,7 +387,7 @@ struct Terms
     bool n = false;   // the current view has more than one camera
     bool s7 = false;  // the main camera is in privacy mode
     bool defaultCameras = false;
-    bool upToDate = false;  // every Default View camera has the firmware the program needs
+    bool accessControl = false;  // accessControlOffered
     bool privacy = false;
     bool eventStore = false;
     bool roomForCameras = false;
@@ -429,10 +429,7 @@ const QList<BaselineRow>& baselineRows()
         { { 86 }, [](const Terms& t) { return !t.s7 && t.roomForCameras; } },
         { { 98 }, [](const Terms& t) { return t.defaultCameras && !t.s7; } },
         { { 99 }, [](const Terms& t) { return !t.m && t.defaultCameras && t.privacy; } },
-        // Access Control changes the access data of the Default View's
-        // cameras, which only cameras of a firmware the program knows take
-        // (as the logon dialog's Camera Access).
-        { { 121 }, [](const Terms& t) { return !t.s7 && !t.m && t.defaultCameras && t.upToDate; } },
+        { { 121 }, [](const Terms& t) { return t.accessControl; } },
         { { 107, 124 }, [](const Terms& t) { return t.player; } },
         { QList<EApplAction>{ 24, 77, 91, 92, 97 } + actionRange(100, 106) + actionRange(110, 116)
               + QList<EApplAction>{ 118, 119, 120, 122, 123, 125, 126, 128, 129, 133, 162, 163 }
@@ -454,10 +451,10 @@ void LiveViewMenus::enableActions()
     terms.m = terms.view == LiveViewShared::eMiniViewer && hasCameras;
     terms.o = terms.view == LiveViewShared::eCameraOverview && hasCameras;
     terms.n = state.views[state.currentView].nodes.size() > 1;
-    terms.s7 = !state.mainNode.isEmpty() && m_facts.nodeState(state.mainNode) == 7;
+    terms.s7 = mainInPrivacyMode(m_shared, m_facts);
     const tq::NodeIDList& defaultCameras = state.views[LiveViewShared::eDefaultView].nodes;
     terms.defaultCameras = !defaultCameras.isEmpty();
-    terms.upToDate = state.nodesUpToDate;
+    terms.accessControl = accessControlOffered(m_shared, m_facts);
     terms.privacy = terms.defaultCameras && m_facts.supportsPrivacyMode(defaultCameras);
     terms.eventStore = tq::EventDB::instance(0, QString()) != nullptr;
     terms.roomForCameras = state.views[LiveViewShared::eCameraOverview].nodes.size() < LiveViewShared::sMaxNodes;
@@ -481,6 +478,21 @@ void LiveViewMenus::enableActions()
         resetStatusDisplays();
     } else
         m_timeDisplay.stop();
+}
+
+bool LiveViewMenus::mainInPrivacyMode(LiveViewShared& shared, LiveViewCameraFacts& facts)
+{
+    const tq::NodeID& main = shared.state().mainNode;
+    return !main.isEmpty() && facts.nodeState(main) == tq::eNodeStatePrivacy;
+}
+
+bool LiveViewMenus::accessControlOffered(LiveViewShared& shared, LiveViewCameraFacts& facts)
+{
+    const LiveViewShared::State& state = shared.state();
+    const bool miniViewer = state.currentView == LiveViewShared::eMiniViewer
+        && !state.views[LiveViewShared::eMiniViewer].nodes.isEmpty();
+    return !mainInPrivacyMode(shared, facts) && !miniViewer
+        && !state.views[LiveViewShared::eDefaultView].nodes.isEmpty() && state.nodesUpToDate;
 }
 
 // The main camera is a dual-lens panorama model.

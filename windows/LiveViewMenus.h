@@ -75,6 +75,15 @@ public:
     void updateWindowTitle(int context);
     static QString windowTitle(int context);
 
+    // The main camera is in privacy mode (node state 7).
+    static bool mainInPrivacyMode(LiveViewShared& shared, LiveViewCameraFacts& facts);
+    // Access Control (121) and the logon dialog's Camera Access are offered
+    // on these terms alone: the main camera is not in privacy mode (its
+    // cameras refuse every patch), the Mini Viewer does not show, and the
+    // Default View has cameras, each with a firmware in the supported range
+    // (only those take the access data).
+    static bool accessControlOffered(LiveViewShared& shared, LiveViewCameraFacts& facts);
+
     // Leaves the current view's tool-bar context and enters another.
     void setToolBarContext(int context);
 

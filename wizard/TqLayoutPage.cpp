@@ -3,6 +3,7 @@
 #include "CameraPropertyIds.h"
 #include "LogStream.h"
 #include "actiontable/ApplResources.h"
+#include "appsettings/ApplDefaults.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "basis/SecretStore.h"
@@ -366,6 +367,26 @@ bool TqLayoutPage::setLoginDue(const QString& user, const QString& password, con
     return settings.status() == QSettings::NoError;
 }
 
+namespace {
+
+// The device store's login of a camera that takes it.
+bool storeLogin(const tq::NodeID& camera, const QString& user, const QString& password)
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const tq::NodePtr entry = db->beginUpdateNode(camera, -1);
+    if (!entry)
+        return false;
+    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(entry);
+    if (device) {
+        device->setLogin(user, password);
+        device->setLoginValid(true);
+    }
+    db->endUpdateNode(entry);
+    return bool(device);
+}
+
+} // namespace
+
 void TqLayoutPage::finishDueLogin()
 {
     QStringList due;
@@ -386,6 +407,7 @@ void TqLayoutPage::finishDueLogin()
     }
     tq::NodeDB* db = tq::NodeDB::getDB();
     tq::NodeIDList stored;
+    int taken = 0;
     // A camera that does not answer now stays noted for the next wizard.
     tq::NodeIDList silent;
     for (const QString& camera : cameras) {
@@ -394,24 +416,27 @@ void TqLayoutPage::finishDueLogin()
             silent.append(camera);
             continue;
         }
-        // The store may not have saved a camera the search found.
-        if (!db->node(camera))
-            db->enterNode(camera);
+        // The store may not have saved a camera the search found: entered
+        // here, it gets the login it takes, as the search gives it.
+        const bool entered = !db->node(camera) && db->enterNode(camera);
         const auto known = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->node(camera));
-        if (!known || (known->userName() == user && known->password() == password)
-            || !tq::NodeProbe::acceptsLogin(camera, user, password))
+        if (!known || (known->userName() == user && known->password() == password))
             continue;
-        if (const tq::NodePtr entry = db->beginUpdateNode(camera, -1)) {
-            if (const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(entry)) {
-                device->setLogin(user, password);
-                device->setLoginValid(true);
+        if (tq::NodeProbe::acceptsLogin(camera, user, password)) {
+            if (storeLogin(camera, user, password)) {
                 stored.append(camera);
+                ++taken;
             }
-            db->endUpdateNode(entry);
+        } else if (entered
+                   && tq::NodeProbe::acceptsLogin(camera, tq::ApplDefaults::factoryUserName(),
+                                                  tq::ApplDefaults::factoryPassword())
+                   && storeLogin(camera, tq::ApplDefaults::factoryUserName(), tq::ApplDefaults::factoryPassword())) {
+            stored.append(camera);
         }
     }
     if (!stored.isEmpty()) {
-        TQ_LOG(1) << L"TqLayoutPage::finishDueLogin - " << stored.size() << L" cameras took the new login";
+        TQ_LOG(1) << L"TqLayoutPage::finishDueLogin - " << taken << L" cameras took the new login, "
+                  << stored.size() - taken << L" entered with the factory login";
         TqWizardWidget::saveDeviceStore();
         for (const QString& camera : stored) {
             if (const boost::shared_ptr<tq::INodeDevice> device = tq::NodeDevice::nodeDevice(camera))

@@ -22,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
+#include "support/WindowSettings.h"
 #include "updateagent/UpdateAgent.h"
 #include "windows/LiveViewAccess.h"
 #include "windows/LiveViewLayouts.h"
@@ -29,6 +30,7 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -77,6 +79,79 @@ QString storedPassword(const char* key)
     return settings.value(key).toString();
 }
 
+bool accessDue()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    return settings.contains(tq::kCameraAccessDue);
+}
+
+// The access data in the settings, key by key, as written (the passwords
+// sealed).
+QStringList storedAccess()
+{
+    QStringList values;
+    for (const char* key : { tq::kCameraAccessUserName, tq::kCameraAccesPassword, tq::kOldCameraAccessUserName,
+                             tq::kOldCameraAccesPassword, tq::kCameraAccessDue })
+        values.append(QString::fromLatin1(key) + '=' + storedPassword(key));
+    return values;
+}
+
+// The access data stored, every camera taking it and the device store
+// holding it for each; the previous pair is one no camera takes any more.
+void useAccess(const QString& user, const QString& password)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    QString sealed;
+    QVERIFY(tq::SecretStore::protect(password, &sealed));
+    QString oldSealed;
+    QVERIFY(tq::SecretStore::protect("before1", &oldSealed));
+    settings.setValue(tq::kCameraAccessUserName, user);
+    settings.setValue(tq::kCameraAccesPassword, sealed);
+    settings.setValue(tq::kOldCameraAccessUserName, "earlier");
+    settings.setValue(tq::kOldCameraAccesPassword, oldSealed);
+    for (const QString& id : kMainCameras) {
+        tq::sim::SimNetwork::instance()->camera(id)->user = user;
+        tq::sim::SimNetwork::instance()->camera(id)->password = password;
+        auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+        QVERIFY(node);
+        node->setLogin(user, password);
+    }
+}
+
+// The texts of the program's informing boxes now shown (a camera that
+// cannot be configured now, told without waiting for an answer).
+QStringList informingBoxes()
+{
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible() && box->objectName() == QLatin1String("coreManagerMessage"))
+            texts.append(box->text());
+    }
+    return texts;
+}
+
+void closeInformingBoxes()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("coreManagerMessage"))
+            widget->close();
+    }
+}
+
+// The device store's user of each camera.
+QStringList storedUsers()
+{
+    QStringList users;
+    for (const QString& id : kMainCameras) {
+        auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+        users.append(id + '=' + (node ? node->userName() : QString()));
+    }
+    return users;
+}
+
 } // namespace
 
 // Camera maintenance and camera access through the live-view window, over
@@ -119,6 +194,11 @@ private slots:
     void accessResetToFactory();
     void accessOnlyForAdministrator();
     void accessRefusedWhileRebooting();
+    void accessChangeEndsWhenTold_data();
+    void accessChangeEndsWhenTold();
+    void dueAccessRefusedAtStartEnds();
+    void cameraAccessOfferedAsAccessControl_data();
+    void cameraAccessOfferedAsAccessControl();
     void userButton_data();
     void userButton();
     void rightsTakenBack_data();
@@ -796,6 +876,171 @@ void TestLiveViewMaintenance::accessRefusedWhileRebooting()
     QVERIFY(journal("patch").isEmpty());
     QVERIFY(storedPassword(tq::kCameraAccessUserName).isEmpty());
     QVERIFY(storedPassword(tq::kCameraAccesPassword).isEmpty());
+}
+
+void TestLiveViewMaintenance::accessChangeEndsWhenTold_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("a camera does not answer") << true;
+    QTest::newRow("a camera refuses the patch") << false;
+}
+
+// An access change whose outcome the user is told leaves nothing for a
+// later start. Refused before anything was sent (a camera cannot be
+// configured now), the settings keep the access data the cameras hold;
+// refused by one camera ("Configuration Failure"), the others keep what
+// they took. The next start, every camera answering, sends nothing and
+// says nothing.
+void TestLiveViewMaintenance::accessChangeEndsWhenTold()
+{
+    QFETCH(bool, silent);
+    useAccess("keeper", "oldpw1");
+    OrvaneWindow* w = window();
+    const QStringList before = storedAccess();
+    if (silent)
+        tq::sim::SimNetwork::instance()->camera(kLobby)->online = false;
+    else
+        config(kLobby)->patchFails = true;
+    QString failure;
+    logOnForAccess("viewer", "abc12", "abc12");
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
+    if (!silent)
+        readBox("Configuration Failure", &failure, QMessageBox::Ok);
+    access(w)->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QVERIFY(!accessDue());
+    const QStringList keeper{ QString(kGarden) + "=keeper", QString(kLobby) + "=keeper",
+                              QString(kParking) + "=keeper" };
+    if (silent) {
+        QCOMPARE(informingBoxes().size(), 1);
+        QVERIFY(informingBoxes().first().contains(tq::CoreManager::nodeNames({ kLobby })));
+        QVERIFY(journal("patch").isEmpty());
+        QCOMPARE(storedAccess(), before);
+        QCOMPARE(storedUsers(), keeper);
+    } else {
+        QCOMPARE(journal("patch").size(), kMainCameras.size());
+        QVERIFY(failure.contains(tq::CoreManager::nodeNames({ kLobby })));
+        QCOMPARE(storedPassword(tq::kCameraAccessUserName), QString("viewer"));
+        QCOMPARE(storedUsers(), (QStringList{ QString(kGarden) + "=viewer", QString(kLobby) + "=keeper",
+                                              QString(kParking) + "=viewer" }));
+    }
+    const QStringList users = storedUsers();
+    const QStringList stored = storedAccess();
+    closeInformingBoxes();
+
+    m_fixture.deleteWindow();
+    tq::sim::SimNetwork::instance()->camera(kLobby)->online = true;
+    config(kLobby)->patchFails = false;
+    tq::sim::SimJournal::instance().clear();
+    QVERIFY(m_fixture.createWindow());
+    orvanetest::settle();
+    QVERIFY(journal("patch").isEmpty());
+    QCOMPARE(informingBoxes(), QStringList());
+    QCOMPARE(storedAccess(), stored);
+    QCOMPARE(storedUsers(), users);
+    if (silent) {
+        for (const QString& id : kMainCameras)
+            QVERIFY(tq::sim::SimNetwork::instance()->camera(id)->checkLogin("keeper", "oldpw1"));
+    }
+}
+
+// A change a kill interrupted is finished at the next start. When a camera
+// does not answer then, the user is told and the change ends: the camera
+// that took the new login has it in the device store, the others keep
+// theirs, and the start after sends nothing and says nothing.
+void TestLiveViewMaintenance::dueAccessRefusedAtStartEnds()
+{
+    useAccess("keeper", "oldpw1");
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        QString sealed;
+        QVERIFY(tq::SecretStore::protect("abc12", &sealed));
+        settings.setValue(tq::kOldCameraAccessUserName, "keeper");
+        settings.setValue(tq::kOldCameraAccesPassword, settings.value(tq::kCameraAccesPassword));
+        settings.setValue(tq::kCameraAccessUserName, "viewer");
+        settings.setValue(tq::kCameraAccesPassword, sealed);
+        settings.setValue(tq::kCameraAccessDue, true);
+    }
+    // Killed while the cameras took it: Garden did.
+    tq::sim::SimNetwork::instance()->camera(kGarden)->user = "viewer";
+    tq::sim::SimNetwork::instance()->camera(kGarden)->password = "abc12";
+    tq::sim::SimNetwork::instance()->camera(kLobby)->online = false;
+    QVERIFY(m_fixture.createWindow());
+    orvanetest::settle();
+    QTRY_COMPARE(informingBoxes().size(), 1);
+    QVERIFY(informingBoxes().first().contains(tq::CoreManager::nodeNames({ kLobby })));
+    QVERIFY(journal("patch").isEmpty());
+    QVERIFY(!accessDue());
+    const QStringList users{ QString(kGarden) + "=viewer", QString(kLobby) + "=keeper",
+                             QString(kParking) + "=keeper" };
+    QCOMPARE(storedUsers(), users);
+    closeInformingBoxes();
+
+    m_fixture.deleteWindow();
+    tq::sim::SimNetwork::instance()->camera(kLobby)->online = true;
+    tq::sim::SimJournal::instance().clear();
+    QVERIFY(m_fixture.createWindow());
+    orvanetest::settle();
+    QVERIFY(journal("patch").isEmpty());
+    QCOMPARE(informingBoxes(), QStringList());
+    QCOMPARE(storedUsers(), users);
+}
+
+void TestLiveViewMaintenance::cameraAccessOfferedAsAccessControl_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("privacy");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("Default View") << 0 << false << true;
+    QTest::newRow("main camera in privacy mode") << 0 << true << false;
+    QTest::newRow("Mini Viewer") << 1 << false << false;
+}
+
+// The logon dialog offers Camera Access... on the terms of Access Control
+// (121): not while the main camera is in privacy mode (its cameras refuse
+// every patch), not in the Mini Viewer. Where it is not offered, the change
+// runs nothing however it is reached.
+void TestLiveViewMaintenance::cameraAccessOfferedAsAccessControl()
+{
+    QFETCH(int, view);
+    QFETCH(bool, privacy);
+    QFETCH(bool, offered);
+    orvanetest::setWindowValue(tq::kLayoutView, view);
+    OrvaneWindow* w = window();
+    QCOMPARE(w->currentView(), view);
+    if (privacy) {
+        // Privacy, its access data generated without asking.
+        tq::AskOnceDialog::set(QLatin1String(tq::kPrivacyMode), 1);
+        QTRY_VERIFY(w->getAction(tq::kActionPrivacy)->isEnabled());
+        w->getAction(tq::kActionPrivacy)->trigger();
+        QTRY_COMPARE(tq::NodeDB::getDB()->node(kGarden)->state(), int(tq::eNodeStatePrivacy));
+        QVERIFY(config(kGarden)->isPrivacyLocked());
+        orvanetest::settle();
+        tq::sim::SimJournal::instance().clear();
+    }
+    QTRY_COMPARE(w->getAction(tq::kActionAccessControl)->isEnabled(), offered);
+
+    bool extra = !offered;
+    m_answerer->answer(
+        [&extra](QWidget* modal) {
+            extra = modal->findChild<QAbstractButton*>("extraButton") != nullptr;
+            return true;
+        },
+        "Log On");
+    m_answerer->reject("Log On");
+    w->getAction(tq::kActionUser)->trigger();
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(extra, offered);
+
+    if (!offered) {
+        access(w)->changeCameraAccess();
+        orvanetest::settle();
+        QVERIFY(journal("patch").isEmpty());
+        QVERIFY(storedPassword(tq::kCameraAccessUserName).isEmpty());
+        QVERIFY(!accessDue());
+    }
 }
 
 void TestLiveViewMaintenance::userButton_data()

@@ -8,6 +8,7 @@
 #include "TOptions.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
+#include "basis/SecretStore.h"
 #include "cameramanagers/CoreManager.h"
 #include "layoutengine/LayoutEditor.h"
 #include "layoutengine/VideoElement.h"
@@ -88,6 +89,7 @@ private slots:
     void rebootResults_data();
     void rebootResults();
     void accessExceptionBelongsToOneRun();
+    void notedLoginFinishedAtTheWizardsStart();
     void refusedCameraIsNotSent_data();
     void refusedCameraIsNotSent();
     void simulatedRoleFollowsTheConfiguration();
@@ -488,6 +490,43 @@ void TestLayoutPage::accessExceptionBelongsToOneRun()
         QVERIFY(entry->loginValid());
     }
     QVERIFY(layoutPage(*wizard)->configurationManager()->exceptions().isEmpty());
+}
+
+// A login noted before a kill is finished when the wizard starts: the
+// camera that took it has it in the device store; one the store had not
+// saved yet that refuses it is entered with the login it takes, the factory
+// login, as the search gives it.
+void TestLayoutPage::notedLoginFinishedAtTheWizardsStart()
+{
+    const QString user = QStringLiteral("admin1");
+    const QString password = QStringLiteral("secret1");
+    QString sealed;
+    QVERIFY(tq::SecretStore::protect(password, &sealed));
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        settings.setValue(tq::kWizardLoginDue, QStringList{ user, sealed, kGarden, kYard });
+    }
+    tq::sim::SimNetwork::instance()->camera(kGarden)->user = user;
+    tq::sim::SimNetwork::instance()->camera(kGarden)->password = password;
+    QVERIFY(tq::NodeDB::getDB()->removeNode(kYard));
+
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    const QList<QPair<QString, QString>> logins{ { user, password },
+                                                 { tq::sim::SimNetwork::factoryUser(),
+                                                   tq::sim::SimNetwork::factoryPassword() } };
+    const QStringList cameras{ kGarden, kYard };
+    for (int i = 0; i < cameras.size(); ++i) {
+        const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(cameras.at(i)));
+        QVERIFY2(entry, qPrintable(cameras.at(i)));
+        QCOMPARE(entry->userName(), logins.at(i).first);
+        QCOMPARE(entry->password(), logins.at(i).second);
+        QVERIFY(entry->loginValid());
+        QVERIFY(tq::sim::SimNetwork::instance()->camera(cameras.at(i))->checkLogin(entry->userName(), entry->password()));
+    }
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    QVERIFY(!settings.contains(tq::kWizardLoginDue));
 }
 
 void TestLayoutPage::refusedCameraIsNotSent_data()
