@@ -3201,6 +3201,10 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
         <source>Recordings</source>
         <translation>Aufzeichnungen</translation>
     </message>
+    <message>
+        <source>The camera %1 is already in use. The main window shows the cameras activated in View &gt; Organisation Mode.</source>
+        <translation>Die Kamera %1 ist bereits in Betrieb. Das Hauptfenster zeigt die Kameras, die unter Ansicht &gt; Organisationsmodus aktiviert sind.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

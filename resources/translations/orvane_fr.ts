@@ -3201,6 +3201,10 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
         <source>Recordings</source>
         <translation>Enregistrements</translation>
     </message>
+    <message>
+        <source>The camera %1 is already in use. The main window shows the cameras activated in View &gt; Organisation Mode.</source>
+        <translation>La caméra %1 est déjà en service. La fenêtre principale affiche les caméras activées dans Affichage &gt; Mode organisation.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
