@@ -3608,6 +3608,12 @@ If %1 does not run, remove that file, then start %1 again.</source>
 Kein laufendes %1 dieses Benutzers hält sie, doch sie lässt sich nicht ersetzen. %3
 Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</translation>
     </message>
+    <message>
+        <source>The layouts file %1 was refused, so one new window opens instead of the saved ones. The file was set aside as %2:
+%3</source>
+        <translation>Die Layoutdatei %1 wurde abgelehnt, darum öffnet sich statt der gespeicherten Fenster ein neues Fenster. Die Datei wurde beiseitegelegt als %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

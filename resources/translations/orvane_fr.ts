@@ -3608,6 +3608,12 @@ If %1 does not run, remove that file, then start %1 again.</source>
 Aucun %1 de cet utilisateur en cours d&apos;exécution ne le détient, mais il ne peut pas être remplacé. %3
 Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translation>
     </message>
+    <message>
+        <source>The layouts file %1 was refused, so one new window opens instead of the saved ones. The file was set aside as %2:
+%3</source>
+        <translation>Le fichier de dispositions %1 a été refusé : une nouvelle fenêtre s’ouvre à la place des fenêtres enregistrées. Le fichier a été mis de côté sous le nom %2 :
+%3</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>
