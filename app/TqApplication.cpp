@@ -958,10 +958,17 @@ void TqApplication::openMainWindows()
     QDomDocument document = TqLayoutsFile::newDocument();
     QString refused;
     if (!readLayoutsFile(document, L"TqApplication::openMainWindows", L"tlc", &refused)) {
+        // A refused file kept in its place would refuse every later save:
+        // it is set aside, where the user finds the windows it held.
+        const QString aside = refused.isEmpty() ? QString() : TqLayoutsFile::setAside(TqLayoutsFile::path(), refused);
         newMainWindow();
-        // Once, at the start: the user's windows are in that file, left as
-        // it is, and they can act on it.
-        if (!refused.isEmpty()) {
+        // Once, at the start, so that the user can act on the copy.
+        if (!aside.isEmpty()) {
+            warnInPlainText(tr("The layouts file %1 was refused, so one new window opens instead of the saved "
+                               "ones. The file was set aside as %2:\n%3")
+                                .arg(QDir::toNativeSeparators(TqLayoutsFile::path()),
+                                     QDir::toNativeSeparators(aside), refused));
+        } else if (!refused.isEmpty()) {
             warnInPlainText(tr("The layouts file %1 was refused, so one new window opens instead of the saved "
                                "ones. The file was left as it is:\n%2")
                                 .arg(QDir::toNativeSeparators(TqLayoutsFile::path()), refused));

@@ -18,6 +18,7 @@
 #include "control/LiveViewViews.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
+#include "core/TqMessageBox.h"
 #include "devicestore/NodeDB.h"
 #include "LogQt.h"
 #include "os/KeyboardState.h"
@@ -416,8 +417,28 @@ void LiveViewCentralLayout::nodeDropped(const tq::NodeID& id, const QObject* sen
 // A camera not in use is added: a road of Add Cameras, taken as its entry
 // takes cameras in (with Alt held at once, else through the choice of
 // cameras), and only a camera of the device store, as that entry offers.
+// A camera in use is never new, also when the main window does not show it
+// (its box in the Camera Overview is not ticked): the choice of cameras
+// would offer nothing and the Alt road would send the other cameras their
+// proxy lists for nothing.
 void LiveViewCentralLayout::takeIn(const tq::NodeID& id, bool alt)
 {
+    if (m_shared.state().views[LiveViewShared::eCameraOverview].nodes.contains(id)) {
+        TQ_LOG(2) << L"OrvaneWindow::nodeDropped - camera " << id
+                  << L" is in use but not in the Default View; not added again";
+        const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+        TqMessageBox box(QMessageBox::Information,
+                         QCoreApplication::translate("OrvaneWindow",
+                                                     "The camera %1 is already in use. The main window shows the "
+                                                     "cameras activated in View > Organisation Mode.")
+                             .arg(node && !node->name().isEmpty() ? node->name() : id),
+                         QMessageBox::Ok, m_shell.windowWidget());
+        // The name is shown as it was typed.
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModal();
+        box.ask();
+        return;
+    }
     if (!m_actions.menuHandler().admitsRoad(tq::kActionAddNodes))
         return;
     if (!tq::NodeDB::getDB()->node(id)) {

@@ -48,6 +48,13 @@ bool preRead(const QByteArray& data, QString* message, int* line, int* column)
     return false;
 }
 
+// What stands at the path in the file's place, as a line names it.
+QString notAFile(const QString& path)
+{
+    const QString kind = tq::FileUtils::otherThanAFile(path);
+    return kind.isEmpty() ? QStringLiteral("no regular file") : kind;
+}
+
 } // namespace
 
 const char TqLayoutsFile::kDocumentType[] = "tqhub-layout";
@@ -75,13 +82,16 @@ TqLayoutsFile::ReadStatus TqLayoutsFile::read(const QString& path, QDomDocument&
         return eMissing;
     const QString tooLarge = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileSize);
     if (!info.isFile() || info.size() > kMaxFileSize) {
-        if (message && info.isFile())
-            *message = tooLarge;
+        if (message)
+            *message = info.isFile() ? tooLarge : QStringLiteral("it is %1").arg(notAFile(path));
         return eNotOpened;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (message)
+            *message = file.errorString();
         return eNotOpened;
+    }
     const QByteArray data = file.read(kMaxFileSize + 1);
     file.close();
     if (data.size() > kMaxFileSize) {
@@ -142,4 +152,25 @@ QStringList TqLayoutsFile::windowNames(const QDomDocument& document)
 bool TqLayoutsFile::write(const QString& path, const QDomDocument& document, QString* error)
 {
     return tq::FileUtils::writePrivately(path, document.toByteArray(1), error);
+}
+
+QString TqLayoutsFile::setAside(const QString& path, const QString& reason)
+{
+    QStringList removed;
+    const QString name = tq::FileUtils::setAside(path, &removed);
+    if (name.isEmpty()) {
+        TQ_LOG(3) << L"TqLayoutsFile::setAside - the layouts file " << path << L" is unreadable (" << reason
+                  << L") and cannot be set aside; it is left as it is";
+        return QString();
+    }
+    const QString aside = QFileInfo(path).absolutePath() + QLatin1Char('/') + name;
+    // What the file held is the user's alone, whatever its mode was.
+    const QFileInfo copy(aside);
+    if (copy.isFile() && !copy.isSymLink())
+        QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString older =
+        removed.isEmpty() ? QString() : QStringLiteral("; older copies removed: ") + removed.join(QStringLiteral(", "));
+    TQ_LOG(3) << L"TqLayoutsFile::setAside - the layouts file " << path << L" is unreadable (" << reason
+              << L"); set aside as " << name << L", the next save writes a new file" << older;
+    return aside;
 }

@@ -9,7 +9,8 @@
 // <application>.tlc, an XML document of type "tqhub-layout" whose root holds
 // one "layouts" element per window (see TqMainWindow::save).
 //
-// Reading never changes the file. Writing replaces the file as a whole and
+// Reading never changes the file (a file the start refuses is set aside
+// by the start, setAside). Writing replaces the file as a whole and
 // atomically (a temporary file beside it is renamed over it only when all
 // of it was written), so that a crash or a full disk leaves the old file in
 // place; the file is its owner's alone (0600).
@@ -59,9 +60,18 @@ public:
     // message, line and column are given back; a file nesting deeper than
     // kMaxDepth or holding more than kMaxElements elements or kMaxAttributes
     // attributes is a parse error at the element past the bound. A file
-    // larger than kMaxFileSize is not opened (the reason in *message).
+    // larger than kMaxFileSize, something other than a file at the path and
+    // a file that cannot be opened give eNotOpened, the reason in *message.
     static ReadStatus read(const QString& path, QDomDocument& document, bool parseEmpty, QString* message,
                            int* line, int* column);
+
+    // The file at the path, which the start refused for the reason given,
+    // is set aside beside it as tq::FileUtils::setAside names copies
+    // ("<file>.damaged", "-2", ...; the newest few kept), the user's alone,
+    // with one level-3 line; the next save writes a new file. The copy's
+    // path; empty, with a level-3 line, when it cannot be renamed (the file
+    // then stays as it is).
+    static QString setAside(const QString& path, const QString& reason);
 
     // The entries of the windows to open at start: those not hidden, in
     // file order, at most kMaxOpenedWindows; the rest are skipped with one

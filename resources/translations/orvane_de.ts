@@ -3201,6 +3201,10 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
         <source>Recordings</source>
         <translation>Aufzeichnungen</translation>
     </message>
+    <message>
+        <source>The camera %1 is already in use. The main window shows the cameras activated in View &gt; Organisation Mode.</source>
+        <translation>Die Kamera %1 ist bereits in Betrieb. Das Hauptfenster zeigt die Kameras, die unter Ansicht &gt; Organisationsmodus aktiviert sind.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3603,6 +3607,12 @@ If %1 does not run, remove that file, then start %1 again.</source>
 %2
 Kein laufendes %1 dieses Benutzers hält sie, doch sie lässt sich nicht ersetzen. %3
 Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>The layouts file %1 was refused, so one new window opens instead of the saved ones. The file was set aside as %2:
+%3</source>
+        <translation>Die Layoutdatei %1 wurde abgelehnt, darum öffnet sich statt der gespeicherten Fenster ein neues Fenster. Die Datei wurde beiseitegelegt als %2:
+%3</translation>
     </message>
 </context>
 <context>

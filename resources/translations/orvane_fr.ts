@@ -3201,6 +3201,10 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
         <source>Recordings</source>
         <translation>Enregistrements</translation>
     </message>
+    <message>
+        <source>The camera %1 is already in use. The main window shows the cameras activated in View &gt; Organisation Mode.</source>
+        <translation>La caméra %1 est déjà en service. La fenêtre principale affiche les caméras activées dans Affichage &gt; Mode organisation.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3603,6 +3607,12 @@ If %1 does not run, remove that file, then start %1 again.</source>
 %2
 Aucun %1 de cet utilisateur en cours d&apos;exécution ne le détient, mais il ne peut pas être remplacé. %3
 Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>The layouts file %1 was refused, so one new window opens instead of the saved ones. The file was set aside as %2:
+%3</source>
+        <translation>Le fichier de dispositions %1 a été refusé : une nouvelle fenêtre s’ouvre à la place des fenêtres enregistrées. Le fichier a été mis de côté sous le nom %2 :
+%3</translation>
     </message>
 </context>
 <context>

@@ -240,19 +240,108 @@ void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow_data()
     deep += QByteArray("<window>").repeated(30000) + QByteArray("</window>").repeated(30000);
     deep += "\n</layouts>\n</tqhub-layout>\n";
     QTest::newRow("30000 elements deep") << deep;
+    // Damaged beyond recognition: bytes of every value.
+    QByteArray noise;
+    quint32 state = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.append(char(state >> 24));
+    }
+    QTest::newRow("random bytes") << noise;
 }
 
+// A layouts file the start refuses is set aside beside it, as it was, and
+// named in one warning with its copy; one new window opens, and File >
+// Save writes a new file that the next start opens.
 void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
 {
     QFETCH(QByteArray, text);
     normalStart(1);
     const QString path = TqLayoutsFile::path();
+    const QString aside = path + QStringLiteral(".damaged");
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
     file.close();
 
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    int windows = -1;
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    QStringList told;
+    QString saved;
+    run.prepare = [&answerer] {
+        answerer = new orvanetest::ModalAnswerer(qApp);
+        answerer->pressButton(QMessageBox::Ok);
+    };
+    run.whileRunning = [&](TqApplication& app) {
+        windows = TqMainWindow::sMainWindows.size();
+        told = answerer->answered() + answerer->unexpected();
+        if (windows == 1) {
+            auto* window = qobject_cast<TqLayoutWindow*>(TqMainWindow::sMainWindows.first());
+            QVERIFY(window);
+            // A change to keep: a new layout.
+            window->layoutEditor()->newLayout(QStringLiteral("Hall"));
+            QAction* save = window->getAction(tq::kActionSave);
+            QVERIFY(save && save->isEnabled());
+            save->trigger();
+            saved = window->windowName();
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(windows, 1);
+    // The user is told once, with the file and where its copy is.
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("The layouts file %1 was refused")
+                                       .arg(QDir::toNativeSeparators(path))),
+             qPrintable(told.first()));
+    QVERIFY2(told.first().contains(QStringLiteral("set aside as %1").arg(QDir::toNativeSeparators(aside))),
+             qPrintable(told.first()));
+    QFile copy(aside);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), text); // kept as it was
+    QCOMPARE(copy.permissions() & 0x0077, QFileDevice::Permissions());
+    bool logged = false;
+    bool setAside = false;
+    for (const QString& line : log.lines()) {
+        logged = logged
+            || (line.startsWith(QStringLiteral("[E] TqApplication::openMainWindows ")) && line.contains(" line ")
+                && line.contains(" column "));
+        setAside = setAside
+            || (line.startsWith(QStringLiteral("[E] TqLayoutsFile::setAside - the layouts file "))
+                && line.contains(QStringLiteral("set aside as Orvane.tlc.damaged")));
+    }
+    QVERIFY(logged);
+    QVERIFY(setAside);
+
+    // Saved into a new file, which the next start opens without a word.
+    QDomDocument document = TqLayoutsFile::newDocument();
+    QCOMPARE(TqLayoutsFile::read(path, document, true, nullptr, nullptr, nullptr), TqLayoutsFile::eRead);
+    QCOMPARE(TqLayoutsFile::windowNames(document), QStringList{ saved });
+    orvanetest::OrvaneRun next;
+    QStringList names;
+    next.prepare = [&answerer] { answerer = new orvanetest::ModalAnswerer(qApp); };
+    next.whileRunning = [&](TqApplication& app) {
+        names = openWindowNames();
+        told = answerer->answered() + answerer->unexpected();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(next), 0);
+    QCOMPARE(names, QStringList{ saved });
+    QCOMPARE(told, QStringList());
+    QVERIFY(copy.seek(0));
+    QCOMPARE(copy.readAll(), text);
+}
+
+// Something other than a file in the layouts file's place (here a folder)
+// is an error, unlike a file that does not exist yet; it is set aside as a
+// damaged file is.
+void TestAppWindows::unopenableLayoutsFileIsAnError()
+{
+    normalStart(1);
+    QVERIFY(QDir().mkpath(TqLayoutsFile::path()));
     orvanetest::LogCapture log(1);
     orvanetest::OrvaneRun run;
     int windows = -1;
@@ -269,36 +358,10 @@ void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(windows, 1);
-    // The user is told once, with the file.
+    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindows: can't open tlc file! it is a folder")));
     QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)), qPrintable(told.first()));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), text); // left as it was
-    bool logged = false;
-    for (const QString& line : log.lines()) {
-        logged = logged
-            || (line.startsWith(QStringLiteral("[E] TqApplication::openMainWindows ")) && line.contains(" line ")
-                && line.contains(" column "));
-    }
-    QVERIFY(logged);
-}
-
-// A layouts file that is there but cannot be opened (here a folder in its
-// place) is an error, unlike a file that does not exist yet.
-void TestAppWindows::unopenableLayoutsFileIsAnError()
-{
-    normalStart(1);
-    QVERIFY(QDir().mkpath(TqLayoutsFile::path()));
-    orvanetest::LogCapture log(1);
-    orvanetest::OrvaneRun run;
-    int windows = -1;
-    run.whileRunning = [&windows](TqApplication& app) {
-        windows = TqMainWindow::sMainWindows.size();
-        app.exit();
-    };
-    QCOMPARE(orvanetest::runOrvane(run), 0);
-    QCOMPARE(windows, 1);
-    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindows: can't open tlc file!")));
+    QVERIFY(QFileInfo(TqLayoutsFile::path() + QStringLiteral(".damaged")).isDir());
+    QVERIFY(!QFileInfo::exists(TqLayoutsFile::path()));
 }
 
 void TestAppWindows::namedLayoutWindowOpensOnce()

@@ -335,7 +335,10 @@ void TestManuals::rightsTableFollowsTheActionTable()
     }
     QCOMPARE(order, (QList<int>{ 0, 1, 2, 3 }));
 
-    // What a named action opens: its tool-bar context's bar.
+    // What a named action opens: its tool-bar context's bar. The entry
+    // stands for what its bar holds for the entry's own user; a button there
+    // that only a later user may use is named in that user's row, or the
+    // reader of that row would not know it is his.
     for (int context = 1; context < tq::kToolBarContexts; ++context) {
         const EApplAction opener = tq::sToolBarContextActions[context];
         for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
@@ -345,11 +348,18 @@ void TestManuals::rightsTableFollowsTheActionTable()
                 const tq::SApplAction* row = tq::applAction(action);
                 if (!row || action == tq::kApplActionSeparator || action == tq::kApplActionSpace)
                     continue;
-                QVERIFY2(int(row->leastUser) >= it.key(),
-                         qPrintable(QStringLiteral("action %1 on the bar of action %2 is the %3's")
+                const int least = int(row->leastUser);
+                QVERIFY2(least >= it.key(), qPrintable(QStringLiteral("action %1 on the bar of action %2 is the %3's")
+                                                           .arg(action)
+                                                           .arg(opener)
+                                                           .arg(userName(least))));
+                QVERIFY2(least == it.key() || named.value(least).contains(action),
+                         qPrintable(QStringLiteral("\"%1\" (action %2 on the bar of action %3) is missing in the "
+                                                   "%4's row")
+                                        .arg(tq::applActionToolTip(action))
                                         .arg(action)
                                         .arg(opener)
-                                        .arg(userName(int(row->leastUser)))));
+                                        .arg(userName(least))));
             }
         }
     }

@@ -32,6 +32,17 @@ bool dragImage(QWidget* from, QWidget* to)
     return enter.isAccepted();
 }
 
+bool dropFromOutside(QWidget* target, const QMimeData* data)
+{
+    const QPoint over = target->rect().center();
+    QDragEnterEvent enter(over, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(over, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return enter.isAccepted();
+}
+
 bool altDragOffBar(QToolBar* bar, QAction* action)
 {
     QPointer<QWidget> button = bar->widgetForAction(action);

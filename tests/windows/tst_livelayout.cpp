@@ -91,11 +91,7 @@ tq::LayoutView* layout(OrvaneWindow* window, const QString& name)
 void dropCamera(QWidget* target, const QString& id)
 {
     QScopedPointer<QMimeData> mime(tq::NodeWidget::nodeMimeData(id));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime.data(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.data(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    QCoreApplication::processEvents();
+    orvanetest::dropFromOutside(target, mime.data());
 }
 
 tq::CheckBoxElement* box(OrvaneWindow* window, int i)

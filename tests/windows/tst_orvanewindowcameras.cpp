@@ -11,10 +11,13 @@
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
+#include "support/DragImage.h"
+#include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
+#include "support/WindowsUser.h"
 #include "support/WizardSteps.h"
 #include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewLayouts.h"
@@ -28,6 +31,7 @@
 #include <QAction>
 #include <QDir>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -165,6 +169,8 @@ private slots:
     void wizardWithPreselection_data();
     void wizardWithPreselection();
     void moreOfferedThanFree();
+    void dropOfCameraInUseAddsNothing_data();
+    void dropOfCameraInUseAddsNothing();
     void proxyConfiguration_data();
     void proxyConfiguration();
     void renamedMainCameraInCaptions();
@@ -401,6 +407,62 @@ void TestOrvaneWindowCameras::moreOfferedThanFree()
     QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(16, 2) + ids(1, 14));
     QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, ids(16, 2) + ids(1, 4));
     QCOMPARE(storedArray(tq::kArrayUsedNodes).size(), 16);
+}
+
+// A camera in use whose box the Camera Overview leaves unticked, dragged
+// from another program onto the main image: it is not taken for a new
+// camera, neither through the wizard nor at once with Alt (which would
+// send the other cameras their proxy lists); the user is told why nothing
+// comes in.
+void TestOrvaneWindowCameras::dropOfCameraInUseAddsNothing_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::addColumn<bool>("alt");
+    QTest::newRow("Administrator") << int(tq::eAdministrator) << false;
+    QTest::newRow("Administrator, Alt") << int(tq::eAdministrator) << true;
+    QTest::newRow("User, Alt") << int(tq::eUser) << true;
+}
+
+void TestOrvaneWindowCameras::dropOfCameraInUseAddsNothing()
+{
+    QFETCH(int, user);
+    QFETCH(bool, alt);
+    for (const QString& id : ids(5, 2))
+        orvanetest::addCameraLike(id.toLatin1().constData(), orvanetest::demo::kGarden);
+    tq::NodeDB::getDB()->node(QStringLiteral("cam-06"))->setName(QStringLiteral("Back door"));
+    m_fixture.nodesView()->setNodeIdList(ids(1, 6));
+    storeCameras(ids(1, 6), ids(1, 5));
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    if (user != tq::eAdministrator)
+        QVERIFY(orvanetest::logOnThroughTheWindow(*window, tq::EUserID(user)));
+    orvanetest::settle();
+    tq::sim::SimJournal::instance().clear();
+
+    tq::FakeKeyboardState keyboard;
+    tq::KeyboardState::setInstance(&keyboard);
+    const auto restore = qScopeGuard([] { tq::KeyboardState::setInstance(nullptr); });
+    keyboard.setModifiers(alt ? Qt::AltModifier : Qt::NoModifier);
+    ModalAnswerer answerer;
+    BoxSeen seen;
+    answerer.answer(lookAndPress(&seen, QStringLiteral("OK")));
+    // As another program hands the camera over.
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-orvane-node-id"), QByteArrayLiteral("cam-06"));
+    QVERIFY(orvanetest::dropFromOutside(window->viewRecord(LiveViewShared::eDefaultView).elements.at(0), &data));
+    const bool told = answerer.waitDone();
+    orvanetest::settle();
+
+    QCOMPARE(tq::sim::SimJournal::instance().entries(QStringLiteral("patch")).size(), 0);
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(TqWizardWidget::instanceCount, 0);
+    QVERIFY(told);
+    QCOMPARE(seen.text, QStringLiteral("The camera Back door is already in use. The main window shows the cameras "
+                                       "activated in View > Organisation Mode."));
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, ids(1, 5));
+    QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(1, 6));
+    QCOMPARE(storedArray(tq::kArrayUsedNodes), ids(1, 6));
+    QCOMPARE(storedArray(tq::kArrayMainNodes), ids(1, 5));
 }
 
 // New cameras: every Default View camera is told the proxy configuration
