@@ -6,6 +6,7 @@
 #include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
 #include "appscreens/AlarmController.h"
 #include "appscreens/AlarmListBrowser.h"
@@ -13,11 +14,13 @@
 #include "appscreens/ExportContainer.h"
 #include "basis/Connect.h"
 #include "basis/Exception.h"
+#include "basis/SecretStore.h"
 #include "basis/ExceptionQt.h"
 #include "LogQt.h"
 #include "basis/tqmException.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
+#include "control/LiveViewShared.h"
 #include "control/WindowSlotOwner.h"
 #include "core/OrvaneUsers.h"
 #include "core/TqGeneralPage.h"
@@ -45,6 +48,7 @@
 #include "tqm/tqmQtThreadPool.h"
 #include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewNodes.h"
+#include "windows/LiveViewSettings.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
@@ -629,6 +633,28 @@ QString TqApplication::legacyDeviceStoreFilePath()
     return userDataFolder() + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".ndb");
 }
 
+namespace {
+
+// The cameras' access data of the settings (the Administrator's), or none
+// when none is set or its password cannot be opened.
+void cameraAccessData(QString* user, QString* password)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    *user = settings.value(tq::kCameraAccessUserName).toString();
+    if (user->isEmpty() || !tq::SecretStore::unprotect(settings.value(tq::kCameraAccesPassword).toString(), password)
+        || password->isEmpty()) {
+        if (!user->isEmpty())
+            TQ_LOG(2) << L"TqApplication::init the camera password cannot be opened; the cameras are taken in "
+                         L"without a login";
+        user->clear();
+        password->clear();
+    }
+    settings.endGroup();
+}
+
+} // namespace
+
 void TqApplication::init()
 {
     const QString legacyPath = legacyDeviceStoreFilePath();
@@ -643,18 +669,28 @@ void TqApplication::init()
     }
     TQ_LOG(1) << L"TqApplication::init NodeDB path: " << path;
 
+    // A store whose file is gone or cannot be read has removed no camera:
+    // the cameras in use are taken in again below, not dropped. A file that
+    // is not a store (damaged, half restored) is kept beside as it is,
+    // never written over.
+    bool storeLost = QFileInfo(path).size() == 0;
+    QString aside;
+    bool leftAsItIs = false;
     deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
-    if (deviceStoreFile->status() == QSettings::FormatError) {
-        // Keep the unreadable file aside instead of overwriting it with an
-        // empty store at the end: the user's cameras must not be lost.
+    if (!storeLost && (deviceStoreFile->status() != QSettings::NoError || !tq::NodeDB::holdsStore(deviceStoreFile))) {
         delete deviceStoreFile;
-        const QString aside =
-            path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        if (QFile::rename(path, aside))
-            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read; kept as " << aside;
-        else
-            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read nor kept aside: " << path;
-        deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
+        deviceStoreFile = nullptr;
+        storeLost = true;
+        aside = tq::FileUtils::setAside(path);
+        leftAsItIs = aside.isEmpty();
+        if (leftAsItIs) {
+            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read nor set aside; it is left as it "
+                         L"is and not written: " << path;
+        } else {
+            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read; set aside as " << aside
+                      << L" beside " << path;
+            deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
+        }
     }
 
     tq::NodeDB* db = tq::NodeDB::getDB();
@@ -669,6 +705,37 @@ void TqApplication::init()
         db->setBandwidth(m_migratedBandwidth);
         m_migratedBandwidth = -1;
     }
+    // The cameras of the window's lists come back as the search finds them,
+    // each with the access data when it takes them.
+    tq::NodeIDList inUse;
+    tq::NodeIDList mainInUse;
+    if (storeLost) {
+        connect(
+            db, &tq::NodeDB::awaitedLoginsChecked, this,
+            [](const tq::NodeIDList& refused) {
+                if (refused.isEmpty())
+                    return;
+                TqMessageBox box(QMessageBox::Warning, QString(), QMessageBox::Ok, QApplication::activeWindow());
+                box.setCameraText(tr("These cameras were taken in again without the device store and did not take "
+                                     "the camera access data. Enter their login again:"),
+                                  refused);
+                box.ask();
+            },
+            Qt::QueuedConnection);
+        mainInUse = LiveViewSettings::storedNodeIds(tq::kArrayMainNodes, LiveViewShared::sMaxNodes);
+        inUse = LiveViewSettings::storedNodeIds(tq::kArrayUsedNodes, LiveViewShared::sMaxNodes);
+        for (const tq::NodeID& id : mainInUse) {
+            if (!inUse.contains(id))
+                inUse.append(id);
+        }
+        QString user;
+        QString password;
+        cameraAccessData(&user, &password);
+        const tq::NodeIDList entered = db->awaitCameras(inUse, user, password);
+        if (!entered.isEmpty())
+            TQ_LOG(2) << L"TqApplication::init no readable device store; the " << entered.size()
+                      << L" cameras in use are taken in again as they are found";
+    }
 
     m_nodesView.reset(new tq::NodeView(QStringLiteral("Nodes")));
     for (const tq::NodeID& id : db->nodeIdList())
@@ -682,6 +749,12 @@ void TqApplication::init()
     m_usedNodesView->load(deviceStoreFile);
     for (const auto& environment : environments)
         m_environmentViews.value(environment.first)->load(deviceStoreFile);
+    if (!inUse.isEmpty()) {
+        // The lost views as the window's lists say (the active environment
+        // shows the main cameras).
+        m_usedNodesView->setNodeIdList(inUse);
+        m_environmentViews.value(db->activeEnvironment())->setNodeIdList(mainInUse);
+    }
 
     tq::MenuHandler::setEnvironmentSource([]() { return tq::NodeDB::getDB()->environments().getList(); },
                                           []() { return tq::NodeDB::getDB()->activeEnvironment(); });
@@ -689,6 +762,16 @@ void TqApplication::init()
     updateProxy();
     tq::connect(db, SIGNAL(globalProxyDataChanged()), this, SLOT(updateProxy()));
     TQ_LOG(1) << L"TqApplication::init NodeDB loaded!!!";
+
+    if (leftAsItIs) {
+        warnInPlainText(tr("The device store %1 cannot be read and cannot be set aside. It is left as it is, and "
+                           "nothing of this session is saved in it.")
+                            .arg(QDir::toNativeSeparators(path)));
+    } else if (!aside.isEmpty()) {
+        warnInPlainText(tr("The device store %1 cannot be read. It was kept beside it as %2, and the cameras in "
+                           "use are taken in again as they are found.")
+                            .arg(QDir::toNativeSeparators(path), aside));
+    }
 }
 
 void TqApplication::saveNodes()
