@@ -716,8 +716,8 @@ void TqApplication::init()
                 if (refused.isEmpty())
                     return;
                 TqMessageBox box(QMessageBox::Warning, QString(), QMessageBox::Ok, QApplication::activeWindow());
-                box.setCameraText(tr("These cameras were taken in again without the device store and did not take "
-                                     "the camera access data. Enter their login again:"),
+                box.setCameraText(tr("The device store was lost, and these cameras did not take the access data of "
+                                     "the cameras: enter their user name and password again."),
                                   refused);
                 box.ask();
             },

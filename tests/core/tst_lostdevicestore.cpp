@@ -250,7 +250,7 @@ void TestLostDeviceStore::camerasRefusingTheAccessDataAreNamed()
     QCOMPARE(second.takingAccessData.size(), kCameras.size() - refusing.size());
     QCOMPARE(second.boxes.size(), 1);
     const QString box = second.boxes.first();
-    QVERIFY2(box.contains(QStringLiteral("Enter their login again")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("enter their user name and password again")), qPrintable(box));
     for (const QString& id : kCameras) {
         const QString name = tq::sim::SimNetwork::instance()->camera(id)->name;
         QVERIFY2(box.contains(name) == refusing.contains(id), qPrintable(name + QStringLiteral(": ") + box));
