@@ -56,7 +56,6 @@
 #include "wizard/TqWizardWidget.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
