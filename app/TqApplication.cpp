@@ -652,6 +652,51 @@ void cameraAccessData(QString* user, QString* password)
     settings.endGroup();
 }
 
+// Opens the device store file. A store whose file is gone or cannot be
+// read has removed no camera (*lost: the start takes the cameras in use in
+// again). A file that is not a store (damaged, half restored) is kept
+// beside as it is (*aside names the copy), never written over: null when
+// it cannot be set aside, and nothing is saved then.
+tq::Settings* openDeviceStoreFile(const QString& path, bool* lost, QString* aside)
+{
+    *lost = QFileInfo(path).size() == 0;
+    auto* file = new tq::Settings(path, QSettings::IniFormat);
+    if (*lost || (file->status() == QSettings::NoError && tq::NodeDB::holdsStore(file)))
+        return file;
+    delete file;
+    *lost = true;
+    *aside = tq::FileUtils::setAside(path);
+    if (aside->isEmpty()) {
+        TQ_LOG(3) << L"TqApplication::init the device store file cannot be read nor set aside; it is left as it "
+                     L"is and not written: " << path;
+        return nullptr;
+    }
+    TQ_LOG(3) << L"TqApplication::init the device store file cannot be read; set aside as " << *aside << L" beside "
+              << path;
+    return new tq::Settings(path, QSettings::IniFormat);
+}
+
+// The cameras of the window's lists, entered again into a store that lost
+// them: they come back as the search finds them, each with the access data
+// when it takes them. The cameras in use (*main: the main cameras).
+tq::NodeIDList awaitCamerasInUse(tq::NodeIDList* main)
+{
+    *main = LiveViewSettings::storedNodeIds(tq::kArrayMainNodes, LiveViewShared::sMaxNodes);
+    tq::NodeIDList inUse = LiveViewSettings::storedNodeIds(tq::kArrayUsedNodes, LiveViewShared::sMaxNodes);
+    for (const tq::NodeID& id : *main) {
+        if (!inUse.contains(id))
+            inUse.append(id);
+    }
+    QString user;
+    QString password;
+    cameraAccessData(&user, &password);
+    const tq::NodeIDList entered = tq::NodeDB::getDB()->awaitCameras(inUse, user, password);
+    if (!entered.isEmpty())
+        TQ_LOG(2) << L"TqApplication::init no readable device store; the " << entered.size()
+                  << L" cameras in use are taken in again as they are found";
+    return inUse;
+}
+
 } // namespace
 
 void TqApplication::init()
@@ -668,29 +713,10 @@ void TqApplication::init()
     }
     TQ_LOG(1) << L"TqApplication::init NodeDB path: " << path;
 
-    // A store whose file is gone or cannot be read has removed no camera:
-    // the cameras in use are taken in again below, not dropped. A file that
-    // is not a store (damaged, half restored) is kept beside as it is,
-    // never written over.
-    bool storeLost = QFileInfo(path).size() == 0;
+    bool storeLost = false;
     QString aside;
-    bool leftAsItIs = false;
-    deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
-    if (!storeLost && (deviceStoreFile->status() != QSettings::NoError || !tq::NodeDB::holdsStore(deviceStoreFile))) {
-        delete deviceStoreFile;
-        deviceStoreFile = nullptr;
-        storeLost = true;
-        aside = tq::FileUtils::setAside(path);
-        leftAsItIs = aside.isEmpty();
-        if (leftAsItIs) {
-            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read nor set aside; it is left as it "
-                         L"is and not written: " << path;
-        } else {
-            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read; set aside as " << aside
-                      << L" beside " << path;
-            deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
-        }
-    }
+    deviceStoreFile = openDeviceStoreFile(path, &storeLost, &aside);
+    const bool leftAsItIs = storeLost && !deviceStoreFile;
 
     tq::NodeDB* db = tq::NodeDB::getDB();
     connect(db, SIGNAL(nodeInserted(tq::NodeID)), this, SLOT(nodeInserted(QString)), Qt::QueuedConnection);
@@ -704,8 +730,6 @@ void TqApplication::init()
         db->setBandwidth(m_migratedBandwidth);
         m_migratedBandwidth = -1;
     }
-    // The cameras of the window's lists come back as the search finds them,
-    // each with the access data when it takes them.
     tq::NodeIDList inUse;
     tq::NodeIDList mainInUse;
     if (storeLost) {
@@ -721,19 +745,7 @@ void TqApplication::init()
                 box.ask();
             },
             Qt::QueuedConnection);
-        mainInUse = LiveViewSettings::storedNodeIds(tq::kArrayMainNodes, LiveViewShared::sMaxNodes);
-        inUse = LiveViewSettings::storedNodeIds(tq::kArrayUsedNodes, LiveViewShared::sMaxNodes);
-        for (const tq::NodeID& id : mainInUse) {
-            if (!inUse.contains(id))
-                inUse.append(id);
-        }
-        QString user;
-        QString password;
-        cameraAccessData(&user, &password);
-        const tq::NodeIDList entered = db->awaitCameras(inUse, user, password);
-        if (!entered.isEmpty())
-            TQ_LOG(2) << L"TqApplication::init no readable device store; the " << entered.size()
-                      << L" cameras in use are taken in again as they are found";
+        inUse = awaitCamerasInUse(&mainInUse);
     }
 
     m_nodesView.reset(new tq::NodeView(QStringLiteral("Nodes")));
