@@ -6,6 +6,7 @@
 #include "actiontable/ApplActionIds.h"
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
 #include "appscreens/AlarmController.h"
 #include "appscreens/AlarmListBrowser.h"
@@ -13,11 +14,13 @@
 #include "appscreens/ExportContainer.h"
 #include "basis/Connect.h"
 #include "basis/Exception.h"
+#include "basis/SecretStore.h"
 #include "basis/ExceptionQt.h"
 #include "LogQt.h"
 #include "basis/tqmException.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
+#include "control/LiveViewShared.h"
 #include "control/WindowSlotOwner.h"
 #include "core/OrvaneUsers.h"
 #include "core/TqGeneralPage.h"
@@ -45,6 +48,7 @@
 #include "tqm/tqmQtThreadPool.h"
 #include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewNodes.h"
+#include "windows/LiveViewSettings.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
@@ -52,7 +56,6 @@
 #include "wizard/TqWizardWidget.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -629,6 +632,73 @@ QString TqApplication::legacyDeviceStoreFilePath()
     return userDataFolder() + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".ndb");
 }
 
+namespace {
+
+// The cameras' access data of the settings (the Administrator's), or none
+// when none is set or its password cannot be opened.
+void cameraAccessData(QString* user, QString* password)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    *user = settings.value(tq::kCameraAccessUserName).toString();
+    if (user->isEmpty() || !tq::SecretStore::unprotect(settings.value(tq::kCameraAccesPassword).toString(), password)
+        || password->isEmpty()) {
+        if (!user->isEmpty())
+            TQ_LOG(2) << L"TqApplication::init the camera password cannot be opened; the cameras are taken in "
+                         L"without a login";
+        user->clear();
+        password->clear();
+    }
+    settings.endGroup();
+}
+
+// Opens the device store file. A store whose file is gone or cannot be
+// read has removed no camera (*lost: the start takes the cameras in use in
+// again). A file that is not a store (damaged, half restored) is kept
+// beside as it is (*aside names the copy), never written over: null when
+// it cannot be set aside, and nothing is saved then.
+tq::Settings* openDeviceStoreFile(const QString& path, bool* lost, QString* aside)
+{
+    *lost = QFileInfo(path).size() == 0;
+    auto* file = new tq::Settings(path, QSettings::IniFormat);
+    if (*lost || (file->status() == QSettings::NoError && tq::NodeDB::holdsStore(file)))
+        return file;
+    delete file;
+    *lost = true;
+    *aside = tq::FileUtils::setAside(path);
+    if (aside->isEmpty()) {
+        TQ_LOG(3) << L"TqApplication::init the device store file cannot be read nor set aside; it is left as it "
+                     L"is and not written: " << path;
+        return nullptr;
+    }
+    TQ_LOG(3) << L"TqApplication::init the device store file cannot be read; set aside as " << *aside << L" beside "
+              << path;
+    return new tq::Settings(path, QSettings::IniFormat);
+}
+
+// The cameras of the window's lists, entered again into a store that lost
+// them: they come back as the search finds them, each with the access data
+// when it takes them. The cameras in use (*main: the main cameras).
+tq::NodeIDList awaitCamerasInUse(tq::NodeIDList* main)
+{
+    *main = LiveViewSettings::storedNodeIds(tq::kArrayMainNodes, LiveViewShared::sMaxNodes);
+    tq::NodeIDList inUse = LiveViewSettings::storedNodeIds(tq::kArrayUsedNodes, LiveViewShared::sMaxNodes);
+    for (const tq::NodeID& id : *main) {
+        if (!inUse.contains(id))
+            inUse.append(id);
+    }
+    QString user;
+    QString password;
+    cameraAccessData(&user, &password);
+    const tq::NodeIDList entered = tq::NodeDB::getDB()->awaitCameras(inUse, user, password);
+    if (!entered.isEmpty())
+        TQ_LOG(2) << L"TqApplication::init no readable device store; the " << entered.size()
+                  << L" cameras in use are taken in again as they are found";
+    return inUse;
+}
+
+} // namespace
+
 void TqApplication::init()
 {
     const QString legacyPath = legacyDeviceStoreFilePath();
@@ -643,19 +713,10 @@ void TqApplication::init()
     }
     TQ_LOG(1) << L"TqApplication::init NodeDB path: " << path;
 
-    deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
-    if (deviceStoreFile->status() == QSettings::FormatError) {
-        // Keep the unreadable file aside instead of overwriting it with an
-        // empty store at the end: the user's cameras must not be lost.
-        delete deviceStoreFile;
-        const QString aside =
-            path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        if (QFile::rename(path, aside))
-            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read; kept as " << aside;
-        else
-            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read nor kept aside: " << path;
-        deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
-    }
+    bool storeLost = false;
+    QString aside;
+    deviceStoreFile = openDeviceStoreFile(path, &storeLost, &aside);
+    const bool leftAsItIs = storeLost && !deviceStoreFile;
 
     tq::NodeDB* db = tq::NodeDB::getDB();
     connect(db, SIGNAL(nodeInserted(tq::NodeID)), this, SLOT(nodeInserted(QString)), Qt::QueuedConnection);
@@ -668,6 +729,23 @@ void TqApplication::init()
     if (m_migratedBandwidth >= 0) {
         db->setBandwidth(m_migratedBandwidth);
         m_migratedBandwidth = -1;
+    }
+    tq::NodeIDList inUse;
+    tq::NodeIDList mainInUse;
+    if (storeLost) {
+        connect(
+            db, &tq::NodeDB::awaitedLoginsChecked, this,
+            [](const tq::NodeIDList& refused) {
+                if (refused.isEmpty())
+                    return;
+                TqMessageBox box(QMessageBox::Warning, QString(), QMessageBox::Ok, QApplication::activeWindow());
+                box.setCameraText(tr("The device store was lost, and these cameras did not take the access data of "
+                                     "the cameras: enter their user name and password again."),
+                                  refused);
+                box.ask();
+            },
+            Qt::QueuedConnection);
+        inUse = awaitCamerasInUse(&mainInUse);
     }
 
     m_nodesView.reset(new tq::NodeView(QStringLiteral("Nodes")));
@@ -682,6 +760,12 @@ void TqApplication::init()
     m_usedNodesView->load(deviceStoreFile);
     for (const auto& environment : environments)
         m_environmentViews.value(environment.first)->load(deviceStoreFile);
+    if (!inUse.isEmpty()) {
+        // The lost views as the window's lists say (the active environment
+        // shows the main cameras).
+        m_usedNodesView->setNodeIdList(inUse);
+        m_environmentViews.value(db->activeEnvironment())->setNodeIdList(mainInUse);
+    }
 
     tq::MenuHandler::setEnvironmentSource([]() { return tq::NodeDB::getDB()->environments().getList(); },
                                           []() { return tq::NodeDB::getDB()->activeEnvironment(); });
@@ -689,6 +773,16 @@ void TqApplication::init()
     updateProxy();
     tq::connect(db, SIGNAL(globalProxyDataChanged()), this, SLOT(updateProxy()));
     TQ_LOG(1) << L"TqApplication::init NodeDB loaded!!!";
+
+    if (leftAsItIs) {
+        warnInPlainText(tr("The device store %1 cannot be read and cannot be set aside. It is left as it is, and "
+                           "nothing of this session is saved in it.")
+                            .arg(QDir::toNativeSeparators(path)));
+    } else if (!aside.isEmpty()) {
+        warnInPlainText(tr("The device store %1 cannot be read. It was kept beside it as %2, and the cameras in "
+                           "use are taken in again as they are found.")
+                            .arg(QDir::toNativeSeparators(path), aside));
+    }
 }
 
 void TqApplication::saveNodes()

@@ -127,7 +127,9 @@ void LiveViewSettings::restoreWindowGeometry()
     settings.endGroup();
 }
 
-tq::NodeIDList LiveViewSettings::readNodeArray(const char* arrayKey, int maximum) const
+namespace {
+
+tq::NodeIDList nodeArray(const char* arrayKey, int maximum, bool knownOnly)
 {
     tq::NodeIDList nodes;
     tq::ApplSettings settings;
@@ -137,12 +139,24 @@ tq::NodeIDList LiveViewSettings::readNodeArray(const char* arrayKey, int maximum
     for (int i = 0; i < count && nodes.size() < maximum; ++i) {
         settings.setArrayIndex(i);
         const QString id = settings.value(tq::kNodeID).toString();
-        if (!id.isEmpty() && !nodes.contains(id) && tq::NodeDB::getDB()->node(id))
+        if (!id.isEmpty() && !nodes.contains(id) && (!knownOnly || tq::NodeDB::getDB()->node(id)))
             nodes.append(id);
     }
     settings.endArray();
     settings.endGroup();
     return nodes;
+}
+
+} // namespace
+
+tq::NodeIDList LiveViewSettings::readNodeArray(const char* arrayKey, int maximum) const
+{
+    return nodeArray(arrayKey, maximum, true);
+}
+
+tq::NodeIDList LiveViewSettings::storedNodeIds(const char* arrayKey, int maximum)
+{
+    return nodeArray(arrayKey, maximum, false);
 }
 
 void LiveViewSettings::writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const

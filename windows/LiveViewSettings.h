@@ -70,6 +70,10 @@ public:
     // that are empty, unknown to the device store or listed before left
     // out.
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const;
+    // The same as the settings hold it, whatever the device store knows
+    // (the start takes the cameras in use in again when the store's file
+    // was lost).
+    static tq::NodeIDList storedNodeIds(const char* arrayKey, int maximum);
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
     // The list into the settings' current group (the caller writes them).
     static void writeNodeArray(QSettings& settings, const char* arrayKey, const tq::NodeIDList& nodes);

@@ -214,6 +214,8 @@ bool NodeDB::removeNode(const NodeID& id)
     m_updates.remove(id);
     TQ_LOG(1) << L"NodeDB::removeNode " << id;
     emit nodeRemoved(id);
+    if (m_awaited.contains(id))
+        settleAwaited(id, true, false);
     return true;
 }
 
@@ -444,7 +446,51 @@ void NodeDB::clear()
 {
     m_nodes.clear();
     m_updates.clear();
+    m_awaited.clear();
+    m_awaitedBatch.clear();
+    m_refusedOfBatch.clear();
     resetEnvironments();
+}
+
+bool NodeDB::holdsStore(IPersistDestination* destination)
+{
+    if (!destination)
+        return false;
+    destination->beginGroup(QLatin1String(kGroupNodeDB));
+    const bool holds = destination->contains(QLatin1String(kKeyVersion))
+        || destination->contains(QLatin1String(kArrayNodes) + QStringLiteral("/size"))
+        || destination->contains(QLatin1String(kArrayEnvironments) + QStringLiteral("/size"));
+    destination->endGroup();
+    return holds;
+}
+
+NodeIDList NodeDB::awaitCameras(const NodeIDList& ids, const QString& user, const QString& password)
+{
+    m_awaitedUser = user;
+    m_awaitedPassword = password;
+    QSet<NodeID> answering;
+    for (const NodeScanRecord& camera : NodeProbe::answeringCameras())
+        answering.insert(camera.id);
+    NodeIDList entered;
+    for (const NodeID& id : ids) {
+        if (!isUsableId(id) || indexOf(id) >= 0)
+            continue;
+        boost::shared_ptr<IPDeviceNode> device(new IPDeviceNode(id));
+        device->setLogin(user, password);
+        m_nodes.append(device);
+        entered.append(id);
+        // Without a login there is nothing to check: found, the camera is
+        // as the search gives it.
+        if (user.isEmpty())
+            continue;
+        m_awaited.insert(id);
+        if (answering.contains(id))
+            m_awaitedBatch.insert(id);
+    }
+    if (!entered.isEmpty())
+        TQ_LOG(1) << L"NodeDB::awaitCameras - " << entered.size() << L" cameras entered again, "
+                  << m_awaitedBatch.size() << L" of them answering";
+    return entered;
 }
 
 bool NodeDB::load(IPersistDestination* destination)
@@ -738,6 +784,15 @@ void NodeDB::applyCamera(const NodeScanRecord& camera, bool announce)
     // login, the control mode and the bandwidth class stay the user's.
     const NodePtr before = device->clone();
     const bool wasPresent = device->isPresent();
+    const bool awaited = m_awaited.contains(camera.id);
+    if (awaited) {
+        // Entered again from the cameras in use, knowing nothing but the
+        // login: what a camera found anew takes.
+        if (device->name().isEmpty())
+            device->setName(camera.name);
+        device->setControlMode(camera.controlMode);
+        device->setBandwidth(camera.bandwidth);
+    }
     device->setModel(camera.model);
     device->setFirmwareVersion(camera.firmware);
     device->setHostAddress(camera.address);
@@ -750,12 +805,46 @@ void NodeDB::applyCamera(const NodeScanRecord& camera, bool announce)
         device->properties().add(tqgen::StringProperty(QLatin1String(kFactoryIP), camera.factoryAddress));
     device->setState(accessState(*device, camera.nodeState));
     device->setPresent(true);
+    // Only a camera that lets logins in can say whether it takes one (not
+    // one in privacy mode, say): the others are checked when found again.
+    const bool check = awaited && camera.nodeState == eNodeStateReachable;
+    bool refused = false;
+    if (check && device->userName() == m_awaitedUser && device->password() == m_awaitedPassword) {
+        refused = device->state() != eNodeStateReachable;
+        if (refused) {
+            device->setLogin(QString(), QString());
+            device->setState(accessState(*device, camera.nodeState));
+            TQ_LOG(2) << L"NodeDB::applyCamera - " << camera.id << L" refuses the login it was entered with";
+        } else {
+            device->setLoginValid(true);
+        }
+    }
     if (known)
         notifyUpdate(before, device);
-    if (wasPresent || !announce)
+    if (!wasPresent && announce) {
+        TQ_LOG(1) << L"NodeDB::applyCamera - found " << camera.id;
+        emit nodeInserted(camera.id);
+    }
+    if (awaited)
+        settleAwaited(camera.id, check, refused);
+}
+
+void NodeDB::settleAwaited(const NodeID& id, bool checked, bool refused)
+{
+    if (checked)
+        m_awaited.remove(id);
+    if (!m_awaitedBatch.remove(id)) {
+        if (refused)
+            emit awaitedLoginsChecked(NodeIDList{ id });
         return;
-    TQ_LOG(1) << L"NodeDB::applyCamera - found " << camera.id;
-    emit nodeInserted(camera.id);
+    }
+    if (refused)
+        m_refusedOfBatch.append(id);
+    if (!m_awaitedBatch.isEmpty())
+        return;
+    const NodeIDList batch = m_refusedOfBatch;
+    m_refusedOfBatch.clear();
+    emit awaitedLoginsChecked(batch);
 }
 
 void NodeDB::scannerLost(const NodeID& id)

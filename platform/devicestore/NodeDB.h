@@ -17,6 +17,7 @@
 namespace tq {
 
 class IPersistDestination;
+class IPDeviceNode;
 class NodeScanner;
 
 // The device store: every camera the program knows (found by a scanner,
@@ -128,6 +129,31 @@ public:
     // Back to an empty store with one default environment (tests; load
     // starts the same way). Scanners keep running.
     void clear();
+    // Whether the destination holds a device store as save writes it (the
+    // group "NodeDB" with its version or one of its arrays). A file of
+    // another kind (damaged, or not the program's) holds none; load would
+    // read it as an empty store.
+    static bool holdsStore(IPersistDestination* destination);
+
+    // --- Cameras of a lost store
+    // Cameras in use that the store no longer holds because its file was
+    // lost (missing, or not readable) rather than because the user removed
+    // them: each id the store does not know becomes a persistent camera
+    // entry that no camera answers yet, with the login given (none for an
+    // empty user), as a loaded entry is until its camera is found. When the
+    // camera is found (a scanner, enterNode), the entry takes its name,
+    // control mode and bandwidth class as a camera found anew does, and
+    // keeps the login only when the camera takes it (then marked valid);
+    // otherwise it is left without a login, as a camera found anew. A login
+    // changed meanwhile is the user's and is not checked. Returns the ids
+    // entered.
+    //
+    // The cameras that answer now are the start's batch:
+    // awaitedLoginsChecked follows once each of them was found (or
+    // removed), with those that refused the login; one found only later, or
+    // found where it could not be asked (in privacy mode, say) and asked
+    // when found again, is told alone when it refuses.
+    NodeIDList awaitCameras(const NodeIDList& ids, const QString& user, const QString& password);
 
     // --- Scanners
     // Starts the named scanners (comma-separated; "mDNS" is the only one)
@@ -169,6 +195,7 @@ signals:
     void environmentsChanged();
     void globalProxyDataChanged();
     void cameraStateNotWritten(const QString& problem);
+    void awaitedLoginsChecked(const tq::NodeIDList& refused);
 
 private slots:
     void scannerFound(const tq::NodeScanRecord& camera);
@@ -189,6 +216,10 @@ private:
     void schedule(bool* flag);
     void notifyUpdate(const NodePtr& before, const NodePtr& after);
     void applyCamera(const NodeScanRecord& camera, bool announce);
+    // An awaited camera found (checked: its login was asked, refused: not
+    // taken) or removed: out of the start's batch, and out of the awaited
+    // ones once checked.
+    void settleAwaited(const NodeID& id, bool checked, bool refused);
     static void stopAllScanners();
 
     QList<NodePtr> m_nodes;
@@ -197,6 +228,14 @@ private:
     QString m_activeEnvironment;
     QMap<QString, NodeScanner*> m_scanners;
     QString m_cameraStateProblem;
+    // Entries of awaitCameras whose camera was not checked yet, the login
+    // they were given, and of them the batch that answered when they were
+    // entered with those of it that refused.
+    QSet<NodeID> m_awaited;
+    QString m_awaitedUser;
+    QString m_awaitedPassword;
+    QSet<NodeID> m_awaitedBatch;
+    NodeIDList m_refusedOfBatch;
     bool m_pendingEnvironments;
     bool m_pendingActive;
     bool m_pendingProxy;

@@ -3614,6 +3614,18 @@ Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</tran
         <translation>Die Layoutdatei %1 wurde abgelehnt, darum öffnet sich statt der gespeicherten Fenster ein neues Fenster. Die Datei wurde beiseitegelegt als %2:
 %3</translation>
     </message>
+    <message>
+        <source>The device store was lost, and these cameras did not take the access data of the cameras: enter their user name and password again.</source>
+        <translation>Die Gerätedatenbank ging verloren, und diese Kameras haben die Zugangsdaten der Kameras nicht angenommen: Geben Sie ihren Benutzernamen und ihr Kennwort erneut ein.</translation>
+    </message>
+    <message>
+        <source>The device store %1 cannot be read and cannot be set aside. It is left as it is, and nothing of this session is saved in it.</source>
+        <translation>Die Gerätedatenbank %1 kann weder gelesen noch beiseitegelegt werden. Sie bleibt unverändert, und nichts aus dieser Sitzung wird in ihr gespeichert.</translation>
+    </message>
+    <message>
+        <source>The device store %1 cannot be read. It was kept beside it as %2, and the cameras in use are taken in again as they are found.</source>
+        <translation>Die Gerätedatenbank %1 kann nicht gelesen werden. Sie wurde daneben als %2 aufbewahrt, und die verwendeten Kameras werden wieder aufgenommen, sobald sie gefunden werden.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

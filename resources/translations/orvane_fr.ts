@@ -3614,6 +3614,18 @@ Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translati
         <translation>Le fichier de dispositions %1 a été refusé : une nouvelle fenêtre s’ouvre à la place des fenêtres enregistrées. Le fichier a été mis de côté sous le nom %2 :
 %3</translation>
     </message>
+    <message>
+        <source>The device store was lost, and these cameras did not take the access data of the cameras: enter their user name and password again.</source>
+        <translation>La base des appareils a été perdue, et ces caméras n&apos;ont pas accepté les données d&apos;accès des caméras : saisissez à nouveau leur nom d&apos;utilisateur et leur mot de passe.</translation>
+    </message>
+    <message>
+        <source>The device store %1 cannot be read and cannot be set aside. It is left as it is, and nothing of this session is saved in it.</source>
+        <translation>La base des appareils %1 ne peut être ni lue ni mise de côté. Elle est laissée telle quelle, et rien de cette session n&apos;y est enregistré.</translation>
+    </message>
+    <message>
+        <source>The device store %1 cannot be read. It was kept beside it as %2, and the cameras in use are taken in again as they are found.</source>
+        <translation>La base des appareils %1 ne peut pas être lue. Elle a été conservée à côté sous le nom %2, et les caméras utilisées sont reprises dès qu&apos;elles sont trouvées.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

@@ -6,6 +6,7 @@
 #include "nethttp/HTTPConnectionQt.h"
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
@@ -146,12 +147,24 @@ void TestDeviceStoreApp::unreadableStoreIsKeptAside()
     file.close();
 
     orvanetest::LogCapture log(3);
-    runWithUsedCameras({ "cam-garden" });
-    const QStringList aside =
-        QDir(QFileInfo(path).path()).entryList({ QStringLiteral("Orvane.ndb.unreadable-*") }, QDir::Files);
-    QCOMPARE(aside.size(), 1);
-    QCOMPARE(readAll(QFileInfo(path).path() + QLatin1Char('/') + aside.first()), QByteArray("[NodeDB\nversion=1\n"));
-    QVERIFY(log.contains(QStringLiteral("[E] TqApplication::init the device store file cannot be read; kept as ")));
+    QStringList told;
+    orvanetest::OrvaneRun run;
+    static QPointer<orvanetest::ModalAnswerer> answerer;
+    run.prepare = [] {
+        answerer = new orvanetest::ModalAnswerer(qApp);
+        answerer->pressButton(QMessageBox::Ok);
+    };
+    run.whileRunning = [&told](TqApplication& app) {
+        told = answerer->answered() + answerer->unexpected();
+        app.usedNodesView()->setNodeIdList({ "cam-garden" });
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    const QString aside = QFileInfo(path).path() + QStringLiteral("/Orvane.ndb.damaged");
+    QCOMPARE(readAll(aside), QByteArray("[NodeDB\nversion=1\n"));
+    QVERIFY(log.contains(QStringLiteral("cannot be read; set aside as Orvane.ndb.damaged")));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("Orvane.ndb.damaged")), qPrintable(told.first()));
     // The new store works as usual.
     QCOMPARE(usedCamerasOfNextRun(), QStringList{ "cam-garden" });
 }

@@ -8,6 +8,7 @@
 #include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
 #include "devicestore/StringProperty.h"
+#include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
@@ -143,6 +144,7 @@ private slots:
     void countsInTheFileAreBounded();
     void onlyTheUserRemovesACamera_data();
     void onlyTheUserRemovesACamera();
+    void awaitedCamerasKeepTheLoginTheyTake();
 };
 
 void TestDeviceStore::countsInTheFileAreBounded_data()
@@ -800,6 +802,62 @@ void TestDeviceStore::clipHints()
         QVERIFY(db->load(&file));
     }
     QCOMPARE(db->nodeCount(), 0);
+}
+
+// Cameras in use entered again after the store's file was lost: each keeps
+// the login only when its camera takes it. The batch of those answering at
+// once is told when all of them were found, one that can only be asked
+// later alone, and a login the user gave meanwhile is not asked.
+void TestDeviceStore::awaitedCamerasKeepTheLoginTheyTake()
+{
+    const QString user = QStringLiteral("keeper");
+    const QString password = QStringLiteral("Kept-4-good");
+    SimNetwork* network = SimNetwork::instance();
+    for (const char* id : { "cam-garden", "door-side" }) {
+        network->camera(QLatin1String(id))->user = user;
+        network->camera(QLatin1String(id))->password = password;
+    }
+    // Locked while the search finds it: it cannot be asked then.
+    const tq::sim::SimCameraConfigPtr parking = tq::sim::SimCameraConfig::of(QStringLiteral("cam-parking"));
+    QVERIFY(parking->lockPrivacy(QStringLiteral("admin"), network->camera(QStringLiteral("cam-parking"))->password));
+
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const QStringList awaited{ "cam-garden", "cam-lobby", "cam-parking", "door-side", "cam-gone" };
+    QCOMPARE(db->awaitCameras(awaited, user, password), awaited);
+    QCOMPARE(device("cam-gone")->userName(), user);
+    QVERIFY(!device("cam-gone")->isPresent());
+    // The user gives the side door a login of his own before it is found.
+    {
+        const tq::NodePtr entry = db->beginUpdateNode(QStringLiteral("door-side"));
+        boost::dynamic_pointer_cast<tq::IPDeviceNode>(entry)->setLogin(QStringLiteral("own"), QStringLiteral("own-pw"));
+        db->endUpdateNode(entry);
+    }
+
+    QSignalSpy checked(db, &tq::NodeDB::awaitedLoginsChecked);
+    QVERIFY(db->startScanners("mDNS", 0x80000001, 0));
+    QTRY_COMPARE(checked.size(), 1);
+    QCOMPARE(checked.first().first().toStringList(), QStringList{ "cam-lobby" });
+
+    const auto garden = device("cam-garden");
+    QCOMPARE(garden->name(), network->camera(QStringLiteral("cam-garden"))->name);
+    QCOMPARE(garden->userName(), user);
+    QCOMPARE(garden->password(), password);
+    QVERIFY(garden->loginValid());
+    QCOMPARE(garden->state(), int(tq::eNodeStateReachable));
+    const auto lobby = device("cam-lobby");
+    QVERIFY(lobby->userName().isEmpty() && lobby->password().isEmpty() && !lobby->loginValid());
+    QCOMPARE(lobby->state(), int(tq::eNodeStateFound));
+    QCOMPARE(device("door-side")->userName(), QStringLiteral("own"));
+    QVERIFY(!device("door-side")->loginValid());
+    QCOMPARE(device("cam-parking")->userName(), user);
+    QCOMPARE(device("cam-gone")->userName(), user);
+
+    // Unlocked and asked again, the parking camera refuses: told alone.
+    QVERIFY(parking->unlockPrivacy(QStringLiteral("admin"), network->camera(QStringLiteral("cam-parking"))->password));
+    QVERIFY(db->refreshNode(QStringLiteral("cam-parking")));
+    QTRY_COMPARE(checked.size(), 2);
+    QCOMPARE(checked.at(1).first().toStringList(), QStringList{ "cam-parking" });
+    QVERIFY(device("cam-parking")->userName().isEmpty());
 }
 
 ORVANE_TEST_MAIN(TestDeviceStore)

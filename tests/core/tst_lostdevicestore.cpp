@@ -1,0 +1,296 @@
+#include "app/TqApplication.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "byteio/FileUtils.h"
+#include "commontools/Settings.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "netzeroconf/BonjourResponder.h"
+#include "sim/SimCameraState.h"
+#include "sim/SimNetwork.h"
+#include "support/CamerasInUse.h"
+#include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
+#include "support/OrvaneRun.h"
+#include "support/SimFixture.h"
+#include "support/TestEnvironment.h"
+#include "windows/OrvaneWindow.h"
+#include "windows/TqMainWindow.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+const QStringList kCameras{ QString::fromLatin1(orvanetest::demo::kGarden),   QString::fromLatin1(orvanetest::demo::kLobby),
+                            QString::fromLatin1(orvanetest::demo::kParking),  QString::fromLatin1(orvanetest::demo::kSideDoor),
+                            QString::fromLatin1(orvanetest::demo::kEntrance), QString::fromLatin1(orvanetest::demo::kWarehouse) };
+const QString kUser = QStringLiteral("keeper");
+const QString kPassword = QStringLiteral("Kept-4-good");
+
+QPointer<orvanetest::ModalAnswerer> s_answerer;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// A camera list of the window as the settings file holds it.
+QStringList storedList(const char* arrayKey)
+{
+    QStringList ids;
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const int count = settings.beginReadArray(arrayKey);
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        ids.append(settings.value(tq::kNodeID).toString());
+    }
+    settings.endArray();
+    settings.endGroup();
+    return ids;
+}
+
+boost::shared_ptr<tq::IPDeviceNode> camera(const QString& id)
+{
+    return boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+}
+
+// Found, with the access data as its valid login, which the camera takes.
+bool takesAccessData(const QString& id)
+{
+    const auto device = camera(id);
+    return device && device->isPresent() && device->userName() == kUser && device->password() == kPassword
+        && device->loginValid() && device->state() == tq::eNodeStateReachable;
+}
+
+// Found and left without a login, as a search gives a camera.
+bool foundWithoutLogin(const QString& id)
+{
+    const auto device = camera(id);
+    return device && device->isPresent() && device->userName().isEmpty() && device->password().isEmpty()
+        && !device->loginValid();
+}
+
+OrvaneWindow* liveWindow()
+{
+    return qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+}
+
+struct Start
+{
+    QStringList mainCameras;
+    QStringList overviewCameras;
+    QStringList takingAccessData;
+    QStringList withoutLogin;
+    QStringList boxes;
+};
+
+// A start of the program from the files on disk. The boxes are answered
+// with OK as they come (boxes many: one answer for each); the start ends
+// once every camera awaited has been found and decided (refusing: left
+// without a login, the others: taking the access data).
+Start startProgram(int boxes, const QStringList& refusing = QStringList(), const QStringList& awaited = kCameras)
+{
+    Start start;
+    orvanetest::OrvaneRun run;
+    run.cancelStartWizard = false;
+    run.prepare = [boxes] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        for (int i = 0; i < boxes; ++i)
+            s_answerer->pressButton(QMessageBox::Ok);
+    };
+    run.whileRunning = [&start, refusing, awaited](TqApplication& app) {
+        const auto decided = [&refusing, &awaited] {
+            for (const QString& id : awaited) {
+                if (refusing.contains(id) ? !foundWithoutLogin(id) : !takesAccessData(id))
+                    return false;
+            }
+            return true;
+        };
+        (void)QTest::qWaitFor(decided, 20000);
+        (void)s_answerer->waitDone(10000);
+        orvanetest::settle();
+        if (OrvaneWindow* window = liveWindow()) {
+            start.mainCameras = window->state().views[OrvaneWindow::eDefaultView].nodes;
+            start.overviewCameras = window->state().views[OrvaneWindow::eCameraOverview].nodes;
+        }
+        for (const QString& id : kCameras) {
+            if (takesAccessData(id))
+                start.takingAccessData.append(id);
+            if (foundWithoutLogin(id))
+                start.withoutLogin.append(id);
+        }
+        start.boxes = s_answerer->answered() + s_answerer->unexpected();
+        app.exit();
+    };
+    orvanetest::runOrvane(run);
+    return start;
+}
+
+QString storeFolder()
+{
+    return QFileInfo(TqApplication::deviceStoreFilePath()).path();
+}
+
+} // namespace
+
+// The device store's file lost or damaged between two starts: the cameras
+// in use stay in use, and take the cameras' access data again.
+class TestLostDeviceStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void lostStoreKeepsTheCamerasInUse_data();
+    void lostStoreKeepsTheCamerasInUse();
+    void camerasRefusingTheAccessDataAreNamed();
+    void cameraRemovedFromAReadableStoreStaysSkipped();
+};
+
+void TestLostDeviceStore::init()
+{
+    tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
+    tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
+    tq::BonjourResponder::setOutcome(false, true);
+    tq::NodeDB::setScanSpread(30);
+    orvanetest::useCamerasWithAccessData(kCameras, kUser, kPassword);
+    // A first start as usual: the program writes the store and the lists.
+    orvanetest::restartSimulation();
+    const Start first = startProgram(0);
+    QCOMPARE(first.takingAccessData, kCameras);
+    QCOMPARE(first.boxes, QStringList());
+    QCOMPARE(storedList(tq::kArrayUsedNodes), kCameras);
+    QCOMPARE(storedList(tq::kArrayMainNodes), kCameras);
+}
+
+void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the file is removed
+    QByteArray random(8192, '\0');
+    QRandomGenerator generator(20261217);
+    for (char& byte : random)
+        byte = char(generator.bounded(256));
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("random bytes") << random;
+    QTest::newRow("cut off in a group name") << QByteArray("[NodeDB\nVersion=1\n");
+    QTest::newRow("settings of another kind") << QByteArray("[General]\nlanguage=de\n");
+}
+
+void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse()
+{
+    QFETCH(QByteArray, content);
+    const QString path = TqApplication::deviceStoreFilePath();
+    QVERIFY(QFile::remove(path));
+    if (!content.isEmpty())
+        writeFile(path, content);
+
+    orvanetest::restartSimulation();
+    orvanetest::LogCapture log(3);
+    const Start second = startProgram(content.isEmpty() ? 0 : 1);
+
+    QCOMPARE(second.mainCameras, kCameras);
+    QCOMPARE(second.overviewCameras, kCameras);
+    QCOMPARE(second.takingAccessData, kCameras);
+    for (const QString& id : kCameras)
+        QVERIFY(tq::sim::SimNetwork::instance()->camera(id)->checkLogin(kUser, kPassword));
+    QCOMPARE(storedList(tq::kArrayUsedNodes), kCameras);
+    QCOMPARE(storedList(tq::kArrayMainNodes), kCameras);
+    // The store written anew holds the cameras.
+    const QByteArray store = readAll(path);
+    for (const QString& id : kCameras)
+        QVERIFY2(store.contains(id.toLatin1()), qPrintable(id));
+
+    const QString aside = storeFolder() + QStringLiteral("/Orvane.ndb.damaged");
+    if (content.isEmpty()) {
+        QCOMPARE(second.boxes, QStringList());
+        QVERIFY(!QFile::exists(aside));
+        return;
+    }
+    QCOMPARE(readAll(aside), content);
+    QVERIFY2(log.contains(QStringLiteral("cannot be read; set aside as Orvane.ndb.damaged")),
+             qPrintable(log.lines().join('\n')));
+    QCOMPARE(second.boxes.size(), 1);
+    QVERIFY2(second.boxes.first().contains(QStringLiteral("Orvane.ndb.damaged")), qPrintable(second.boxes.first()));
+    QVERIFY2(second.boxes.first().contains(QDir::toNativeSeparators(path)), qPrintable(second.boxes.first()));
+}
+
+// Cameras that hold another login than the access data are left without
+// one, and the start names them.
+void TestLostDeviceStore::camerasRefusingTheAccessDataAreNamed()
+{
+    QVERIFY(QFile::remove(TqApplication::deviceStoreFilePath()));
+    orvanetest::restartSimulation();
+    const QStringList refusing{ kCameras.at(1), kCameras.at(4) };
+    // Their login was changed on the cameras themselves, and they keep it.
+    QVERIFY(tq::sim::SimCameraState::start());
+    for (const QString& id : refusing)
+        tq::sim::SimNetwork::instance()->camera(id)->password = QStringLiteral("Changed-by-hand-9");
+    tq::sim::SimCameraState::changed();
+    QVERIFY(tq::sim::SimCameraState::flush());
+    tq::sim::SimCameraState::finish();
+
+    const Start second = startProgram(1, refusing);
+
+    QCOMPARE(second.mainCameras, kCameras);
+    QCOMPARE(second.withoutLogin, refusing);
+    QCOMPARE(second.takingAccessData.size(), kCameras.size() - refusing.size());
+    QCOMPARE(second.boxes.size(), 1);
+    const QString box = second.boxes.first();
+    QVERIFY2(box.contains(QStringLiteral("enter their user name and password again")), qPrintable(box));
+    for (const QString& id : kCameras) {
+        const QString name = tq::sim::SimNetwork::instance()->camera(id)->name;
+        QVERIFY2(box.contains(name) == refusing.contains(id), qPrintable(name + QStringLiteral(": ") + box));
+    }
+}
+
+// A store that was read and no longer holds a camera (the user removed it)
+// drops it from the window's lists, as always.
+void TestLostDeviceStore::cameraRemovedFromAReadableStoreStaysSkipped()
+{
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QString removed = kCameras.last();
+    {
+        tq::NodeDB* db = tq::NodeDB::getDB();
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+        QVERIFY(db->removeNode(removed));
+        db->save(&file, false);
+        file.sync();
+        db->clear();
+    }
+    orvanetest::restartSimulation();
+    const QStringList kept = kCameras.mid(0, kCameras.size() - 1);
+    const Start second = startProgram(0, QStringList(), kept);
+
+    QCOMPARE(second.mainCameras, kept);
+    QCOMPARE(second.overviewCameras, kept);
+    QCOMPARE(second.boxes, QStringList());
+    QCOMPARE(storedList(tq::kArrayMainNodes), kept);
+    QVERIFY(!QFile::exists(storeFolder() + QStringLiteral("/Orvane.ndb.damaged")));
+}
+
+static int runTestProgram(int argc, char** argv)
+{
+    orvanetest::TestEnvironment environment;
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    TestLostDeviceStore test;
+    return orvanetest::runTests(&test, argc, argv);
+}
+ORVANE_TEST_PROGRAM(runTestProgram)
+
+#include "tst_lostdevicestore.moc"
