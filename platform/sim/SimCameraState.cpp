@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <limits>
@@ -474,6 +475,32 @@ bool keyIsAtFault(const QString& path)
     return key == SecretStore::eKeyMissing || key == SecretStore::eKeyDamaged || key == SecretStore::eKeyForeign;
 }
 
+// The cameras of a file left for its key keep, as real cameras do, the
+// logins they were given, which no one here knows in this run: each
+// refuses every login, the factory login among them, so that the program
+// takes no other login in place of the one the key opens again.
+void keepUnknownLogins(const QString& path)
+{
+    QFile file(path);
+    QJsonDocument document;
+    QString error;
+    if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)
+        || !JsonText::read(file.readAll(), &document, &error, kMaxValues))
+        return;
+    const QJsonObject cameras = document.object().value(QLatin1String("cameras")).toObject();
+    for (auto it = cameras.begin(); it != cameras.end(); ++it) {
+        const SimCameraPtr camera = SimNetwork::instance()->camera(it.key());
+        if (!camera)
+            continue;
+        const QString user = it.value().toObject().value(QLatin1String("user")).toString();
+        if (!user.isEmpty())
+            camera->user = user;
+        QByteArray unknown(16, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(unknown.data()), 4);
+        camera->password = QString::fromLatin1(unknown.toHex());
+    }
+}
+
 QString stateFolder()
 {
     return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras");
@@ -542,6 +569,7 @@ bool SimCameraState::start(QString* problem, const std::function<void(const QStr
         // Neither set aside nor written over in this run: the key that
         // sealed its passwords, put back, opens the whole state again.
         s_keeping = false;
+        keepUnknownLogins(path);
         message += QStringLiteral(" (its passwords do not open with the user's key; the file is kept as it is and "
                                   "read again at a start with the key that sealed it)");
         TQ_LOG(3) << L"SimCameraState::start - state of the simulated cameras not read, factory state used, "

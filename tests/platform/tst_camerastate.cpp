@@ -510,7 +510,10 @@ void TestCameraState::stateComesBackWithTheKey()
     QVERIFY(!restart(&problem));
     QVERIFY2(problem.startsWith(demoStateFile() + QStringLiteral(": ")), qPrintable(problem));
     QVERIFY2(problem.contains(QStringLiteral("kept as it is")), qPrintable(problem));
-    QVERIFY(takesLogin(demo::kLobby, SimNetwork::factoryUser(), SimNetwork::factoryPassword()));
+    // As a real camera, each keeps the login no one here knows now: the
+    // factory login is not taken in its place.
+    QVERIFY(!takesLogin(demo::kLobby, SimNetwork::factoryUser(), SimNetwork::factoryPassword()));
+    QVERIFY(!takesLogin(demo::kLobby, QStringLiteral("keeper"), QStringLiteral("kept")));
     QVERIFY(!SimCameraState::isKeeping());
     QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kGarden))
                 ->applyPatch(QStringLiteral("access/USER=other\naccess/PASSWORD=other\n"), nullptr, &problem));

@@ -16,8 +16,15 @@ KeyFileChange::KeyFileChange()
         m_original = key.readAll();
 }
 
+KeyFileChange::~KeyFileChange()
+{
+    if (m_changed)
+        putBack();
+}
+
 void KeyFileChange::make(EChange change)
 {
+    m_changed = true;
     const QString path = tq::SecretStore::keyFilePath();
     QFile::remove(path);
     if (change == eDamaged) {
@@ -32,6 +39,7 @@ void KeyFileChange::make(EChange change)
 
 bool KeyFileChange::putBack()
 {
+    m_changed = false;
     return tq::FileUtils::writePrivately(tq::SecretStore::keyFilePath(), m_original, nullptr);
 }
 
