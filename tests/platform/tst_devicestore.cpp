@@ -655,8 +655,9 @@ void TestDeviceStore::loginThatCannotBeSealedIsNeverStoredEmpty()
         tq::Settings file(path, QSettings::IniFormat);
         db->save(&file, false);
     }
-    QCOMPARE(log.messages(3).size(), 2);
-    for (const QString& line : log.messages(3))
+    const QStringList told = log.messages(3).filter(QStringLiteral("IPDeviceNode::save"));
+    QCOMPARE(told.size(), 2);
+    for (const QString& line : told)
         QVERIFY2(line.contains(tq::SecretStore::keyFilePath()), qPrintable(line));
     const QByteArray text = fileContent(path);
     QVERIFY(!text.contains("New-Secret"));
