@@ -130,37 +130,27 @@ bool IPDeviceNode::connectionDiffers(const Node& other) const
 void IPDeviceNode::save(IPersistDestination* destination) const
 {
     Node::save(destination);
+    QString sealed;
     if (m_loginUnreadable) {
         // Still unreadable: kept as it stands until a new login is given,
         // so that the key that sealed it opens it again once it is back.
-        writeStored(destination);
     } else if (m_stored.held && m_stored.current) {
-        // Unchanged since it was read: written as it stands, which needs no
-        // key at hand.
-        writeStored(destination);
-        destination->setValue(QLatin1String(kKeyLoginValid), m_loginValid);
+        // Unchanged since it was read or written: written as it stands,
+        // which needs no key at hand.
+        m_stored.valid = m_loginValid;
+    } else if (m_password.isEmpty() || SecretStore::protect(m_password, &sealed)) {
+        m_stored = StoredLogin{ true, m_user, sealed, false, m_loginValid, true };
+    } else if (m_stored.held) {
+        // Never the clear text nor an empty password: the login the store
+        // held before stays.
+        TQ_LOG(3) << L"IPDeviceNode::save - the new login of " << id() << L" cannot be sealed (key file "
+                  << SecretStore::keyFilePath() << L"); the login stored before is kept";
     } else {
-        destination->setValue(QLatin1String(kKeyUser), m_user);
-        QString sealed;
-        if (m_password.isEmpty()) {
-            destination->setValue(QLatin1String(kKeyPassword), QString());
-        } else if (SecretStore::protect(m_password, &sealed)) {
-            destination->setValue(QLatin1String(kKeyPassword), sealed);
-        } else if (m_stored.held) {
-            // Never the clear text nor an empty password: the login the
-            // store held before stays.
-            writeStored(destination);
-            TQ_LOG(3) << L"IPDeviceNode::save - the new login of " << id() << L" cannot be sealed (key file "
-                      << SecretStore::keyFilePath() << L"); the login stored before is kept";
-            destination->setValue(QLatin1String(kKeyBandwidth), m_bandwidth);
-            return;
-        } else {
-            destination->setValue(QLatin1String(kKeyPasswordLost), true);
-            TQ_LOG(3) << L"IPDeviceNode::save - the login of " << id() << L" cannot be sealed (key file "
-                      << SecretStore::keyFilePath() << L") and is not stored";
-        }
-        destination->setValue(QLatin1String(kKeyLoginValid), m_loginValid);
+        m_stored = StoredLogin{ true, m_user, QString(), true, m_loginValid, false };
+        TQ_LOG(3) << L"IPDeviceNode::save - the login of " << id() << L" cannot be sealed (key file "
+                  << SecretStore::keyFilePath() << L") and is not stored";
     }
+    writeStored(destination);
     destination->setValue(QLatin1String(kKeyBandwidth), m_bandwidth);
 }
 

@@ -59,8 +59,9 @@ protected:
     IPDeviceNode(const IPDeviceNode& other) = default;
 
 private:
-    // The login as the store holds it: kept as it stands while it cannot be
-    // opened, and written again while the login cannot be sealed anew.
+    // The login as the store holds it (as read, then as last written): kept
+    // as it stands while it cannot be opened, and written again while the
+    // login set cannot be sealed.
     struct StoredLogin
     {
         bool held = false;
@@ -78,7 +79,7 @@ private:
     bool m_loginValid;
     bool m_loginUnreadable;
     int m_bandwidth;
-    StoredLogin m_stored;
+    mutable StoredLogin m_stored;
 };
 
 } // namespace tq

@@ -623,10 +623,9 @@ void TestDeviceStore::loginComesBackWithTheKey()
     db->clear();
 }
 
-// With a damaged key nothing can be sealed: a login read at the start is
-// stored as it was read, a new one that cannot be sealed leaves the one
-// stored before, and one with none before is marked lost; never an empty
-// password, which a camera may take.
+// With a damaged key nothing can be sealed: a new login that cannot be
+// sealed leaves the one stored last, and one with none before is marked
+// lost; never an empty password, which a camera may take.
 void TestDeviceStore::loginThatCannotBeSealedIsNeverStoredEmpty()
 {
     tq::NodeDB* db = tq::NodeDB::getDB();
@@ -643,6 +642,12 @@ void TestDeviceStore::loginThatCannotBeSealedIsNeverStoredEmpty()
     {
         tq::Settings file(path, QSettings::IniFormat);
         QVERIFY(db->load(&file));
+    }
+    // The login changed and stored once more while the key was whole.
+    setLogin(kept, "keeper", "Mid-Secret-4");
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
     }
     const QString stored = QSettings(path, QSettings::IniFormat).value("NodeDB/Nodes/1/Password").toString();
 
@@ -671,7 +676,7 @@ void TestDeviceStore::loginThatCannotBeSealedIsNeverStoredEmpty()
         tq::Settings file(path, QSettings::IniFormat);
         QVERIFY(db->load(&file));
     }
-    QCOMPARE(device(kept)->password(), QStringLiteral("Old-Secret-1"));
+    QCOMPARE(device(kept)->password(), QStringLiteral("Mid-Secret-4"));
     QVERIFY(device(fresh)->loginUnreadable());
     db->clear();
 }
