@@ -459,8 +459,10 @@ QString setAside(const QString& path)
         return QStringLiteral("the file cannot be set aside");
     QFile::setPermissions(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return QStringLiteral("kept as %1").arg(aside)
-        + (removed.isEmpty() ? QString() : QStringLiteral(", older copies removed: ") + removed.join(QStringLiteral(", ")));
+    QString kept = QStringLiteral("kept as %1").arg(aside);
+    if (!removed.isEmpty())
+        kept += QStringLiteral(", older copies removed: ") + removed.join(QStringLiteral(", "));
+    return kept;
 }
 
 // Whether the user's key, not the file, is why a file cannot be read: the
