@@ -6,6 +6,7 @@
 #include "basis/PluginLoader.h"
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
+#include "app/SecretKeyCheck.h"
 #include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
 #include "guidevices/LinuxJoyStick.h"
@@ -70,6 +71,9 @@ int orvaneMain(int& argc, char** argv)
 {
     // Held until the process ends, so that an installer sees that we run.
     tq::InstallerMutex::instance()->create(QStringLiteral("ExitOrvaneBeforeInstallation"));
+    // No key is made before the start knows that none is missing for what
+    // is stored (SecretKeyCheck::passes).
+    SecretKeyCheck::holdKeyCreation();
 
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(ORVANE_ORGANISATION_DOMAIN));
@@ -102,6 +106,8 @@ int orvaneMain(int& argc, char** argv)
             if (folder == tq::CoreApplication::eDataFolderLockStuck
                 || folder == tq::CoreApplication::eDataFolderUnusable)
                 exitCode = 1;
+        } else if (!SecretKeyCheck::passes()) {
+            // The user puts the key back first: nothing of the start ran.
         } else {
             tqmQtSynchronizationFactory factory;
             tqmApplication lowLevel(argc, argv, &factory);
@@ -119,5 +125,6 @@ int orvaneMain(int& argc, char** argv)
         }
         TQ_LOG(1) << L"Velmora says Good Bye!";
     }
+    SecretKeyCheck::release();
     return exitCode;
 }

@@ -522,8 +522,7 @@ void TqApplication::showNetworkProblem()
 
 void TqApplication::showCameraStateNotWritten(const QString& problem)
 {
-    warnInPlainText(tr("The state of the simulated cameras was not saved, as the next start would refuse it:\n%1\n"
-                       "The state saved before is kept.")
+    warnInPlainText(tr("The state of the simulated cameras was not saved:\n%1\nThe state saved before is kept.")
                         .arg(problem));
 }
 

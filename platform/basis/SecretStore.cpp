@@ -5,6 +5,8 @@
 #include "LogStream.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sodium.h>
 
@@ -63,6 +65,24 @@ bool costWithinOwn(const QByteArray& hash)
         && lanes <= kHashLanes;
 }
 
+bool s_keyCreationHeld = false;
+
+// The sealed values a text holds, as sealBytes made them. Bounded: a few
+// tell as much as all of them.
+QList<QByteArray> sealedValuesIn(const QByteArray& text, int bound)
+{
+    static const QRegularExpression sealedForm(QStringLiteral("\\$orv1\\$([A-Za-z0-9+/]+={0,2})"));
+    QList<QByteArray> values;
+    QRegularExpressionMatchIterator it = sealedForm.globalMatch(QString::fromLatin1(text));
+    while (it.hasNext() && values.size() < bound) {
+        const auto decoded =
+            QByteArray::fromBase64Encoding(it.next().captured(1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (decoded)
+            values.append(*decoded);
+    }
+    return values;
+}
+
 } // namespace
 
 QString SecretStore::keyFilePath()
@@ -92,6 +112,10 @@ bool SecretStore::loadKey(QByteArray* key, bool create)
     }
     if (!create)
         return false;
+    if (s_keyCreationHeld) {
+        TQ_LOG(3) << L"tq::SecretStore - the key file is missing and no new one is made now: " << path;
+        return false;
+    }
 
     QByteArray fresh(int(crypto_secretbox_KEYBYTES), '\0');
     randombytes_buf(fresh.data(), size_t(fresh.size()));
@@ -104,6 +128,37 @@ bool SecretStore::loadKey(QByteArray* key, bool create)
     }
     *key = fresh;
     return true;
+}
+
+SecretStore::EKeyState SecretStore::keyState(const QList<QByteArray>& texts)
+{
+    QList<QByteArray> sealed;
+    for (const QByteArray& text : texts)
+        sealed += sealedValuesIn(text, 64 - sealed.size());
+    const QFileInfo info(keyFilePath());
+    if (!info.exists() && !info.isSymLink())
+        return sealed.isEmpty() ? eKeyNotMade : eKeyMissing;
+    QByteArray key;
+    if (!loadKey(&key, false))
+        return eKeyDamaged;
+    sodium_memzero(key.data(), size_t(key.size()));
+    if (sealed.isEmpty())
+        return eKeyUsable;
+    // One value that opens tells the key is the one they were sealed with;
+    // another may be damaged on its own.
+    for (const QByteArray& value : sealed) {
+        QByteArray clear;
+        if (openBytes(value, &clear)) {
+            sodium_memzero(clear.data(), size_t(clear.size()));
+            return eKeyUsable;
+        }
+    }
+    return eKeyForeign;
+}
+
+void SecretStore::holdKeyCreation(bool hold)
+{
+    s_keyCreationHeld = hold;
 }
 
 bool SecretStore::sealBytes(const QByteArray& clear, QByteArray* sealed)

@@ -52,6 +52,24 @@ public:
     // Where the user's key lives.
     static QString keyFilePath();
 
+    // What the user's key is to the values sealed so far.
+    enum EKeyState {
+        eKeyUsable, // there, and a sealed value found opens with it (or none was found)
+        eKeyNotMade, // not there, and nothing sealed was found: a fresh home
+        eKeyMissing, // not there, though values were sealed with it
+        eKeyDamaged, // there, but not a key (another size, a folder) or unreadable
+        eKeyForeign // there, but no value found opens with it: another computer's
+    };
+    // The key judged by the sealed values (the sealed form, "$orv1$...")
+    // that the given texts hold: a settings file, the device store, the
+    // simulated cameras' state. Nothing is created or changed.
+    static EKeyState keyState(const QList<QByteArray>& texts);
+
+    // While held, a missing key is not made at the first seal (which then
+    // fails): the start holds it until it knows whether a key is missing
+    // that sealed values need, and the user decided. Not held at first.
+    static void holdKeyCreation(bool hold);
+
 private:
     SecretStore() = delete;
     static bool loadKey(QByteArray* key, bool create);

@@ -60,6 +60,13 @@ QString IPDeviceNode::password() const
 
 void IPDeviceNode::setLogin(const QString& user, const QString& password)
 {
+    // An unreadable login given back as it reads (empty, as a step undone
+    // gives it) is no new login: it stays as the store holds it.
+    if (m_loginUnreadable && user.isEmpty() && password.isEmpty())
+        return;
+    // The stored form stays the fallback of a save that cannot seal.
+    if (m_loginUnreadable || user != m_user || password != m_password)
+        m_stored.current = false;
     m_user = user;
     m_password = password;
     m_loginUnreadable = false;
@@ -123,23 +130,38 @@ bool IPDeviceNode::connectionDiffers(const Node& other) const
 void IPDeviceNode::save(IPersistDestination* destination) const
 {
     Node::save(destination);
-    destination->setValue(QLatin1String(kKeyUser), m_user);
     QString sealed;
     if (m_loginUnreadable) {
-        // Still unreadable: keep the mark until a new login is given.
-        destination->setValue(QLatin1String(kKeyPasswordLost), true);
-    } else if (m_password.isEmpty()) {
-        destination->setValue(QLatin1String(kKeyPassword), QString());
-    } else if (SecretStore::protect(m_password, &sealed)) {
-        destination->setValue(QLatin1String(kKeyPassword), sealed);
+        // Still unreadable: kept as it stands until a new login is given,
+        // so that the key that sealed it opens it again once it is back.
+    } else if (m_stored.held && m_stored.current) {
+        // Unchanged since it was read or written: written as it stands,
+        // which needs no key at hand.
+        m_stored.valid = m_loginValid;
+    } else if (m_password.isEmpty() || SecretStore::protect(m_password, &sealed)) {
+        m_stored = StoredLogin{ true, m_user, sealed, false, m_loginValid, true };
+    } else if (m_stored.held) {
+        // Never the clear text nor an empty password: the login the store
+        // held before stays.
+        TQ_LOG(3) << L"IPDeviceNode::save - the new login of " << id() << L" cannot be sealed (key file "
+                  << SecretStore::keyFilePath() << L"); the login stored before is kept";
     } else {
-        // Never fall back to the clear text: the login is lost instead and
-        // the next start asks for it.
-        destination->setValue(QLatin1String(kKeyPasswordLost), true);
-        TQ_LOG(2) << L"IPDeviceNode::save - the login of " << id() << L" cannot be sealed and is not stored";
+        m_stored = StoredLogin{ true, m_user, QString(), true, m_loginValid, false };
+        TQ_LOG(3) << L"IPDeviceNode::save - the login of " << id() << L" cannot be sealed (key file "
+                  << SecretStore::keyFilePath() << L") and is not stored";
     }
-    destination->setValue(QLatin1String(kKeyLoginValid), m_loginValid);
+    writeStored(destination);
     destination->setValue(QLatin1String(kKeyBandwidth), m_bandwidth);
+}
+
+void IPDeviceNode::writeStored(IPersistDestination* destination) const
+{
+    destination->setValue(QLatin1String(kKeyUser), m_stored.user);
+    if (m_stored.lost)
+        destination->setValue(QLatin1String(kKeyPasswordLost), true);
+    else
+        destination->setValue(QLatin1String(kKeyPassword), m_stored.password);
+    destination->setValue(QLatin1String(kKeyLoginValid), m_stored.valid);
 }
 
 bool IPDeviceNode::load(IPersistDestination* destination)
@@ -150,20 +172,27 @@ bool IPDeviceNode::load(IPersistDestination* destination)
     m_password.clear();
     m_loginUnreadable = false;
     const QString stored = destination->value(QLatin1String(kKeyPassword)).toString();
+    m_stored = StoredLogin();
+    m_stored.user = m_user;
+    m_stored.password = stored;
+    m_stored.lost = destination->value(QLatin1String(kKeyPasswordLost), false).toBool();
+    m_stored.valid = destination->value(QLatin1String(kKeyLoginValid), false).toBool();
     QString clear;
-    if (destination->value(QLatin1String(kKeyPasswordLost), false).toBool()) {
+    if (m_stored.lost || !SecretStore::unprotect(stored, &clear)) {
         m_loginUnreadable = true;
-    } else if (!SecretStore::unprotect(stored, &clear)) {
-        m_loginUnreadable = true;
+        m_stored.held = true;
     } else {
         m_password = clear;
+        // A value of the older form is sealed at the next save.
+        m_stored.held = SecretStore::isProtected(stored);
+        m_stored.current = m_stored.held;
     }
     if (m_loginUnreadable) {
         m_user.clear();
         TQ_LOG(2) << L"IPDeviceNode::load - the stored login of " << id()
                   << L" cannot be read; the camera needs its access data again";
     }
-    m_loginValid = !m_loginUnreadable && destination->value(QLatin1String(kKeyLoginValid), false).toBool();
+    m_loginValid = !m_loginUnreadable && m_stored.valid;
     setBandwidth(destination->value(QLatin1String(kKeyBandwidth), -1).toInt());
     return true;
 }

@@ -22,7 +22,8 @@ public:
     // sealed form only (tq::SecretStore), never in the clear.
     QString userName() const;
     QString password() const;
-    // Sets the login; clears loginUnreadable.
+    // Sets the login; clears loginUnreadable, unless the login given is
+    // empty (nothing was entered).
     void setLogin(const QString& user, const QString& password);
     // Whether the login is meant to be used (set after the program gave the
     // camera its access data).
@@ -31,6 +32,8 @@ public:
     // True when the stored login could not be opened at load (a damaged
     // value, or the key that sealed it is gone): the login is then empty
     // and the camera needs its access data again. Not an empty password.
+    // What was stored is saved again as it stands until a new login is
+    // set, so that the key put back opens it again.
     bool loginUnreadable() const;
 
     // The camera's own bandwidth class (tq::ENodeBandwidth), or -1 when it
@@ -56,11 +59,27 @@ protected:
     IPDeviceNode(const IPDeviceNode& other) = default;
 
 private:
+    // The login as the store holds it (as read, then as last written): kept
+    // as it stands while it cannot be opened, and written again while the
+    // login set cannot be sealed.
+    struct StoredLogin
+    {
+        bool held = false;
+        QString user;
+        QString password; // the sealed form, or empty with lost
+        bool lost = false;
+        bool valid = false;
+        // The login set is still the one stored.
+        bool current = false;
+    };
+    void writeStored(IPersistDestination* destination) const;
+
     QString m_user;
     QString m_password;
     bool m_loginValid;
     bool m_loginUnreadable;
     int m_bandwidth;
+    mutable StoredLogin m_stored;
 };
 
 } // namespace tq

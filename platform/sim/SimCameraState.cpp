@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <limits>
@@ -85,10 +86,17 @@ struct Kept
     QJsonObject concierge;
 };
 
+// Set when a password could not be sealed while a state was made: such a
+// state is never written (an empty seal would read as an empty password).
+bool s_sealFailed = false;
+
 QString sealed(const QString& password)
 {
     QString stored;
-    return SecretStore::protect(password, &stored) ? stored : QString();
+    if (SecretStore::protect(password, &stored))
+        return stored;
+    s_sealFailed = true;
+    return QString();
 }
 
 bool readSealed(const QJsonValue& json, QString* password)
@@ -439,38 +447,74 @@ bool readState(const QByteArray& text, QList<Kept>* kept, QStringList* gone, QSt
     return readCameras(document.object(), kept, gone, problem);
 }
 
-// A refused file is kept as "<file>.damaged" rather than overwritten by the
-// next change, sealed whole (tq::SecretStore) and the user's alone: a file of
-// an older version holds its passwords in the clear. One that cannot be
-// sealed (larger than the program could ever have written, say) is kept as it
-// is, the user's alone, rather than lost.
-void setAside(const QString& path)
+// A refused file is kept beside it as it is ("<file>.damaged", then
+// "-2", ...; the oldest of many make room), the user's alone, rather than
+// overwritten by the next change: its own bytes, never sealed again, so
+// that the key that sealed its passwords opens them.
+QString setAside(const QString& path)
 {
-    const QString aside = path + QStringLiteral(".damaged");
-    QFile::remove(aside);
+    QStringList removed;
+    const QString aside = FileUtils::setAside(path, &removed);
+    if (aside.isEmpty())
+        return QStringLiteral("the file cannot be set aside");
+    QFile::setPermissions(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString kept = QStringLiteral("kept as %1").arg(aside);
+    if (!removed.isEmpty())
+        kept += QStringLiteral(", older copies removed: ") + removed.join(QStringLiteral(", "));
+    return kept;
+}
+
+// Whether the user's key, not the file, is why a file cannot be read: the
+// key file is missing or damaged, or none of the file's passwords opens
+// with it (another computer's key). Such a file is left as it is.
+bool keyIsAtFault(const QString& path)
+{
     QFile file(path);
-    QByteArray sealed;
+    if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    const SecretStore::EKeyState key = SecretStore::keyState({ file.readAll() });
+    return key == SecretStore::eKeyMissing || key == SecretStore::eKeyDamaged || key == SecretStore::eKeyForeign;
+}
+
+// The cameras of a file left for its key keep, as real cameras do, the
+// logins they were given, which no one here knows in this run: each
+// refuses every login, the factory login among them, so that the program
+// takes no other login in place of the one the key opens again.
+void keepUnknownLogins(const QString& path)
+{
+    QFile file(path);
+    QJsonDocument document;
     QString error;
-    if (file.size() > 4 * kMaxFileBytes)
-        error = QStringLiteral("larger than %1 bytes").arg(4 * kMaxFileBytes);
-    else if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else if (!SecretStore::sealBytes(file.readAll(), &sealed))
-        error = QStringLiteral("it cannot be sealed");
-    file.close();
-    if (error.isEmpty() && FileUtils::writePrivately(aside, sealed, &error, true)) {
-        QFile::remove(path);
+    if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)
+        || !JsonText::read(file.readAll(), &document, &error, kMaxValues))
         return;
+    const QJsonObject cameras = document.object().value(QLatin1String("cameras")).toObject();
+    for (auto it = cameras.begin(); it != cameras.end(); ++it) {
+        const SimCameraPtr camera = SimNetwork::instance()->camera(it.key());
+        if (!camera)
+            continue;
+        const QString user = it.value().toObject().value(QLatin1String("user")).toString();
+        if (!user.isEmpty())
+            camera->user = user;
+        QByteArray unknown(16, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(unknown.data()), 4);
+        camera->password = QString::fromLatin1(unknown.toHex());
     }
-    TQ_LOG(3) << L"SimCameraState::start - the refused state file is set aside unsealed: " << path << L": " << error;
-    QFile::remove(aside);
-    QFile::rename(path, aside);
-    QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString stateFolder()
 {
     return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras");
+}
+
+// Told once a run, the first time.
+void tellNotWritten(const QString& problem)
+{
+    if (!s_toldNotWritten && s_notWritten) {
+        s_toldNotWritten = true;
+        s_notWritten(problem);
+    }
 }
 
 } // namespace
@@ -522,9 +566,21 @@ bool SimCameraState::start(QString* problem, const std::function<void(const QStr
             changed();
         return true;
     }
-    const QString message = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
-    TQ_LOG(3) << L"SimCameraState::start - state of the simulated cameras refused, factory state used: " << message;
-    setAside(path);
+    QString message = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
+    if (keyIsAtFault(path)) {
+        // Neither set aside nor written over in this run: the key that
+        // sealed its passwords, put back, opens the whole state again.
+        s_keeping = false;
+        keepUnknownLogins(path);
+        message += QStringLiteral(" (its passwords do not open with the user's key; the file is kept as it is and "
+                                  "read again at a start with the key that sealed it)");
+        TQ_LOG(3) << L"SimCameraState::start - state of the simulated cameras not read, factory state used, "
+                     L"nothing kept in this run: " << message;
+    } else {
+        const QString aside = setAside(path);
+        TQ_LOG(3) << L"SimCameraState::start - state of the simulated cameras refused, factory state used: "
+                  << message << L"; " << aside;
+    }
     if (problem)
         *problem = message;
     return false;
@@ -579,6 +635,10 @@ bool SimCameraState::save(QString* problem)
     const QString path = filePath(network->source());
     if (path.isEmpty())
         return true;
+    // A password that cannot be sealed is never written, not even as an
+    // empty one: the file keeps what it holds.
+    QString probe;
+    s_sealFailed = !SecretStore::protect(QString(), &probe);
     QJsonObject cameras;
     for (const NodeID& id : network->cameraIds()) {
         const SimCameraPtr camera = network->camera(id);
@@ -597,16 +657,20 @@ bool SimCameraState::save(QString* problem)
     QStringList gone;
     QString why;
     QString error;
+    if (s_sealFailed) {
+        *problem = QStringLiteral("%1: not written, its passwords cannot be sealed: the key file %2 is damaged or "
+                                  "cannot be read or made")
+                       .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(SecretStore::keyFilePath()));
+        tellNotWritten(*problem);
+        return false;
+    }
     if (tooLarge(text.size(), &why) || !JsonText::withinValues(text, kMaxValues, &error)
         || !readCameras(json, &kept, &gone, &why)) {
         if (!error.isEmpty())
             why = notAStateFile(error);
         *problem = QStringLiteral("%1: not written, the next start would refuse it: %2")
                        .arg(QDir::toNativeSeparators(path), why);
-        if (!s_toldNotWritten && s_notWritten) {
-            s_toldNotWritten = true;
-            s_notWritten(*problem);
-        }
+        tellNotWritten(*problem);
         return false;
     }
     if (!FileUtils::writePrivately(path, text, &error, true)) {

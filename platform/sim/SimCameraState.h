@@ -36,9 +36,14 @@ public:
     // sealed, one in this version's form is left as it is. A file that
     // cannot be read or is damaged is refused whole
     // (false, file and problem in *problem, logged at level 3), set aside
-    // as "<file>.damaged", and the cameras stay as they left the factory. A state that the next start would refuse (too large, too
-    // many values, more than a camera holds) is not written; notWritten is
-    // told so once, with the problem, the first time.
+    // as it is as "<file>.damaged" (then "-2", ...; tq::FileUtils::setAside),
+    // and the cameras stay as they left the factory. When the user's key is
+    // why (missing, damaged, or none of the file's passwords opens with it)
+    // the file is left in its place and nothing is kept in this run, so
+    // that the key put back gives the whole state back. A state that the
+    // next start would refuse (too large, too many values, more than a
+    // camera holds) or whose passwords cannot be sealed is not written;
+    // notWritten is told so once, with the problem, the first time.
     static bool start(QString* problem = nullptr,
                       const std::function<void(const QString&)>& notWritten = std::function<void(const QString&)>());
     // Writes what is still to be written and stops keeping.

@@ -3361,6 +3361,51 @@ oder aktualisieren Sie die Firmware auf eine Version höher als 4.0.7.9.</transl
     </message>
 </context>
 <context>
+    <name>SecretKeyCheck</name>
+    <message>
+        <source>The key file that opens the stored passwords is missing:
+%1</source>
+        <translation>Die Schlüsseldatei, mit der die gespeicherten Passwörter geöffnet werden, fehlt:
+%1</translation>
+    </message>
+    <message>
+        <source>The key file that opens the stored passwords is damaged or cannot be read:
+%1</source>
+        <translation>Die Schlüsseldatei, mit der die gespeicherten Passwörter geöffnet werden, ist beschädigt oder nicht lesbar:
+%1</translation>
+    </message>
+    <message>
+        <source>The key file does not open the stored passwords: it is another computer&apos;s or was replaced:
+%1</source>
+        <translation>Die Schlüsseldatei öffnet die gespeicherten Passwörter nicht: Sie stammt von einem anderen Computer oder wurde ersetzt:
+%1</translation>
+    </message>
+    <message>
+        <source>Passwords entered from now on are sealed with a new key file.</source>
+        <translation>Ab jetzt eingegebene Passwörter werden mit einer neuen Schlüsseldatei versiegelt.</translation>
+    </message>
+    <message>
+        <source>A damaged key file is never replaced: no new password can be stored until it is removed.</source>
+        <translation>Eine beschädigte Schlüsseldatei wird nie ersetzt: Bis sie entfernt ist, kann kein neues Passwort gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Passwords entered from now on are sealed with this key file.</source>
+        <translation>Ab jetzt eingegebene Passwörter werden mit dieser Schlüsseldatei versiegelt.</translation>
+    </message>
+    <message>
+        <source>Without it, the cameras&apos; logins, the other stored passwords and the saved state of the simulated cameras cannot be opened. Nothing has been changed: put the right key file back and start again, or start without the stored passwords. They are then kept as they are and open again once the right key file is back, as long as no new ones are entered in their place.</source>
+        <translation>Ohne sie können die Anmeldedaten der Kameras, die übrigen gespeicherten Passwörter und der gespeicherte Zustand der simulierten Kameras nicht geöffnet werden. Es wurde nichts verändert: Legen Sie die richtige Schlüsseldatei zurück und starten Sie erneut, oder starten Sie ohne die gespeicherten Passwörter. Diese bleiben dann unverändert erhalten und lassen sich wieder öffnen, sobald die richtige Schlüsseldatei zurück ist, solange keine neuen an ihrer Stelle eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Start Without the Stored Passwords</source>
+        <translation>Ohne die gespeicherten Passwörter starten</translation>
+    </message>
+</context>
+<context>
     <name>Soundlist</name>
     <message>
         <source>Space left on device: </source>
@@ -3537,14 +3582,6 @@ oder aktualisieren Sie die Firmware auf eine Version höher als 4.0.7.9.</transl
 %2</translation>
     </message>
     <message>
-        <source>The state of the simulated cameras was not saved, as the next start would refuse it:
-%1
-The state saved before is kept.</source>
-        <translation>Der Zustand der simulierten Kameras wurde nicht gespeichert, da der nächste Start ihn ablehnen würde:
-%1
-Der zuvor gespeicherte Zustand bleibt erhalten.</translation>
-    </message>
-    <message>
         <source>%1 is already running for this user.
 Only one instance can run at a time: use its window, or end it before starting %1 again.</source>
         <translation>%1 läuft für diesen Benutzer bereits.
@@ -3625,6 +3662,14 @@ Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</tran
     <message>
         <source>The device store %1 cannot be read. It was kept beside it as %2, and the cameras in use are taken in again as they are found.</source>
         <translation>Die Gerätedatenbank %1 kann nicht gelesen werden. Sie wurde daneben als %2 aufbewahrt, und die verwendeten Kameras werden wieder aufgenommen, sobald sie gefunden werden.</translation>
+    </message>
+    <message>
+        <source>The state of the simulated cameras was not saved:
+%1
+The state saved before is kept.</source>
+        <translation>Der Zustand der simulierten Kameras wurde nicht gespeichert:
+%1
+Der zuvor gespeicherte Zustand bleibt erhalten.</translation>
     </message>
 </context>
 <context>

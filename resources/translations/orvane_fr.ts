@@ -3361,6 +3361,51 @@ ou mettre à jour le firmware vers une version supérieure à 4.0.7.9.</translat
     </message>
 </context>
 <context>
+    <name>SecretKeyCheck</name>
+    <message>
+        <source>The key file that opens the stored passwords is missing:
+%1</source>
+        <translation>Le fichier de clé qui ouvre les mots de passe enregistrés est introuvable :
+%1</translation>
+    </message>
+    <message>
+        <source>The key file that opens the stored passwords is damaged or cannot be read:
+%1</source>
+        <translation>Le fichier de clé qui ouvre les mots de passe enregistrés est endommagé ou illisible :
+%1</translation>
+    </message>
+    <message>
+        <source>The key file does not open the stored passwords: it is another computer&apos;s or was replaced:
+%1</source>
+        <translation>Le fichier de clé n&apos;ouvre pas les mots de passe enregistrés : il provient d&apos;un autre ordinateur ou a été remplacé :
+%1</translation>
+    </message>
+    <message>
+        <source>Passwords entered from now on are sealed with a new key file.</source>
+        <translation>Les mots de passe saisis à partir de maintenant sont scellés avec un nouveau fichier de clé.</translation>
+    </message>
+    <message>
+        <source>A damaged key file is never replaced: no new password can be stored until it is removed.</source>
+        <translation>Un fichier de clé endommagé n&apos;est jamais remplacé : aucun nouveau mot de passe ne peut être enregistré tant qu&apos;il n&apos;est pas supprimé.</translation>
+    </message>
+    <message>
+        <source>Passwords entered from now on are sealed with this key file.</source>
+        <translation>Les mots de passe saisis à partir de maintenant sont scellés avec ce fichier de clé.</translation>
+    </message>
+    <message>
+        <source>Without it, the cameras&apos; logins, the other stored passwords and the saved state of the simulated cameras cannot be opened. Nothing has been changed: put the right key file back and start again, or start without the stored passwords. They are then kept as they are and open again once the right key file is back, as long as no new ones are entered in their place.</source>
+        <translation>Sans lui, les identifiants des caméras, les autres mots de passe enregistrés et l&apos;état enregistré des caméras simulées ne peuvent pas être ouverts. Rien n&apos;a été modifié : remettez le bon fichier de clé en place et redémarrez, ou démarrez sans les mots de passe enregistrés. Ils sont alors conservés tels quels et s&apos;ouvrent de nouveau dès que le bon fichier de clé est revenu, tant qu&apos;aucun nouveau n&apos;est saisi à leur place.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Start Without the Stored Passwords</source>
+        <translation>Démarrer sans les mots de passe enregistrés</translation>
+    </message>
+</context>
+<context>
     <name>Soundlist</name>
     <message>
         <source>Space left on device: </source>
@@ -3537,14 +3582,6 @@ ou mettre à jour le firmware vers une version supérieure à 4.0.7.9.</translat
 %2</translation>
     </message>
     <message>
-        <source>The state of the simulated cameras was not saved, as the next start would refuse it:
-%1
-The state saved before is kept.</source>
-        <translation>L&apos;état des caméras simulées n&apos;a pas été enregistré, car le prochain démarrage le refuserait :
-%1
-L&apos;état enregistré auparavant est conservé.</translation>
-    </message>
-    <message>
         <source>%1 is already running for this user.
 Only one instance can run at a time: use its window, or end it before starting %1 again.</source>
         <translation>%1 est déjà en cours d&apos;exécution pour cet utilisateur.
@@ -3625,6 +3662,14 @@ Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translati
     <message>
         <source>The device store %1 cannot be read. It was kept beside it as %2, and the cameras in use are taken in again as they are found.</source>
         <translation>La base des appareils %1 ne peut pas être lue. Elle a été conservée à côté sous le nom %2, et les caméras utilisées sont reprises dès qu&apos;elles sont trouvées.</translation>
+    </message>
+    <message>
+        <source>The state of the simulated cameras was not saved:
+%1
+The state saved before is kept.</source>
+        <translation>L&apos;état des caméras simulées n&apos;a pas été enregistré :
+%1
+L&apos;état enregistré auparavant est conservé.</translation>
     </message>
 </context>
 <context>

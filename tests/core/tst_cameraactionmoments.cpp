@@ -15,6 +15,7 @@
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
 #include "support/DiskMoments.h"
+#include "support/KeyFileChange.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
@@ -1131,14 +1132,13 @@ void TestCameraActionMoments::firstWizardLoginThatCannotBeNoted()
     const Login renewed{ kKeeper, kKeeperPassword };
     bool filled = false;
     bool stayed = false;
+    std::unique_ptr<orvanetest::KeyFileChange> key;
     orvanetest::OrvaneRun run;
     run.prepare = [&] {
         atWizard([&](QWizard* wizard) {
             filled = fillFirstWizard(wizard, cameras, renewed);
-            QFile key(tq::SecretStore::keyFilePath());
-            QVERIFY(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            key.write("damaged");
-            key.close();
+            key = std::make_unique<orvanetest::KeyFileChange>();
+            key->make(orvanetest::KeyFileChange::eDamaged);
             orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
             orvanetest::settle();
             stayed = wizard->currentId() == TqWizardWidget::eLayoutPage;
@@ -1151,6 +1151,10 @@ void TestCameraActionMoments::firstWizardLoginThatCannotBeNoted()
     orvanetest::runOrvane(run);
     QVERIFY(filled);
     QVERIFY(stayed);
+    // The key mended: a start reads what the cameras kept (with the damaged
+    // key the cameras' state is left for it, and they take no login known
+    // here).
+    QVERIFY(key && key->putBack());
     const Found found = read(filesNow(), cameras, { renewed, factoryLogin() });
     for (const QString& id : cameras)
         QCOMPARE(found.takes.value(id), factoryLogin().user);

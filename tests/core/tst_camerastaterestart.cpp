@@ -9,7 +9,9 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
+#include "basis/SecretStore.h"
 #include "support/FilesAtRest.h"
+#include "support/KeyFileChange.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
@@ -102,6 +104,84 @@ int gardenBackups()
     return tq::sim::SimCameraConfig::of(QString::fromLatin1(orvanetest::demo::kGarden))->backupCount();
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The logins of the cameras as the device store file holds them.
+QStringList storedPasswords()
+{
+    QSettings store(TqApplication::deviceStoreFilePath(), QSettings::IniFormat);
+    QStringList passwords;
+    const int count = store.beginReadArray(QStringLiteral("NodeDB/Nodes"));
+    for (int i = 0; i < count; ++i) {
+        store.setArrayIndex(i);
+        if (store.contains(QStringLiteral("User")))
+            passwords.append(store.value(QStringLiteral("User")).toString() + QLatin1Char(' ')
+                             + store.value(QStringLiteral("Password")).toString());
+    }
+    store.endArray();
+    return passwords;
+}
+
+// Notes the text of the box open now and leaves it to the next answer
+// (the answerer goes with the program's end).
+orvanetest::ModalAnswerer::Action noteText(QStringList* told)
+{
+    return [told](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        told->append(box ? box->text() : orvanetest::ModalAnswerer::describe(modal));
+        return true;
+    };
+}
+
+// The first start: the wizard gives both cameras the new login.
+void startWithTheWizard()
+{
+    orvanetest::restartSimulation();
+    bool finished = false;
+    orvanetest::OrvaneRun first;
+    first.prepare = [&finished] {
+        orvanetest::addCameraLike("cam-yard", "cam-garden");
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->answer(giveNewLogin(&finished), QStringLiteral("Orvane Wizard"));
+    };
+    first.whileRunning = [](TqApplication& app) { app.exit(); };
+    QCOMPARE(orvanetest::runOrvane(first), 0);
+    QVERIFY(finished);
+}
+
+// A later start with every login and the cameras' state as the wizard left
+// them: both cameras reachable with the new login, which the device store
+// holds as valid.
+void startWithEverythingBack()
+{
+    orvanetest::restartSimulation();
+    orvanetest::OrvaneRun run;
+    run.prepare = [] {
+        orvanetest::addCameraLike("cam-yard", "cam-garden");
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+    };
+    bool live = false;
+    run.whileRunning = [&live](TqApplication& app) {
+        live = QTest::qWaitFor(allReachable, 20000);
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(live);
+    for (const QString& id : kCameras) {
+        QVERIFY(tq::sim::SimNetwork::instance()->camera(id)->checkLogin(kUser, kPassword));
+        const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+        QVERIFY(device);
+        QCOMPARE(device->userName(), kUser);
+        QCOMPARE(device->password(), kPassword);
+        QVERIFY(device->loginValid());
+    }
+}
+
 } // namespace
 
 // The simulated cameras remember across the program's restarts what the
@@ -113,6 +193,9 @@ class TestCameraStateRestart : public QObject
 private slots:
     void init();
     void newLoginOfTheWizardHoldsAfterARestart();
+    void keyPutBackGivesEverythingBack_data();
+    void keyPutBackGivesEverythingBack();
+    void keyDamagedWhileRunningWritesNoEmptyPassword();
     void damagedStateIsShownAtStart();
     void stateAtItsBoundsIsReadAtEveryStart_data();
     void stateAtItsBoundsIsReadAtEveryStart();
@@ -171,6 +254,124 @@ void TestCameraStateRestart::newLoginOfTheWizardHoldsAfterARestart()
     QVERIFY(live);
     for (const QString& id : kCameras)
         QVERIFY(tq::sim::SimNetwork::instance()->camera(id)->checkLogin(kUser, kPassword));
+}
+
+void TestCameraStateRestart::keyPutBackGivesEverythingBack_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("answer");
+    const int startWithout = 0;
+    const int taken = orvanetest::KeyFileChange::eTakenAway;
+    QTest::newRow("taken away, Return: Quit") << taken << int(Qt::Key_Return);
+    QTest::newRow("taken away, Escape: Quit") << taken << int(Qt::Key_Escape);
+    QTest::newRow("taken away, start without") << taken << startWithout;
+    QTest::newRow("damaged, start without") << int(orvanetest::KeyFileChange::eDamaged) << startWithout;
+    QTest::newRow("another computer's, start without")
+        << int(orvanetest::KeyFileChange::eAnotherComputers) << startWithout;
+}
+
+// The key file missing, damaged or another computer's at one start and put
+// back before the next: the start names the key file once and changes
+// nothing until the user decides; quitting or starting without the stored
+// passwords, every login and the cameras' state come back with the key.
+void TestCameraStateRestart::keyPutBackGivesEverythingBack()
+{
+    QFETCH(int, change);
+    QFETCH(int, answer);
+    startWithTheWizard();
+    const QString statePath = tq::sim::SimCameraState::filePath(QStringLiteral("demo"));
+    const QByteArray state = contentOf(statePath);
+    const QStringList passwords = storedPasswords();
+    QCOMPARE(passwords.filter(QRegularExpression(QStringLiteral("^%1 \\$orv1\\$").arg(kUser))).size(), kCameras.size());
+    orvanetest::KeyFileChange key;
+    key.make(orvanetest::KeyFileChange::EChange(change));
+
+    orvanetest::restartSimulation();
+    orvanetest::OrvaneRun keyless;
+    QStringList told;
+    keyless.prepare = [answer, &told] {
+        orvanetest::addCameraLike("cam-yard", "cam-garden");
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->answer(noteText(&told));
+        if (answer != 0) {
+            s_answerer->pressKey(Qt::Key(answer));
+        } else {
+            s_answerer->pressButton(QStringLiteral("Start Without the Stored Passwords"));
+            // The cameras' state, left for the key, is not read.
+            s_answerer->answer(noteText(&told));
+            s_answerer->pressButton(QMessageBox::Ok);
+        }
+    };
+    bool ran = false;
+    keyless.whileRunning = [&ran](TqApplication& app) {
+        ran = true;
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(keyless), 0);
+    QCOMPARE(ran, answer == 0);
+    QVERIFY2(told.value(0).contains(QDir::toNativeSeparators(tq::SecretStore::keyFilePath())),
+             qPrintable(told.join(QLatin1Char('\n'))));
+    QCOMPARE(told.filter(QStringLiteral("secret.key")).size(), 1);
+    if (answer != 0)
+        QCOMPARE(QFile::exists(tq::SecretStore::keyFilePath()), change != orvanetest::KeyFileChange::eTakenAway);
+    QCOMPARE(contentOf(statePath), state);
+    QCOMPARE(storedPasswords(), passwords);
+    QVERIFY(tq::FileUtils::copiesAside(statePath).isEmpty());
+
+    QVERIFY(key.putBack());
+    startWithEverythingBack();
+}
+
+// The key damaged while the program runs: nothing can be sealed any more.
+// The cameras' state is not written (not with empty passwords, which the
+// cameras would take), the program says so naming the key file, and the
+// device store keeps the logins as they were sealed.
+void TestCameraStateRestart::keyDamagedWhileRunningWritesNoEmptyPassword()
+{
+    startWithTheWizard();
+    const QString statePath = tq::sim::SimCameraState::filePath(QStringLiteral("demo"));
+    orvanetest::KeyFileChange key;
+
+    orvanetest::restartSimulation();
+    QByteArray state;
+    QStringList passwords;
+    QStringList told;
+    orvanetest::OrvaneRun run;
+    run.prepare = [] {
+        orvanetest::addCameraLike("cam-yard", "cam-garden");
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+    };
+    run.whileRunning = [&](TqApplication& app) {
+        QVERIFY(QTest::qWaitFor(allReachable, 20000));
+        // What this start wrote (the live view's backups) is written.
+        QTest::qWait(200);
+        state = contentOf(statePath);
+        passwords = storedPasswords();
+        key.make(orvanetest::KeyFileChange::eDamaged);
+        s_answerer->answer(noteText(&told));
+        s_answerer->pressButton(QMessageBox::Ok);
+        QString problem;
+        QVERIFY(tq::sim::SimCameraConfig::of(kCameras.first())
+                    ->applyPatch(QStringLiteral("access/PASSWORD=changed2pw\n"), nullptr, &problem));
+        QVERIFY(s_answerer->waitDone(10000));
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("was not saved")), qPrintable(told.first()));
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(tq::SecretStore::keyFilePath())), qPrintable(told.first()));
+    QCOMPARE(contentOf(statePath), state);
+    QCOMPARE(storedPasswords(), passwords);
+    for (const QString& login : passwords)
+        QVERIFY2(tq::SecretStore::isProtected(login.section(QLatin1Char(' '), 1)), qPrintable(login));
+
+    QVERIFY(key.putBack());
+    orvanetest::restartSimulation();
+    // The camera took the new password meanwhile; what it kept is the
+    // state written last, with the login the wizard gave.
+    startWithEverythingBack();
 }
 
 void TestCameraStateRestart::damagedStateIsShownAtStart()

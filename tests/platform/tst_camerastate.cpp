@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "basis/SecretStore.h"
+#include "byteio/FileUtils.h"
 #include "deviceproperties/DoorStationProperties.h"
 #include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"
@@ -11,6 +12,7 @@
 #include "sim/SimPropertyJson.h"
 #include "sim/SimPropertySets.h"
 #include "support/FilesAtRest.h"
+#include "support/KeyFileChange.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 
@@ -179,6 +181,9 @@ private slots:
     void deletedFileGivesTheFactoryCameras();
     void damagedFileIsRefused_data();
     void damagedFileIsRefused();
+    void stateComesBackWithTheKey_data();
+    void stateComesBackWithTheKey();
+    void stateThatCannotBeSealedIsNotWritten();
     void valuesBeyondWhatACameraHoldsAreRefused_data();
     void valuesBeyondWhatACameraHoldsAreRefused();
     void largeFilesAreReadOrRefusedAtOnce_data();
@@ -203,6 +208,9 @@ private slots:
 void TestCameraState::init()
 {
     orvanetest::resetSimulation();
+    // Each case counts the copies of the refused files it makes.
+    for (const QString& copy : tq::FileUtils::copiesAside(demoStateFile()))
+        QFile::remove(QFileInfo(demoStateFile()).absolutePath() + QLatin1Char('/') + copy);
 }
 
 void TestCameraState::cleanup()
@@ -438,19 +446,114 @@ void TestCameraState::damagedFileIsRefused()
                     ->camera(QString::fromLatin1(id))
                     ->checkLogin(SimNetwork::factoryUser(), SimNetwork::factoryPassword()));
     }
-    // Set aside, not lost under the next change.
+    // Set aside, not lost under the next change: its own bytes (a key put
+    // back opens what it sealed), the user's alone.
     QVERIFY(!QFile::exists(demoStateFile()));
-    QVERIFY(QFile::exists(demoStateFile() + QStringLiteral(".damaged")));
-    // Sealed and the user's alone: a password an older file held in the
-    // clear is not kept so beside it.
     QFile aside(demoStateFile() + QStringLiteral(".damaged"));
     QCOMPARE(aside.permissions() & orvanetest::filesatrest::kNotOwner, QFileDevice::Permissions());
     QVERIFY(aside.open(QIODevice::ReadOnly));
-    const QByteArray kept = aside.readAll();
-    QVERIFY(!kept.contains("\"password\""));
-    QByteArray opened;
-    QVERIFY(tq::SecretStore::openBytes(kept, &opened));
-    QCOMPARE(opened, content);
+    QCOMPARE(aside.readAll(), content);
+    aside.close();
+
+    // Refused again and again: the earlier copies stay beside it, the
+    // oldest of many make room.
+    for (int again = 2; again <= tq::FileUtils::kMaxSetAside + 2; ++again) {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content + QByteArray(again, ' '));
+        file.close();
+        QVERIFY(!restart());
+    }
+    const QMap<int, QString> copies = tq::FileUtils::copiesAside(demoStateFile());
+    QCOMPARE(copies.size(), tq::FileUtils::kMaxSetAside);
+    QCOMPARE(copies.lastKey(), tq::FileUtils::kMaxSetAside + 2);
+    QFile newest(QFileInfo(demoStateFile()).absolutePath() + QLatin1Char('/') + copies.last());
+    QVERIFY(newest.open(QIODevice::ReadOnly));
+    QCOMPARE(newest.readAll(), content + QByteArray(tq::FileUtils::kMaxSetAside + 2, ' '));
+}
+
+namespace {
+
+bool takesLogin(const char* camera, const QString& user, const QString& password)
+{
+    return SimNetwork::instance()->camera(QString::fromLatin1(camera))->checkLogin(user, password);
+}
+
+} // namespace
+
+void TestCameraState::stateComesBackWithTheKey_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("taken away") << int(orvanetest::KeyFileChange::eTakenAway);
+    QTest::newRow("damaged") << int(orvanetest::KeyFileChange::eDamaged);
+    QTest::newRow("another computer's") << int(orvanetest::KeyFileChange::eAnotherComputers);
+}
+
+// A start without the key that sealed the state's passwords leaves the file
+// as it is (not set aside, not written over by the changes of that run, not
+// sealed again with a key made then): the key put back gives the whole
+// state back.
+void TestCameraState::stateComesBackWithTheKey()
+{
+    QFETCH(int, change);
+    orvanetest::KeyFileChange key;
+    QVERIFY(SimCameraState::start());
+    QString problem;
+    const auto lobby = [] { return SimCameraConfig::of(QString::fromLatin1(demo::kLobby)); };
+    QVERIFY(lobby()->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept\n"), nullptr, &problem));
+    lobby()->captureBackup(0, QStringLiteral("before the key was lost"));
+    QVERIFY(SimCameraState::flush());
+    const QByteArray kept = demoStateText();
+    QVERIFY(!kept.isEmpty());
+
+    key.make(orvanetest::KeyFileChange::EChange(change));
+    orvanetest::LogCapture log(3);
+    QVERIFY(!restart(&problem));
+    QVERIFY2(problem.startsWith(demoStateFile() + QStringLiteral(": ")), qPrintable(problem));
+    QVERIFY2(problem.contains(QStringLiteral("kept as it is")), qPrintable(problem));
+    // As a real camera, each keeps the login no one here knows now: the
+    // factory login is not taken in its place.
+    QVERIFY(!takesLogin(demo::kLobby, SimNetwork::factoryUser(), SimNetwork::factoryPassword()));
+    QVERIFY(!takesLogin(demo::kLobby, QStringLiteral("keeper"), QStringLiteral("kept")));
+    QVERIFY(!SimCameraState::isKeeping());
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kGarden))
+                ->applyPatch(QStringLiteral("access/USER=other\naccess/PASSWORD=other\n"), nullptr, &problem));
+    QVERIFY(SimCameraState::flush());
+    SimCameraState::finish();
+    QCOMPARE(demoStateText(), kept);
+    QVERIFY(tq::FileUtils::copiesAside(demoStateFile()).isEmpty());
+
+    QVERIFY(key.putBack());
+    QVERIFY(restart());
+    QVERIFY(takesLogin(demo::kLobby, QStringLiteral("keeper"), QStringLiteral("kept")));
+    QCOMPARE(lobby()->backupCount(), 1);
+}
+
+// A damaged key seals nothing: a state is then not written at all (an
+// empty seal would read as an empty password that the camera takes), and
+// the program is told once, with the key file.
+void TestCameraState::stateThatCannotBeSealedIsNotWritten()
+{
+    orvanetest::KeyFileChange key;
+    QStringList told;
+    QVERIFY(SimCameraState::start(nullptr, [&told](const QString& problem) { told.append(problem); }));
+    QString problem;
+    const auto lobby = [] { return SimCameraConfig::of(QString::fromLatin1(demo::kLobby)); };
+    QVERIFY(lobby()->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept\n"), nullptr, &problem));
+    QVERIFY(SimCameraState::flush());
+    const QByteArray kept = demoStateText();
+
+    key.make(orvanetest::KeyFileChange::eDamaged);
+    for (const QString& password : { QStringLiteral("second"), QStringLiteral("third") }) {
+        QVERIFY(lobby()->applyPatch(QStringLiteral("access/PASSWORD=%1\n").arg(password), nullptr, &problem));
+        QVERIFY(!SimCameraState::flush());
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(tq::SecretStore::keyFilePath()), qPrintable(told.first()));
+    QCOMPARE(demoStateText(), kept);
+
+    QVERIFY(key.putBack());
+    QVERIFY(restart());
+    QVERIFY(takesLogin(demo::kLobby, QStringLiteral("keeper"), QStringLiteral("kept")));
 }
 
 void TestCameraState::valuesBeyondWhatACameraHoldsAreRefused_data()

@@ -10,6 +10,7 @@
 #include "devicestore/StringProperty.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
+#include "support/KeyFileChange.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 
@@ -134,6 +135,9 @@ private slots:
     void storedLoginDecidesTheState();
     void saveAndLoadGiveTheSameStore();
     void unreadableStoredLoginsAreMarked();
+    void loginComesBackWithTheKey_data();
+    void loginComesBackWithTheKey();
+    void loginThatCannotBeSealedIsNeverStoredEmpty();
     void olderBase64LoginIsSealedOnSave();
     void viewsSignalTheirChanges();
     void viewsRelayEntryUpdates();
@@ -563,6 +567,120 @@ void TestDeviceStore::unreadableStoredLoginsAreMarked()
     }
     QVERIFY(!device(id)->loginUnreadable());
     QCOMPARE(device(id)->password(), QStringLiteral("New-Secret-1"));
+}
+
+void TestDeviceStore::loginComesBackWithTheKey_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("taken away") << int(orvanetest::KeyFileChange::eTakenAway);
+    QTest::newRow("damaged") << int(orvanetest::KeyFileChange::eDamaged);
+    QTest::newRow("another computer's") << int(orvanetest::KeyFileChange::eAnotherComputers);
+}
+
+// A start without the right key reads no login, and its end saves the
+// store: what was stored stays as it was, so that the key put back gives
+// every valid login back. An empty login given back (a step undone) is no
+// new one.
+void TestDeviceStore::loginComesBackWithTheKey()
+{
+    QFETCH(int, change);
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    db->clear();
+    orvanetest::KeyFileChange key;
+    const tq::NodeID id = db->addDevice("10.20.30.41", 80, false, "Gate", "keeper", "Gate-Secret-9");
+    setLogin(id, "keeper", "Gate-Secret-9");
+    const QString path = rootPath("keyless.ndb");
+    QFile::remove(path);
+    const auto saveAndLoad = [&] {
+        {
+            tq::Settings file(path, QSettings::IniFormat);
+            db->save(&file, false);
+        }
+        tq::Settings file(path, QSettings::IniFormat);
+        return db->load(&file);
+    };
+    QVERIFY(saveAndLoad());
+    const QString stored = QSettings(path, QSettings::IniFormat).value("NodeDB/Nodes/1/Password").toString();
+    QVERIFY(tq::SecretStore::isProtected(stored));
+
+    key.make(orvanetest::KeyFileChange::EChange(change));
+    QVERIFY(saveAndLoad());
+    QVERIFY(device(id)->loginUnreadable());
+    QCOMPARE(device(id)->password(), QString());
+    {
+        const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(id, -1));
+        entry->setLogin(QString(), QString());
+        db->endUpdateNode(id);
+    }
+    QVERIFY(saveAndLoad());
+    QVERIFY(device(id)->loginUnreadable());
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("NodeDB/Nodes/1/Password").toString(), stored);
+
+    QVERIFY(key.putBack());
+    QVERIFY(saveAndLoad());
+    QVERIFY(!device(id)->loginUnreadable());
+    QCOMPARE(device(id)->userName(), QStringLiteral("keeper"));
+    QCOMPARE(device(id)->password(), QStringLiteral("Gate-Secret-9"));
+    QVERIFY(device(id)->loginValid());
+    db->clear();
+}
+
+// With a damaged key nothing can be sealed: a new login that cannot be
+// sealed leaves the one stored last, and one with none before is marked
+// lost; never an empty password, which a camera may take.
+void TestDeviceStore::loginThatCannotBeSealedIsNeverStoredEmpty()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    db->clear();
+    orvanetest::KeyFileChange key;
+    const tq::NodeID kept = db->addDevice("10.20.30.42", 80, false, "Kept", "keeper", "Old-Secret-1");
+    setLogin(kept, "keeper", "Old-Secret-1");
+    const QString path = rootPath("unsealable.ndb");
+    QFile::remove(path);
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    // The login changed and stored once more while the key was whole.
+    setLogin(kept, "keeper", "Mid-Secret-4");
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    const QString stored = QSettings(path, QSettings::IniFormat).value("NodeDB/Nodes/1/Password").toString();
+
+    key.make(orvanetest::KeyFileChange::eDamaged);
+    setLogin(kept, "keeper", "New-Secret-2");
+    const tq::NodeID fresh = db->addDevice("10.20.30.43", 80, false, "Fresh", "keeper", "New-Secret-3");
+    setLogin(fresh, "keeper", "New-Secret-3");
+    orvanetest::LogCapture log(3);
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    const QStringList told = log.messages(3).filter(QStringLiteral("IPDeviceNode::save"));
+    QCOMPARE(told.size(), 2);
+    for (const QString& line : told)
+        QVERIFY2(line.contains(tq::SecretStore::keyFilePath()), qPrintable(line));
+    const QByteArray text = fileContent(path);
+    QVERIFY(!text.contains("New-Secret"));
+    QSettings raw(path, QSettings::IniFormat);
+    QCOMPARE(raw.value("NodeDB/Nodes/1/Password").toString(), stored);
+    QVERIFY(!raw.contains("NodeDB/Nodes/2/Password"));
+    QVERIFY(raw.value("NodeDB/Nodes/2/PasswordLost").toBool());
+
+    QVERIFY(key.putBack());
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    QCOMPARE(device(kept)->password(), QStringLiteral("Mid-Secret-4"));
+    QVERIFY(device(fresh)->loginUnreadable());
+    db->clear();
 }
 
 void TestDeviceStore::olderBase64LoginIsSealedOnSave()

@@ -1,5 +1,6 @@
 #include "appsettings/ApplSettings.h"
 #include "basis/SecretStore.h"
+#include "support/KeyFileChange.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
@@ -35,6 +36,9 @@ private slots:
     void unreadableValues();
     void foreignKeyIsUnreadable();
     void damagedKeyIsNeverReplaced();
+    void keyStateTellsWhatTheStartFinds_data();
+    void keyStateTellsWhatTheStartFinds();
+    void heldCreationMakesNoKey();
     void passwordHashes();
     void costlierHashesAreRefusedUnchecked_data();
     void costlierHashesAreRefusedUnchecked();
@@ -167,6 +171,77 @@ void TestSecretStore::damagedKeyIsNeverReplaced()
     QVERIFY(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
     key.write(original);
     key.close();
+}
+
+void TestSecretStore::keyStateTellsWhatTheStartFinds_data()
+{
+    QTest::addColumn<bool>("sealedStored");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("state");
+    const int none = -1;
+    QTest::newRow("the right key") << true << none << int(tq::SecretStore::eKeyUsable);
+    QTest::newRow("a fresh home") << false << int(orvanetest::KeyFileChange::eTakenAway)
+                                  << int(tq::SecretStore::eKeyNotMade);
+    QTest::newRow("taken away") << true << int(orvanetest::KeyFileChange::eTakenAway)
+                                << int(tq::SecretStore::eKeyMissing);
+    QTest::newRow("damaged") << true << int(orvanetest::KeyFileChange::eDamaged) << int(tq::SecretStore::eKeyDamaged);
+    QTest::newRow("damaged, nothing sealed")
+        << false << int(orvanetest::KeyFileChange::eDamaged) << int(tq::SecretStore::eKeyDamaged);
+    QTest::newRow("another computer's") << true << int(orvanetest::KeyFileChange::eAnotherComputers)
+                                        << int(tq::SecretStore::eKeyForeign);
+    QTest::newRow("another computer's, nothing sealed")
+        << false << int(orvanetest::KeyFileChange::eAnotherComputers) << int(tq::SecretStore::eKeyUsable);
+}
+
+// The start judges the key by what the program's files hold sealed: a
+// settings file (INI, as Qt writes it) and a cameras' state (JSON), one of
+// its values damaged on its own.
+void TestSecretStore::keyStateTellsWhatTheStartFinds()
+{
+    QFETCH(bool, sealedStored);
+    QFETCH(int, change);
+    QFETCH(int, state);
+    orvanetest::KeyFileChange key;
+    QString sealed;
+    QVERIFY(tq::SecretStore::protect(QStringLiteral("kept pw"), &sealed));
+    QString tampered = sealed;
+    tampered[12] = tampered.at(12) == QLatin1Char('A') ? 'B' : 'A';
+    QList<QByteArray> texts{ "[General]\nName=nothing sealed\n" };
+    if (sealedStored) {
+        {
+            tq::ApplSettings settings;
+            settings.setValue(QStringLiteral("Orvane/Pass"), tampered);
+            settings.setValue(QStringLiteral("Orvane/Other"), sealed);
+        }
+        QFile file(tq::ApplSettings().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        texts.append(file.readAll());
+        texts.append("{\"password\":{\"sealed\":\"" + sealed.toLatin1() + "\"}}");
+    }
+    if (change >= 0)
+        key.make(orvanetest::KeyFileChange::EChange(change));
+    QCOMPARE(int(tq::SecretStore::keyState(texts)), state);
+    // Judging changes nothing, nor makes a key.
+    QCOMPARE(QFile::exists(tq::SecretStore::keyFilePath()), change != int(orvanetest::KeyFileChange::eTakenAway));
+    QVERIFY(key.putBack());
+    tq::ApplSettings().remove(QStringLiteral("Orvane"));
+}
+
+void TestSecretStore::heldCreationMakesNoKey()
+{
+    orvanetest::KeyFileChange key;
+    key.make(orvanetest::KeyFileChange::eTakenAway);
+    tq::SecretStore::holdKeyCreation(true);
+    QString stored = QStringLiteral("kept");
+    QVERIFY(!tq::SecretStore::protect(QStringLiteral("new"), &stored));
+    QByteArray sealed;
+    QVERIFY(!tq::SecretStore::sealBytes("new", &sealed));
+    QCOMPARE(stored, QStringLiteral("kept"));
+    QVERIFY(!QFile::exists(tq::SecretStore::keyFilePath()));
+    tq::SecretStore::holdKeyCreation(false);
+    QVERIFY(tq::SecretStore::protect(QStringLiteral("new"), &stored));
+    QVERIFY(QFile::exists(tq::SecretStore::keyFilePath()));
+    QVERIFY(key.putBack());
 }
 
 void TestSecretStore::passwordHashes()

@@ -1,0 +1,128 @@
+#include "app/SecretKeyCheck.h"
+
+#include "LogQt.h"
+#include "LogStream.h"
+#include "app/TqApplication.h"
+#include "core/TqMessageBox.h"
+#include "appsettings/ApplSettings.h"
+#include "basis/SecretStore.h"
+#include "devicestore/NodeDB.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+// A state file of the simulated cameras is at most 16 MB; what is larger is
+// no file of ours and holds nothing the key is judged by.
+const qint64 kMaxReadBytes = 16 * 1024 * 1024;
+
+QList<QByteArray> textsOf(const QStringList& files)
+{
+    QList<QByteArray> texts;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (file.size() <= kMaxReadBytes && file.open(QIODevice::ReadOnly))
+            texts.append(file.readAll());
+    }
+    return texts;
+}
+
+QString headOf(tq::SecretStore::EKeyState state, const QString& keyFile)
+{
+    switch (state) {
+    case tq::SecretStore::eKeyMissing:
+        return SecretKeyCheck::tr("The key file that opens the stored passwords is missing:\n%1").arg(keyFile);
+    case tq::SecretStore::eKeyDamaged:
+        return SecretKeyCheck::tr("The key file that opens the stored passwords is damaged or cannot be read:\n%1")
+            .arg(keyFile);
+    default:
+        return SecretKeyCheck::tr("The key file does not open the stored passwords: it is another computer's or "
+                                  "was replaced:\n%1")
+            .arg(keyFile);
+    }
+}
+
+QString tailOf(tq::SecretStore::EKeyState state)
+{
+    switch (state) {
+    case tq::SecretStore::eKeyMissing:
+        return SecretKeyCheck::tr("Passwords entered from now on are sealed with a new key file.");
+    case tq::SecretStore::eKeyDamaged:
+        return SecretKeyCheck::tr("A damaged key file is never replaced: no new password can be stored until it "
+                                  "is removed.");
+    default:
+        return SecretKeyCheck::tr("Passwords entered from now on are sealed with this key file.");
+    }
+}
+
+const char* logNameOf(tq::SecretStore::EKeyState state)
+{
+    switch (state) {
+    case tq::SecretStore::eKeyMissing:
+        return "missing";
+    case tq::SecretStore::eKeyDamaged:
+        return "damaged or unreadable";
+    default:
+        return "another computer's (no stored value opens with it)";
+    }
+}
+
+} // namespace
+
+void SecretKeyCheck::holdKeyCreation()
+{
+    tq::SecretStore::holdKeyCreation(true);
+}
+
+void SecretKeyCheck::release()
+{
+    tq::SecretStore::holdKeyCreation(false);
+}
+
+QStringList SecretKeyCheck::filesWithSealedValues()
+{
+    QStringList files{ tq::ApplSettings().fileName(), TqApplication::deviceStoreFilePath(),
+                       TqApplication::legacyDeviceStoreFilePath() };
+    for (const QString& state : tq::NodeDB::cameraStateFiles()) {
+        if (state.endsWith(QLatin1String(".json")))
+            files.append(state);
+    }
+    return files;
+}
+
+bool SecretKeyCheck::passes()
+{
+    const tq::SecretStore::EKeyState state = tq::SecretStore::keyState(textsOf(filesWithSealedValues()));
+    if (state == tq::SecretStore::eKeyUsable || state == tq::SecretStore::eKeyNotMade) {
+        release();
+        return true;
+    }
+    const QString keyFile = QDir::toNativeSeparators(tq::SecretStore::keyFilePath());
+    TQ_LOG(3) << L"SecretKeyCheck - the key file " << keyFile << L" is " << logNameOf(state)
+              << L": the stored passwords and the simulated cameras' state cannot be opened";
+    const QString text = headOf(state, keyFile) + QStringLiteral("\n\n")
+        + tr("Without it, the cameras' logins, the other stored passwords and the saved state of the simulated "
+             "cameras cannot be opened. Nothing has been changed: put the right key file back and start again, "
+             "or start without the stored passwords. They are then kept as they are and open again once the "
+             "right key file is back, as long as no new ones are entered in their place.")
+        + QLatin1Char(' ') + tailOf(state);
+    TqMessageBox box(QMessageBox::Warning, text, QMessageBox::NoButton, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* quit = box.addButton(tr("Quit"), QMessageBox::RejectRole);
+    QPushButton* start = box.addButton(tr("Start Without the Stored Passwords"), QMessageBox::AcceptRole);
+    quit->setObjectName(QStringLiteral("quitButton"));
+    start->setObjectName(QStringLiteral("startWithoutButton"));
+    // Quitting changes nothing: the safe answer to Return and Escape.
+    box.setDefaultButton(quit);
+    box.setEscapeButton(quit);
+    box.ask();
+    if (box.clickedButton() != start) {
+        TQ_LOG(2) << L"SecretKeyCheck - the start ends, nothing changed";
+        return false;
+    }
+    TQ_LOG(2) << L"SecretKeyCheck - the start goes on without the stored passwords; they are kept as they are";
+    release();
+    return true;
+}

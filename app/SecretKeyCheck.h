@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QStringList>
+
+// The start's look at the user's key (tq::SecretStore, "secret.key"), which
+// seals every stored password, before anything of the start opens or seals
+// one. A key that is missing, damaged or another computer's while values
+// sealed with the right one are stored would otherwise cost them: logins
+// read as unreadable and stored anew, the simulated cameras' state refused,
+// a new key made that the right one, put back, does not replace.
+//
+// So the start holds the making of a key (holdKeyCreation) until the key is
+// known to be there and to open what is stored, or nothing is sealed yet (a
+// fresh home). Otherwise a box names the key file and what it costs, and
+// the user decides: quit (the default; nothing was changed, the key can be
+// put back), or start without the stored passwords, which are then kept as
+// they stand and open again once the right key is back.
+class SecretKeyCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(SecretKeyCheck)
+public:
+    // From the first moment of the start: no key is made until passes().
+    static void holdKeyCreation();
+    // The key judged by what the files of the program and of the simulated
+    // cameras hold sealed; true when the start may go on (the making of a
+    // key is then no longer held), false when the user chose to quit.
+    static bool passes();
+    // At the end of the start or run: keys are made as needed again.
+    static void release();
+
+    // The files whose sealed values tell whether the key is the right one.
+    static QStringList filesWithSealedValues();
+
+private:
+    SecretKeyCheck() = delete;
+};
