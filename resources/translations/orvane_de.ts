@@ -3604,6 +3604,21 @@ If %1 does not run, remove that file, then start %1 again.</source>
 Kein laufendes %1 dieses Benutzers hält sie, doch sie lässt sich nicht ersetzen. %3
 Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>und %n weiterer Clip (siehe Details)</numerusform>
+            <numerusform>und %n weitere Clips (siehe Details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is already running for this user, and it did not take these clips:
+%2
+Open them in its window, or end it before opening them again.</source>
+        <translation>%1 läuft für diesen Benutzer bereits und hat diese Clips nicht übernommen:
+%2
+Öffnen Sie sie in dessen Fenster, oder beenden Sie es, bevor Sie sie erneut öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

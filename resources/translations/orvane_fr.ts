@@ -3604,6 +3604,21 @@ If %1 does not run, remove that file, then start %1 again.</source>
 Aucun %1 de cet utilisateur en cours d&apos;exécution ne le détient, mais il ne peut pas être remplacé. %3
 Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>et %n autre clip (voir les détails)</numerusform>
+            <numerusform>et %n autres clips (voir les détails)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is already running for this user, and it did not take these clips:
+%2
+Open them in its window, or end it before opening them again.</source>
+        <translation>%1 est déjà en cours d&apos;exécution pour cet utilisateur et n&apos;a pas pris ces clips :
+%2
+Ouvrez-les dans sa fenêtre, ou quittez-le avant de les ouvrir à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>
