@@ -24,8 +24,6 @@ const QByteArray kGreeting = QByteArrayLiteral("Orvane clips 1\n");
 const QByteArray kTaken = QByteArrayLiteral("taken\n");
 // The greeting, the paths with their line ends, the closing empty line.
 const int kMaxMessageBytes = kGreeting.size() + ClipHandover::kMaxClips * (ClipHandover::kMaxPathBytes + 1) + 1;
-// A peer that neither finishes nor answers in this time is left.
-const int kPatienceMs = 5000;
 
 // The folder of the socket: made for the user alone, or refused when it is
 // not the user's own folder (a link, another user's).
@@ -128,37 +126,44 @@ QStringList ClipHandover::clipsAmong(const QStringList& arguments)
     return clips;
 }
 
-bool ClipHandover::handOver(const QStringList& clips)
+QStringList ClipHandover::handOver(const QStringList& clips)
 {
     const QString path = socketPath();
-    if (path.isEmpty() || clips.isEmpty())
-        return false;
+    if (path.isEmpty()) {
+        TQ_LOG(2) << L"ClipHandover::handOver - no socket of a running instance; " << clips.size()
+                  << L" clip(s) not handed over";
+        return clips;
+    }
+    QStringList notTaken;
+    QStringList sendable;
     QList<QByteArray> lines;
     for (const QString& clip : clips) {
         const QByteArray line = clip.toUtf8();
         if (line.size() > kMaxPathBytes || line.contains('\n')) {
             TQ_LOG(2) << L"ClipHandover::handOver - not handed over: " << clip;
+            notTaken.append(clip);
             continue;
         }
+        sendable.append(clip);
         lines.append(line);
     }
-    if (lines.isEmpty())
-        return false;
     // A message holds kMaxClips at most: the rest follow in further ones.
     int handed = 0;
     while (handed < lines.size()) {
         const QList<QByteArray> part = lines.mid(handed, kMaxClips);
         if (!sendMessage(path, part)) {
-            for (int rest = handed; rest < lines.size(); ++rest)
-                TQ_LOG(2) << L"ClipHandover::handOver - not handed over: " << QString::fromUtf8(lines.at(rest));
-            // What the running instance took it opens; for the others this
-            // start says that an instance runs.
-            return false;
+            // What the running instance took it opens; the others this
+            // start names.
+            for (int rest = handed; rest < sendable.size(); ++rest) {
+                TQ_LOG(2) << L"ClipHandover::handOver - not handed over: " << sendable.at(rest);
+                notTaken.append(sendable.at(rest));
+            }
+            break;
         }
         handed += part.size();
     }
     TQ_LOG(1) << L"ClipHandover::handOver - " << handed << L" clip(s) handed to the running instance";
-    return true;
+    return notTaken;
 }
 
 bool ClipHandover::sendMessage(const QString& path, const QList<QByteArray>& lines)
@@ -260,6 +265,8 @@ void ClipHandover::readFrom(QLocalSocket* socket)
         socket->deleteLater();
         return;
     }
+    // Answered before anything is opened: the start waits for this answer
+    // before it sends its next message.
     socket->write(kTaken);
     socket->flush();
     socket->disconnectFromServer();

@@ -20,13 +20,19 @@ class QLocalSocket;
 // connection without a clip taken. More clips come in more connections.
 //
 // What passes: "Orvane clips 1\n", one path a line (UTF-8), an empty line;
-// the answer "taken\n".
+// the answer "taken\n". The instance answers as soon as it has read a
+// message; the program opens the clips after, one a turn of its event loop
+// (TqApplication::postClips), so that the next message of a long selection
+// is answered in time.
 class ClipHandover : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int kMaxClips = 64;
     static constexpr int kMaxPathBytes = 4096;
+    // How long a start waits for the running instance to answer a message,
+    // and the instance for a start to send it.
+    static constexpr int kPatienceMs = 5000;
 
     explicit ClipHandover(QObject* parent = nullptr);
     ~ClipHandover() override;
@@ -38,10 +44,11 @@ public:
     // paths; the others are logged (level 2) and left out.
     static QStringList clipsAmong(const QStringList& arguments);
     // The second start: hands the clips to the running instance, kMaxClips
-    // a message, as many messages as it takes. True once that instance has
-    // taken them all; false when it stopped answering (the clips not taken
-    // are logged).
-    static bool handOver(const QStringList& clips);
+    // a message, as many messages as it takes, and returns those it did not
+    // take (logged): none once it has taken them all. Each message is given
+    // kPatienceMs to be answered, however many went before: a running
+    // instance that stops answering is given up on.
+    static QStringList handOver(const QStringList& clips);
 
     // The running instance: takes clips from now on; false (logged) when
     // the socket cannot be made. The socket goes with this object.

@@ -261,16 +261,11 @@ bool TqApplication::environmentOK()
         // was to open (the desktop starts the program for each clip the
         // user opens) go to the instance that runs.
         const QStringList clips = ClipHandover::clipsAmong(QCoreApplication::arguments().mid(1));
-        if (!clips.isEmpty() && ClipHandover::handOver(clips))
+        const QStringList notTaken = clips.isEmpty() ? QStringList() : ClipHandover::handOver(clips);
+        if (!clips.isEmpty() && notTaken.isEmpty())
             return false;
         applyStoredLanguage();
-        TqMessageBox box(QMessageBox::Warning,
-                         tr("%1 is already running for this user.\nOnly one instance can run at a time: use its "
-                            "window, or end it before starting %1 again.")
-                             .arg(QCoreApplication::applicationName()),
-                         QMessageBox::Ok, nullptr);
-        box.setTextFormat(Qt::PlainText);
-        box.ask();
+        showAlreadyRunning(notTaken);
         return false;
     }
     tq::ApplSettings settings;
@@ -280,6 +275,40 @@ bool TqApplication::environmentOK()
     settings.endGroup();
     settings.endGroup();
     return true;
+}
+
+void TqApplication::showAlreadyRunning(const QStringList& clipsNotTaken)
+{
+    const QString name = QCoreApplication::applicationName();
+    if (clipsNotTaken.isEmpty()) {
+        TqMessageBox box(QMessageBox::Warning,
+                         tr("%1 is already running for this user.\nOnly one instance can run at a time: use its "
+                            "window, or end it before starting %1 again.")
+                             .arg(name),
+                         QMessageBox::Ok, nullptr);
+        box.setTextFormat(Qt::PlainText);
+        box.ask();
+        return;
+    }
+    // A file manager's whole selection may be left: the box names a few so
+    // that it stays on the screen, its details all of them.
+    const int kNamed = 10;
+    QStringList paths;
+    for (const QString& clip : clipsNotTaken)
+        paths << QDir::toNativeSeparators(clip);
+    QString named = paths.mid(0, kNamed).join(QLatin1Char('\n'));
+    const int more = paths.size() - kNamed;
+    if (more > 0)
+        named += QLatin1Char('\n') + tr("and %n more (see the details)", nullptr, more);
+    TqMessageBox box(QMessageBox::Warning,
+                     tr("%1 is already running for this user, and it did not take these clips:\n%2\nOpen them in "
+                        "its window, or end it before opening them again.")
+                         .arg(name, named),
+                     QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    if (more > 0)
+        box.setDetailedText(paths.join(QLatin1Char('\n')));
+    box.ask();
 }
 
 void TqApplication::showDataFolderProblem()
@@ -484,8 +513,24 @@ void TqApplication::postClipArguments()
 
 void TqApplication::postClips(const QStringList& clips)
 {
-    for (const QString& clip : clips)
-        QCoreApplication::postEvent(this, new QFileOpenEvent(clip));
+    // A clip window takes a while to open; a file manager's selection
+    // opened all at once would keep the event loop from the next start
+    // that hands clips over, and that start gives up on an instance that
+    // does not answer. Events posted while posted events are delivered wait
+    // for the next turn, when the sockets have had theirs.
+    const bool posting = !m_clipsToOpen.isEmpty();
+    m_clipsToOpen += clips;
+    if (!posting && !m_clipsToOpen.isEmpty())
+        QMetaObject::invokeMethod(this, &TqApplication::postNextClip, Qt::QueuedConnection);
+}
+
+void TqApplication::postNextClip()
+{
+    if (m_clipsToOpen.isEmpty())
+        return;
+    QCoreApplication::postEvent(this, new QFileOpenEvent(m_clipsToOpen.takeFirst()));
+    if (!m_clipsToOpen.isEmpty())
+        QMetaObject::invokeMethod(this, &TqApplication::postNextClip, Qt::QueuedConnection);
 }
 
 void TqApplication::takeHandedOverClips()

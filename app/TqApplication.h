@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -149,10 +150,16 @@ private:
     void showCameraStateNotWritten(const QString& problem);
     // Clip files and folders named on the command line, as file-open events.
     void postClipArguments();
-    // The clips as file-open events (each is opened as Open Clip File opens it).
+    // The clips as file-open events (each is opened as Open Clip File opens
+    // it), one a turn of the event loop.
     void postClips(const QStringList& clips);
+    // Posts the file-open event of the next clip waiting in m_clipsToOpen.
+    void postNextClip();
     // From now on clips that a second start hands over are opened here.
     void takeHandedOverClips();
+    // The box of a start while another instance runs, naming the clips
+    // given to this start that the running instance did not take.
+    void showAlreadyRunning(const QStringList& clipsNotTaken);
     // A box when the data folder cannot be used (its folder or lock), in the
     // language of the preferences.
     void showDataFolderProblem();
@@ -160,6 +167,8 @@ private:
     tq::ClipManager clipManager;
     // Takes the clips of later starts while this instance runs.
     std::unique_ptr<ClipHandover> m_clipHandover;
+    // Clips given or handed over and not yet posted as file-open events.
+    QStringList m_clipsToOpen;
     bool m_autoLogin;
     tq::EUserID m_autoUserId;
     bool m_autoUserUnknown;

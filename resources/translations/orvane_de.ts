@@ -3671,6 +3671,21 @@ The state saved before is kept.</source>
 %1
 Der zuvor gespeicherte Zustand bleibt erhalten.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>und %n weiterer Clip (siehe Details)</numerusform>
+            <numerusform>und %n weitere Clips (siehe Details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is already running for this user, and it did not take these clips:
+%2
+Open them in its window, or end it before opening them again.</source>
+        <translation>%1 läuft für diesen Benutzer bereits und hat diese Clips nicht übernommen:
+%2
+Öffnen Sie sie in dessen Fenster, oder beenden Sie es, bevor Sie sie erneut öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

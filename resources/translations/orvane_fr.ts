@@ -3671,6 +3671,21 @@ The state saved before is kept.</source>
 %1
 L&apos;état enregistré auparavant est conservé.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>et %n autre clip (voir les détails)</numerusform>
+            <numerusform>et %n autres clips (voir les détails)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is already running for this user, and it did not take these clips:
+%2
+Open them in its window, or end it before opening them again.</source>
+        <translation>%1 est déjà en cours d&apos;exécution pour cet utilisateur et n&apos;a pas pris ces clips :
+%2
+Ouvrez-les dans sa fenêtre, ou quittez-le avant de les ouvrir à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

@@ -16,8 +16,10 @@
 #include "support/OrvaneRun.h"
 #include "support/TestClips.h"
 #include "support/TestPrograms.h"
+#include "windows/TqClipWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -50,26 +52,32 @@ namespace {
 // The arguments that make this program a start of its own held at a step of
 // taking the data folder's lock: the step and how long it is held.
 const char kStartHeld[] = "--start-held";
+// The arguments that make this program a start of its own with the clips
+// that follow.
+const char kStartWith[] = "--start-with";
+// The argument that makes this program a running instance that only holds
+// the data folder's lock, followed by "listen" (it takes the first clips
+// handed over, then stops answering) or "silent" (it takes no clips).
+const char kHeldInstance[] = "--held-instance";
 
-// The start in a process of its own: held at the step, it answers each box
-// and says on its standard output "held" as its hold begins, "box: <text>"
-// for each box and "running" once its start is over; then it runs until it
-// is ended.
-int startHeld(int argc, char** argv)
+void say(const QString& line)
 {
-    if (argc < 4)
-        return 2;
-    orvanetest::holdAtLockStep(tq::DataFolderLock::EStep(QByteArray(argv[2]).toInt()), QByteArray(argv[3]).toInt());
-    const auto say = [](const QString& line) {
-        std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
-        std::fflush(stdout);
-    };
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// A start in a process of its own: it answers each box and says on its
+// standard output "box: <text>" for each box and "running" once its start
+// is over; then it runs until it is ended.
+int startSayingBoxes(const QStringList& arguments)
+{
     QPointer<orvanetest::ModalAnswerer> answerer;
     orvanetest::OrvaneRun run;
     run.timeoutMs = 600000;
-    run.prepare = [&answerer, say] {
+    run.arguments = arguments;
+    run.prepare = [&answerer] {
         answerer = new orvanetest::ModalAnswerer(qApp);
-        answerer->answer([say](QWidget* modal) {
+        answerer->answer([](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box)
                 return false;
@@ -78,9 +86,71 @@ int startHeld(int argc, char** argv)
             return true;
         });
     };
-    run.whileRunning = [say](TqApplication&) { say(QStringLiteral("running")); };
+    run.whileRunning = [](TqApplication&) { say(QStringLiteral("running")); };
     return orvanetest::runOrvane(run);
 }
+
+// The start held at the step (it says "held" as its hold begins).
+int startHeld(int argc, char** argv)
+{
+    if (argc < 4)
+        return 2;
+    orvanetest::holdAtLockStep(tq::DataFolderLock::EStep(QByteArray(argv[2]).toInt()), QByteArray(argv[3]).toInt());
+    return startSayingBoxes(QStringList());
+}
+
+// An instance that holds the data folder and says "holding"; listening, it
+// says "took <count>" for the first clips handed over and then stops, as a
+// stuck instance does, until its standard input is closed.
+int heldInstance(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QDir().mkpath(tq::CoreApplication::dataPath());
+    tq::DataFolderLock lock(tq::CoreApplication::dataLockFile());
+    if (lock.take() != tq::DataFolderLock::eTaken)
+        return 3;
+    ClipHandover handover;
+    if (qstrcmp(argv[2], "listen") == 0) {
+        if (!handover.listen())
+            return 4;
+        QObject::connect(&handover, &ClipHandover::clipsHandedOver, [](const QStringList& clips) {
+            say(QStringLiteral("took %1").arg(clips.size()));
+            while (std::fgetc(stdin) != EOF) {
+            }
+            QCoreApplication::quit();
+        });
+    }
+    say(QStringLiteral("holding"));
+    return application.exec();
+}
+
+// Makes every clip window take as long to open as it takes on a desktop
+// (about 80 ms there; here the screen is offscreen): a file manager's
+// selection then keeps an instance that opens it at once busy for longer
+// than a start waits for its answer.
+class SlowClipWindows : public QObject
+{
+public:
+    static constexpr int kOpeningMs = ClipHandover::kPatienceMs / 50;
+
+    explicit SlowClipWindows(QObject* parent)
+        : QObject(parent)
+    {
+        parent->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FileOpen)
+            QThread::msleep(kOpeningMs);
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The lines a process of its own says.
 class Said
@@ -205,16 +275,22 @@ struct Start
     int eventsAtStart = -1;
     qint64 lockHolderAtStart = 0;
     QStringList boxes;
+    // The detailed text of each box.
+    QStringList details;
     bool storeOpenAtBox = false;
     QStringList unexpected;
 };
 
-// whileStarted runs once the start is over, before the program ends.
-Start startHere(const std::function<void()>& whileStarted = std::function<void()>())
+// whileStarted runs once the start is over, before the program ends; the
+// start is given the arguments, and is ended after timeoutMs.
+Start startHere(const std::function<void()>& whileStarted = std::function<void()>(),
+                const QStringList& arguments = QStringList(), int timeoutMs = 15000)
 {
     Start start;
     QPointer<orvanetest::ModalAnswerer> answerer;
     orvanetest::OrvaneRun run;
+    run.arguments = arguments;
+    run.timeoutMs = timeoutMs;
     run.prepare = [&] {
         answerer = new orvanetest::ModalAnswerer(qApp);
         answerer->answer([&start](QWidget* modal) {
@@ -222,6 +298,7 @@ Start startHere(const std::function<void()>& whileStarted = std::function<void()
             if (!box)
                 return false;
             start.boxes << box->text();
+            start.details << box->detailedText();
             start.storeOpenAtBox = tq::EventDB::instance(tq::EventDB::eQuery, QString()) != nullptr;
             const QString shots = qEnvironmentVariable("ORVANE_SHOTS");
             if (!shots.isEmpty())
@@ -258,6 +335,9 @@ private slots:
     void handedOverIsChecked_data();
     void handedOverIsChecked();
     void manyClipsAreAllHandedOver();
+    void clipsOpenedWhileRunningAllOpen();
+    void clipsNotTakenAreNamed_data();
+    void clipsNotTakenAreNamed();
     void startHeldWhileTakingTheLock_data();
     void startHeldWhileTakingTheLock();
     void emptyLockDoesNotHoldTheStart();
@@ -517,11 +597,126 @@ void TestOneInstance::manyClipsAreAllHandedOver()
     connect(&handover, &ClipHandover::clipsHandedOver, [&taken](const QStringList& handed) { taken += handed; });
     // The second start waits for each answer: it runs beside the instance.
     std::atomic<int> handedOver{ -1 };
-    std::thread second([&clips, &handedOver] { handedOver = ClipHandover::handOver(clips) ? 1 : 0; });
+    std::thread second([&clips, &handedOver] { handedOver = ClipHandover::handOver(clips).isEmpty() ? 1 : 0; });
     QTRY_VERIFY_WITH_TIMEOUT(handedOver != -1, 60000);
     second.join();
     QCOMPARE(handedOver.load(), 1);
     QCOMPARE(taken, clips);
+}
+
+void TestOneInstance::clipsOpenedWhileRunningAllOpen()
+{
+    // A file manager opens a selection of two messages and a bit while the
+    // program runs; opening the clips of one message takes the instance
+    // longer than the second start waits for the answer to the next.
+    const QString folder = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/selection");
+    QVERIFY(QDir().mkpath(folder));
+    QStringList clips;
+    for (int i = 1; i <= 2 * ClipHandover::kMaxClips + 2; ++i) {
+        clips << folder + QStringLiteral("/clip-%1.tvc").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(orvanetest::writeClip(clips.last(), QStringLiteral("Door"), QSize(64, 48),
+                                      { 1700000000000, 1700000000100 }));
+    }
+    const auto clipWindows = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<tq::TqClipWindow*>(widget) && widget->isVisible() ? 1 : 0;
+        return shown;
+    };
+    QStringList said;
+    int windows = -1;
+    // This test is the running instance; the second start runs in a
+    // process of its own, as the desktop starts it.
+    const Start first = startHere(
+        [this, &clips, &said, &windows, &clipWindows] {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ClipHandover::socketPath()), 60000);
+            new SlowClipWindows(qApp);
+            m_second = new QProcess;
+            m_second->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            m_second->start(thisProgram(),
+                            QStringList{ QString::fromLatin1(orvanetest::TestPrograms::runningName()),
+                                         QString::fromLatin1(kStartWith) }
+                                + clips);
+            QVERIFY(m_second->waitForStarted(10000));
+            QTRY_VERIFY_WITH_TIMEOUT(m_second->state() == QProcess::NotRunning, 120000);
+            // It showed no box and did not start beside this one.
+            said = Said(m_second).lines();
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+            QTRY_COMPARE_WITH_TIMEOUT(clipWindows(), clips.size(), 120000);
+            windows = clipWindows();
+        },
+        QStringList(), 600000);
+    QVERIFY(first.started);
+    QCOMPARE(first.boxes, QStringList());
+    QCOMPARE(first.unexpected, QStringList());
+    QVERIFY(m_second);
+    QCOMPARE(m_second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_second->exitCode(), 0);
+    QCOMPARE(windows, clips.size());
+}
+
+void TestOneInstance::clipsNotTakenAreNamed_data()
+{
+    QTest::addColumn<int>("given");
+    // How the running instance behaves: "silent" takes no clips, "listen"
+    // takes the first message and then stops answering.
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<int>("taken");
+    QTest::newRow("instance takes no clips") << 2 << "silent" << 0;
+    QTest::newRow("instance stops after one message, a few left")
+        << ClipHandover::kMaxClips + 2 << "listen" << ClipHandover::kMaxClips;
+    QTest::newRow("instance stops after one message, many left")
+        << 2 * ClipHandover::kMaxClips + 2 << "listen" << ClipHandover::kMaxClips;
+}
+
+void TestOneInstance::clipsNotTakenAreNamed()
+{
+    QFETCH(int, given);
+    QFETCH(QString, instance);
+    QFETCH(int, taken);
+    const orvanetest::TestEnvironment* environment = orvanetest::TestEnvironment::current();
+    QVERIFY(QDir().mkpath(environment->root() + QStringLiteral("/selection")));
+    QStringList clips;
+    for (int i = 1; i <= given; ++i) {
+        clips << environment->writeFile(QStringLiteral("selection/clip-%1.tvc").arg(i, 3, 10, QLatin1Char('0')),
+                                        QByteArrayLiteral("TVC"));
+    }
+    m_first = new QProcess;
+    m_first->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_first->start(thisProgram(), { QString::fromLatin1(orvanetest::TestPrograms::runningName()),
+                                    QString::fromLatin1(kHeldInstance), instance });
+    QVERIFY(m_first->waitForStarted(10000));
+    Said first(m_first);
+    QVERIFY2(first.until(QStringLiteral("holding")), qPrintable(first.lines().join(QLatin1Char('\n'))));
+
+    const Start second = startHere(std::function<void()>(), clips);
+    QVERIFY(!second.started);
+    QCOMPARE(second.exitCode, 0);
+    if (taken > 0)
+        QVERIFY2(first.until(QStringLiteral("took %1").arg(taken)),
+                 qPrintable(first.lines().join(QLatin1Char('\n'))));
+    QCOMPARE(second.boxes.size(), 1);
+    const QString box = second.boxes.first();
+    const QString details = second.details.first();
+    QVERIFY2(box.contains(QStringLiteral("Orvane is already running for this user")), qPrintable(box));
+    // The box names the clips not taken, a few of many in its text and all
+    // in its details; none of those the instance took.
+    const QStringList notTaken = clips.mid(taken);
+    const int named = qMin(notTaken.size(), 10);
+    for (const QString& clip : notTaken.mid(0, named))
+        QVERIFY2(box.contains(clip + QLatin1Char('\n')), qPrintable(box));
+    for (const QString& clip : notTaken.mid(named))
+        QVERIFY2(!box.contains(clip + QLatin1Char('\n')), qPrintable(box));
+    if (notTaken.size() > named) {
+        QVERIFY2(box.contains(QStringLiteral("and %1 more").arg(notTaken.size() - named)), qPrintable(box));
+        QCOMPARE(details, notTaken.join(QLatin1Char('\n')));
+    } else {
+        QCOMPARE(details, QString());
+    }
+    for (const QString& clip : clips.mid(0, taken)) {
+        QVERIFY2(!box.contains(clip + QLatin1Char('\n')), qPrintable(box));
+        QVERIFY(!details.split(QLatin1Char('\n')).contains(clip));
+    }
 }
 
 void TestOneInstance::startHeldWhileTakingTheLock_data()
@@ -733,6 +928,14 @@ static int runTestProgram(int argc, char** argv)
     // In the test's folders, which it inherits.
     if (argc > 1 && qstrcmp(argv[1], kStartHeld) == 0)
         return startHeld(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kStartWith) == 0) {
+        QStringList clips;
+        for (int i = 2; i < argc; ++i)
+            clips << QString::fromLocal8Bit(argv[i]);
+        return startSayingBoxes(clips);
+    }
+    if (argc > 1 && qstrcmp(argv[1], kHeldInstance) == 0)
+        return heldInstance(argc, argv);
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
