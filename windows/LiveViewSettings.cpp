@@ -134,7 +134,9 @@ tq::NodeIDList nodeArray(const char* arrayKey, int maximum, bool knownOnly)
     tq::NodeIDList nodes;
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
-    const int count = settings.beginReadArray(arrayKey);
+    // The program writes at most `maximum` entries; an edited count beyond
+    // that is held to it rather than walked entry by entry.
+    const int count = settings.beginReadArray(QString::fromLatin1(arrayKey), maximum);
     // A camera listed twice is taken once: its first place counts.
     for (int i = 0; i < count && nodes.size() < maximum; ++i) {
         settings.setArrayIndex(i);

@@ -53,6 +53,7 @@ private slots:
     void writeByView();
     void audioSettingsOfTheEngine_data();
     void audioSettingsOfTheEngine();
+    void editedCameraCountIsBounded();
 
 private:
     QByteArray geometryOf(const QRect& rect);
@@ -328,5 +329,27 @@ void TestLiveViewSettings::audioSettingsOfTheEngine()
     QCOMPARE(settings.value("SEAudio/Processor/Enabled", true).toBool(), processingStored);
 }
 
+// A settings file can be edited: a camera list declaring a hundred million
+// entries is read as far as the program ever writes, with one warning,
+// instead of keeping the start busy walking entries that are not there.
+void TestLiveViewSettings::editedCameraCountIsBounded()
+{
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        settings.beginWriteArray(tq::kArrayMainNodes, 2);
+        for (int i = 0; i < 2; ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue(tq::kNodeID, QStringLiteral("cam-%1").arg(i));
+        }
+        settings.endArray();
+        settings.setValue(QStringLiteral("%1/size").arg(QLatin1String(tq::kArrayMainNodes)), 100000000);
+    }
+    orvanetest::LogCapture log(2);
+    QCOMPARE(LiveViewSettings::storedNodeIds(tq::kArrayMainNodes, 16), (tq::NodeIDList{ "cam-0", "cam-1" }));
+    QCOMPARE(log.messages(2).size(), 1);
+}
+
 ORVANE_TEST_MAIN(TestLiveViewSettings)
 #include "tst_liveviewsettings.moc"
+
