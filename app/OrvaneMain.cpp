@@ -58,6 +58,22 @@ void setUpLoggingWithoutFiles()
     tq::LogQt::installQtHandler();
 }
 
+void greet()
+{
+    TQ_LOG(1) << L"Welcome to Orvane by Velmora! - " << L"Version: " << kVersion.toString();
+}
+
+// What the start of the instance, the start that holds the data folder,
+// does first: its log files, then, before the first settings access (so
+// that a kill during a save neither stalls this start nor leaves its
+// temporary file behind for good), the clean-up of earlier runs.
+void startAsInstance()
+{
+    setUpLogging();
+    greet();
+    tq::ApplSettings::cleanUpEarlierRuns(orvaneFilesClearedAtStart());
+}
+
 } // namespace
 
 QStringList orvaneFilesClearedAtStart()
@@ -83,17 +99,16 @@ int orvaneMain(int& argc, char** argv)
 
     // Before anything of the start writes: a second start while an
     // instance runs leaves that instance's files alone (environmentOK says
-    // so, or hands the clips over).
-    const bool ownsDataFolder = tq::CoreApplication::lockDataFolder() == tq::CoreApplication::eDataFolderOwn;
-    if (ownsDataFolder)
-        setUpLogging();
-    else
+    // so, or hands the clips over). One that takes the lock later (the
+    // instance ended meanwhile, or the user lets it take another
+    // computer's lock over) starts as the instance then.
+    if (tq::CoreApplication::lockDataFolder() == tq::CoreApplication::eDataFolderOwn) {
+        startAsInstance();
+    } else {
         setUpLoggingWithoutFiles();
-    TQ_LOG(1) << L"Welcome to Orvane by Velmora! - " << L"Version: " << kVersion.toString();
-    // Before the first settings access, so that a kill during a save neither stalls this start nor
-    // leaves its temporary file behind for good.
-    if (ownsDataFolder)
-        tq::ApplSettings::cleanUpEarlierRuns(orvaneFilesClearedAtStart());
+        greet();
+        tq::CoreApplication::setBecomingInstance(startAsInstance);
+    }
     tq::CoreApplication::sApplicationVersion = kVersion;
 
     int exitCode = 0;
@@ -126,5 +141,6 @@ int orvaneMain(int& argc, char** argv)
         TQ_LOG(1) << L"Velmora says Good Bye!";
     }
     SecretKeyCheck::release();
+    tq::CoreApplication::setBecomingInstance(nullptr);
     return exitCode;
 }

@@ -250,7 +250,19 @@ TqApplication::~TqApplication()
 
 bool TqApplication::environmentOK()
 {
-    if (!tq::CoreApplication::environmentOK()) {
+    bool usable = tq::CoreApplication::environmentOK();
+    // What another computer may hold is taken over only when the user says
+    // that the program does not run there.
+    while (!usable && dataFolderState() == eDataFolderLockStuck && dataLockFound().what == eLockOtherComputer) {
+        if (!askToTakeOverLock()) {
+            TQ_LOG(2) << L"TqApplication::environmentOK - the lock of the computer " << dataLockFound().holderHost
+                      << L" is not taken over";
+            return false;
+        }
+        takeOverDataFolder();
+        usable = tq::CoreApplication::environmentOK();
+    }
+    if (!usable) {
         showDataFolderProblem();
         return false;
     }
@@ -319,14 +331,7 @@ void TqApplication::showDataFolderProblem()
     case eDataFolderLockStuck: {
         const LockFound found = dataLockFound();
         const QString lock = QDir::toNativeSeparators(dataLockFile());
-        if (found.what == eLockOtherComputer) {
-            // What another computer may hold is not for this one to remove.
-            text = tr("%1 cannot take its lock file\n%2\nIt names %1 on the computer %3, which uses this data "
-                      "folder too: %1 may be running there, and this computer cannot tell.\nEnd %1 on %3. If it "
-                      "does not run there, start and end %1 there once: that gives the lock back. Then start %1 "
-                      "here again.")
-                       .arg(name, lock, found.holderHost);
-        } else if (found.what == eLockNoFileLocks) {
+        if (found.what == eLockNoFileLocks) {
             text = tr("%1 cannot take its lock file\n%2\nThe file system of the data folder does not lock files, "
                       "so %1 cannot make sure that it runs only once for this user.\nKeep the data folder on a "
                       "disk of this computer, then start %1 again.")
@@ -362,6 +367,25 @@ void TqApplication::showDataFolderProblem()
     TqMessageBox box(QMessageBox::Critical, text, QMessageBox::Ok, nullptr);
     box.setTextFormat(Qt::PlainText);
     box.ask();
+}
+
+bool TqApplication::askToTakeOverLock()
+{
+    const QString name = QCoreApplication::applicationName();
+    const LockFound found = dataLockFound();
+    applyStoredLanguage();
+    TqMessageBox box(QMessageBox::Warning,
+                     tr("The lock file of %1\n%2\nnames %1 on the computer \"%3\", which may use this data folder "
+                        "too.\nIf %1 does not run on %3, it is right to take the lock over (%3 may be this "
+                        "computer under an earlier name). If it runs there, two %1 would overwrite each other's "
+                        "cameras, layouts and events: answer No and end it there first.\nTake the lock over and "
+                        "start %1?")
+                         .arg(name, QDir::toNativeSeparators(dataLockFile()), found.holderHost),
+                     QMessageBox::Yes | QMessageBox::No, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.ask() == QMessageBox::Yes;
 }
 
 void TqApplication::readSettings()

@@ -163,6 +163,10 @@ private:
     // A box when the data folder cannot be used (its folder or lock), in the
     // language of the preferences.
     void showDataFolderProblem();
+    // The lock of the data folder names another computer, which no process
+    // here holds: true when the user says to take it over (No is the
+    // default), in the language of the preferences.
+    bool askToTakeOverLock();
 
     tq::ClipManager clipManager;
     // Takes the clips of later starts while this instance runs.

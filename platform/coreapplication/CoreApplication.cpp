@@ -34,6 +34,49 @@ CoreApplication::EDataFolder s_dataFolder = CoreApplication::eDataFolderUnchecke
 // aside on its way (logged by environmentOK).
 CoreApplication::LockFound s_lockFound;
 QList<QPair<int, QString>> s_lockNotes;
+// What the program does as a start that found the lock held becomes the
+// instance.
+std::function<void()> s_becomingInstance;
+
+// Keeps what taking the lock found, and the lock when it was taken.
+CoreApplication::EDataFolder adoptDataLock(std::unique_ptr<DataFolderLock> lock, DataFolderLock::EResult result)
+{
+    s_lockFound = CoreApplication::LockFound();
+    s_lockNotes = lock->notes();
+    s_lockFound.holderPid = lock->holderPid();
+    s_lockFound.holderHost = lock->holderHost();
+    s_lockFound.kind = lock->found();
+    s_lockFound.error = lock->error();
+    switch (result) {
+    case DataFolderLock::eTaken: {
+        s_dataLock = std::move(lock);
+        s_dataFolder = CoreApplication::eDataFolderOwn;
+        // Once: the program's start as the instance.
+        const std::function<void()> start = std::move(s_becomingInstance);
+        s_becomingInstance = nullptr;
+        if (start)
+            start();
+        return s_dataFolder;
+    }
+    case DataFolderLock::eHeld:
+        return s_dataFolder = CoreApplication::eDataFolderHeld;
+    case DataFolderLock::eNotALock:
+        s_lockFound.what = CoreApplication::eLockNotAFile;
+        break;
+    case DataFolderLock::eOtherUser:
+        s_lockFound.what = CoreApplication::eLockOtherUser;
+        break;
+    case DataFolderLock::eOtherComputer:
+        s_lockFound.what = CoreApplication::eLockOtherComputer;
+        break;
+    case DataFolderLock::eNoFileLocks:
+        s_lockFound.what = CoreApplication::eLockNoFileLocks;
+        break;
+    case DataFolderLock::eCannotMake:
+        return s_dataFolder = CoreApplication::eDataFolderUnusable;
+    }
+    return s_dataFolder = CoreApplication::eDataFolderLockStuck;
+}
 
 // For the log (the box of the program says it in the user's words).
 QString lockFoundText(const CoreApplication::LockFound& found)
@@ -123,33 +166,24 @@ CoreApplication::EDataFolder CoreApplication::lockDataFolder()
         return s_dataFolder = eDataFolderUnusable;
     auto lock = std::make_unique<DataFolderLock>(path);
     const DataFolderLock::EResult result = lock->take();
-    s_lockNotes = lock->notes();
-    s_lockFound.holderPid = lock->holderPid();
-    s_lockFound.holderHost = lock->holderHost();
-    s_lockFound.kind = lock->found();
-    s_lockFound.error = lock->error();
-    switch (result) {
-    case DataFolderLock::eTaken:
-        s_dataLock = std::move(lock);
-        return s_dataFolder = eDataFolderOwn;
-    case DataFolderLock::eHeld:
-        return s_dataFolder = eDataFolderHeld;
-    case DataFolderLock::eNotALock:
-        s_lockFound.what = eLockNotAFile;
-        break;
-    case DataFolderLock::eOtherUser:
-        s_lockFound.what = eLockOtherUser;
-        break;
-    case DataFolderLock::eOtherComputer:
-        s_lockFound.what = eLockOtherComputer;
-        break;
-    case DataFolderLock::eNoFileLocks:
-        s_lockFound.what = eLockNoFileLocks;
-        break;
-    case DataFolderLock::eCannotMake:
-        return s_dataFolder = eDataFolderUnusable;
-    }
-    return s_dataFolder = eDataFolderLockStuck;
+    return adoptDataLock(std::move(lock), result);
+}
+
+CoreApplication::EDataFolder CoreApplication::takeOverDataFolder()
+{
+    const QString path = dataLockFile();
+    if (s_dataLock && s_dataLockPath == path)
+        return s_dataFolder;
+    if (s_dataFolder != eDataFolderLockStuck || s_dataLockPath != path || s_lockFound.what != eLockOtherComputer)
+        return lockDataFolder();
+    auto lock = std::make_unique<DataFolderLock>(path);
+    const DataFolderLock::EResult result = lock->takeOver(s_lockFound.holderPid, s_lockFound.holderHost);
+    return adoptDataLock(std::move(lock), result);
+}
+
+void CoreApplication::setBecomingInstance(std::function<void()> start)
+{
+    s_becomingInstance = std::move(start);
 }
 
 CoreApplication::LockFound CoreApplication::dataLockFound()
@@ -191,9 +225,13 @@ bool CoreApplication::environmentOK()
     s_lockNotes.clear();
     switch (state) {
     case eDataFolderHeld:
-        TQ_LOG(2) << L"tq::CoreApplication::environmentOK - the data folder " << folder
-                  << L" is held by another instance (process " << s_lockFound.holderPid << L" on "
-                  << s_lockFound.holderHost << L")";
+        if (s_lockFound.holderPid == 0)
+            TQ_LOG(2) << L"tq::CoreApplication::environmentOK - the data folder " << folder
+                      << L" is being taken by another start";
+        else
+            TQ_LOG(2) << L"tq::CoreApplication::environmentOK - the data folder " << folder
+                      << L" is held by another instance (process " << s_lockFound.holderPid << L" on "
+                      << s_lockFound.holderHost << L")";
         return true;
     case eDataFolderLockStuck:
         TQ_LOG(3) << L"tq::CoreApplication::environmentOK - cannot take the lock " << dataLockFile()

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <functional>
+
 namespace tq {
 
 class Language;
@@ -39,14 +41,16 @@ public:
     // instance of the program at a time holds it, from the start (before
     // anything of the start writes) to the end of its application object.
     // A lock that no process holds (a crash, a kill left it) is taken over
-    // (tq::DataFolderLock).
+    // (tq::DataFolderLock); one naming another computer only when the user
+    // says so (takeOverDataFolder).
     static QString dataLockFile();
     // What a start found at the data folder's lock.
     enum EDataFolder {
         eDataFolderUnchecked,
         // This process holds the lock.
         eDataFolderOwn,
-        // A running instance holds it: this one must write nothing there.
+        // A running instance holds it (or a start that is just taking it):
+        // this one must write nothing there.
         eDataFolderHeld,
         // No running instance of this computer holds it, yet it cannot be
         // taken: dataLockFound() says why.
@@ -60,6 +64,17 @@ public:
     // log line (the log may not be set up yet): environmentOK() does, also
     // of what the taking removed or set aside on its way.
     static EDataFolder lockDataFolder();
+    // Takes over the lock that dataLockFound() names as another computer's
+    // (eLockOtherComputer), once the user has said that the program does
+    // not run there: that lock is removed and the lock taken. Anything else
+    // that stands there by now is found as lockDataFolder() finds it.
+    static EDataFolder takeOverDataFolder();
+    // What the program does to start as the instance (its log files, the
+    // clean-up of earlier runs), for a start whose first lockDataFolder()
+    // did not take the lock: called once, as a later lockDataFolder() (the
+    // instance that held it ended meanwhile) or takeOverDataFolder() takes
+    // it, before environmentOK() logs a line. An empty function ends it.
+    static void setBecomingInstance(std::function<void()> start);
     // The result of the last lockDataFolder() or environmentOK().
     static EDataFolder dataFolderState();
     // What stands at the lock's place when it is stuck, and what a held

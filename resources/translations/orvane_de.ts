@@ -3598,16 +3598,6 @@ Dort bewahrt es die Kameras, die Layouts und den Ereignisverlauf auf. Machen Sie
     <message>
         <source>%1 cannot take its lock file
 %2
-It names %1 on the computer %3, which uses this data folder too: %1 may be running there, and this computer cannot tell.
-End %1 on %3. If it does not run there, start and end %1 there once: that gives the lock back. Then start %1 here again.</source>
-        <translation>%1 kann seine Sperrdatei nicht übernehmen:
-%2
-Sie nennt %1 auf dem Computer %3, der diesen Datenordner ebenfalls verwendet: Dort läuft %1 möglicherweise, und dieser Computer kann das nicht feststellen.
-Beenden Sie %1 auf %3. Wenn es dort nicht läuft, starten und beenden Sie %1 dort einmal: Damit gibt es die Sperre frei. Starten Sie %1 dann hier erneut.</translation>
-    </message>
-    <message>
-        <source>%1 cannot take its lock file
-%2
 The file system of the data folder does not lock files, so %1 cannot make sure that it runs only once for this user.
 Keep the data folder on a disk of this computer, then start %1 again.</source>
         <translation>%1 kann seine Sperrdatei nicht übernehmen:
@@ -3685,6 +3675,18 @@ Open them in its window, or end it before opening them again.</source>
         <translation>%1 läuft für diesen Benutzer bereits und hat diese Clips nicht übernommen:
 %2
 Öffnen Sie sie in dessen Fenster, oder beenden Sie es, bevor Sie sie erneut öffnen.</translation>
+    </message>
+    <message>
+        <source>The lock file of %1
+%2
+names %1 on the computer &quot;%3&quot;, which may use this data folder too.
+If %1 does not run on %3, it is right to take the lock over (%3 may be this computer under an earlier name). If it runs there, two %1 would overwrite each other&apos;s cameras, layouts and events: answer No and end it there first.
+Take the lock over and start %1?</source>
+        <translation>Die Sperrdatei von %1
+%2
+nennt %1 auf dem Computer „%3“, der diesen Datenordner möglicherweise ebenfalls verwendet.
+Wenn %1 auf %3 nicht läuft, ist es richtig, die Sperre zu übernehmen (%3 kann dieser Computer unter einem früheren Namen sein). Läuft es dort, würden zwei %1 gegenseitig ihre Kameras, Layouts und Ereignisse überschreiben: Antworten Sie mit Nein und beenden Sie es zuerst dort.
+Die Sperre übernehmen und %1 starten?</translation>
     </message>
 </context>
 <context>

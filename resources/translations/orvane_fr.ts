@@ -3598,16 +3598,6 @@ C&apos;est là qu&apos;il conserve les caméras, les dispositions et l&apos;hist
     <message>
         <source>%1 cannot take its lock file
 %2
-It names %1 on the computer %3, which uses this data folder too: %1 may be running there, and this computer cannot tell.
-End %1 on %3. If it does not run there, start and end %1 there once: that gives the lock back. Then start %1 here again.</source>
-        <translation>%1 ne peut pas prendre son fichier de verrou
-%2
-Il désigne %1 sur l&apos;ordinateur %3, qui utilise aussi ce dossier de données : %1 y est peut-être en cours d&apos;exécution, et cet ordinateur ne peut pas le savoir.
-Quittez %1 sur %3. S&apos;il ne s&apos;y exécute pas, lancez puis quittez %1 une fois sur cet ordinateur : cela libère le verrou. Relancez ensuite %1 ici.</translation>
-    </message>
-    <message>
-        <source>%1 cannot take its lock file
-%2
 The file system of the data folder does not lock files, so %1 cannot make sure that it runs only once for this user.
 Keep the data folder on a disk of this computer, then start %1 again.</source>
         <translation>%1 ne peut pas prendre son fichier de verrou
@@ -3685,6 +3675,18 @@ Open them in its window, or end it before opening them again.</source>
         <translation>%1 est déjà en cours d&apos;exécution pour cet utilisateur et n&apos;a pas pris ces clips :
 %2
 Ouvrez-les dans sa fenêtre, ou quittez-le avant de les ouvrir à nouveau.</translation>
+    </message>
+    <message>
+        <source>The lock file of %1
+%2
+names %1 on the computer &quot;%3&quot;, which may use this data folder too.
+If %1 does not run on %3, it is right to take the lock over (%3 may be this computer under an earlier name). If it runs there, two %1 would overwrite each other&apos;s cameras, layouts and events: answer No and end it there first.
+Take the lock over and start %1?</source>
+        <translation>Le fichier de verrou de %1
+%2
+désigne %1 sur l&apos;ordinateur « %3 », qui utilise peut-être aussi ce dossier de données.
+Si %1 ne s&apos;exécute pas sur %3, il est juste de reprendre le verrou (%3 est peut-être cet ordinateur sous un ancien nom). S&apos;il s&apos;y exécute, deux %1 écraseraient mutuellement leurs caméras, dispositions et événements : répondez Non et quittez-le d&apos;abord là-bas.
+Reprendre le verrou et démarrer %1 ?</translation>
     </message>
 </context>
 <context>

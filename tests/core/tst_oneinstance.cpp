@@ -10,6 +10,8 @@
 #include "eventstore/EventDB.h"
 #include "byteio/LockFiles.h"
 #include "coreapplication/DataFolderLock.h"
+#include "support/ExFatMount.h"
+#include "support/FakeHardLinks.h"
 #include "support/HeldLockStep.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
@@ -33,6 +35,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
@@ -50,7 +53,8 @@
 namespace {
 
 // The arguments that make this program a start of its own held at a step of
-// taking the data folder's lock: the step and how long it is held.
+// taking the data folder's lock: the step and how long it is held, then
+// kNoLinks for a file system that refuses hard links.
 const char kStartHeld[] = "--start-held";
 // The arguments that make this program a start of its own with the clips
 // that follow.
@@ -59,6 +63,18 @@ const char kStartWith[] = "--start-with";
 // the data folder's lock, followed by "listen" (it takes the first clips
 // handed over, then stops answering) or "silent" (it takes no clips).
 const char kHeldInstance[] = "--held-instance";
+const char kNoLinks[] = "no-links";
+
+// The roads to the data folder's lock: a file system with hard links (the
+// test's folder), one without (the link seam answering as FAT does), and a
+// real exFAT image.
+const char kLinks[] = "links";
+const char kSeamNoLinks[] = "no links";
+const char kExFat[] = "exFAT";
+
+// Answers of a start's boxes besides their buttons: a key the user presses.
+const int kPressReturn = -1;
+const int kPressEscape = -2;
 
 void say(const QString& line)
 {
@@ -96,6 +112,9 @@ int startHeld(int argc, char** argv)
     if (argc < 4)
         return 2;
     orvanetest::holdAtLockStep(tq::DataFolderLock::EStep(QByteArray(argv[2]).toInt()), QByteArray(argv[3]).toInt());
+    static tq::FakeHardLinks noLinks;
+    if (argc > 4 && qstrcmp(argv[4], kNoLinks) == 0)
+        tq::HardLinks::setInstance(&noLinks);
     return startSayingBoxes(QStringList());
 }
 
@@ -281,9 +300,10 @@ struct Start
     QStringList unexpected;
 };
 
-// whileStarted runs once the start is over, before the program ends; the
-// start is given the arguments, and is ended after timeoutMs.
-Start startHere(const std::function<void()>& whileStarted = std::function<void()>(),
+// whileStarted runs once the start is over, before the program ends. Each
+// box is answered with the button, or kPressReturn / kPressEscape; the start
+// is given the arguments, and is ended after timeoutMs.
+Start startHere(const std::function<void()>& whileStarted = std::function<void()>(), int answer = QMessageBox::Ok,
                 const QStringList& arguments = QStringList(), int timeoutMs = 15000)
 {
     Start start;
@@ -293,7 +313,7 @@ Start startHere(const std::function<void()>& whileStarted = std::function<void()
     run.timeoutMs = timeoutMs;
     run.prepare = [&] {
         answerer = new orvanetest::ModalAnswerer(qApp);
-        answerer->answer([&start](QWidget* modal) {
+        answerer->answer([&start, answer](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box)
                 return false;
@@ -303,7 +323,18 @@ Start startHere(const std::function<void()>& whileStarted = std::function<void()
             const QString shots = qEnvironmentVariable("ORVANE_SHOTS");
             if (!shots.isEmpty())
                 box->grab().save(shots + QStringLiteral("/already-running.png"));
-            box->button(QMessageBox::Ok)->click();
+            if (answer == kPressReturn || answer == kPressEscape) {
+                // To the widget with the keyboard focus, as a user's key.
+                QWidget* target = QApplication::focusWidget();
+                if (!target || !box->isAncestorOf(target))
+                    target = box->focusWidget();
+                QTest::keyClick(target ? target : box, answer == kPressReturn ? Qt::Key_Return : Qt::Key_Escape);
+            } else if (QAbstractButton* button = box->button(QMessageBox::StandardButton(answer))) {
+                button->click();
+            } else {
+                start.unexpected << QStringLiteral("no such button: ") + box->text();
+                box->reject();
+            }
             return true;
         });
     };
@@ -340,6 +371,11 @@ private slots:
     void clipsNotTakenAreNamed();
     void startHeldWhileTakingTheLock_data();
     void startHeldWhileTakingTheLock();
+    void startWhereLinksAreRefused_data();
+    void startWhereLinksAreRefused();
+    void startThatBecomesTheInstance();
+    void lockOfAFormerHostName_data();
+    void lockOfAFormerHostName();
     void emptyLockDoesNotHoldTheStart();
     void lockThatCannotBeTaken_data();
     void lockThatCannotBeTaken();
@@ -348,9 +384,33 @@ private slots:
     void dataFolderThatCannotBeWritten();
 
 private:
+    // Sets up the road to the lock for this test function (kLinks,
+    // kSeamNoLinks, kExFat); why it cannot be had (to skip with), else
+    // empty.
+    QString takeRoad(const QString& road);
+
     QProcess* m_first = nullptr;
     QProcess* m_second = nullptr;
+    tq::FakeHardLinks m_noLinks;
+    std::unique_ptr<orvanetest::ExFatMount> m_exFat;
+    QByteArray m_dataHome;
 };
+
+QString TestOneInstance::takeRoad(const QString& road)
+{
+    if (road == QLatin1String(kSeamNoLinks)) {
+        tq::HardLinks::setInstance(&m_noLinks);
+    } else if (road == QLatin1String(kExFat)) {
+        m_exFat = std::make_unique<orvanetest::ExFatMount>(orvanetest::TestEnvironment::current()->root());
+        if (!m_exFat->isMounted())
+            return QStringLiteral("no exFAT image can be mounted here: ") + m_exFat->whyNot();
+        // The user's data folder on it, for the starts of other processes
+        // too; the settings stay where they are.
+        m_dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_exFat->path()));
+    }
+    return QString();
+}
 
 void TestOneInstance::init()
 {
@@ -379,6 +439,13 @@ void TestOneInstance::cleanup()
             *process = nullptr;
         }
     }
+    tq::DataFolderLock::setStepHook(tq::DataFolderLock::StepHook());
+    tq::HardLinks::setInstance(nullptr);
+    if (!m_dataHome.isEmpty()) {
+        qputenv("XDG_DATA_HOME", m_dataHome);
+        m_dataHome.clear();
+    }
+    m_exFat.reset();
 }
 
 void TestOneInstance::secondStartEnds()
@@ -645,7 +712,7 @@ void TestOneInstance::clipsOpenedWhileRunningAllOpen()
             QTRY_COMPARE_WITH_TIMEOUT(clipWindows(), clips.size(), 120000);
             windows = clipWindows();
         },
-        QStringList(), 600000);
+        QMessageBox::Ok, QStringList(), 600000);
     QVERIFY(first.started);
     QCOMPARE(first.boxes, QStringList());
     QCOMPARE(first.unexpected, QStringList());
@@ -689,7 +756,7 @@ void TestOneInstance::clipsNotTakenAreNamed()
     Said first(m_first);
     QVERIFY2(first.until(QStringLiteral("holding")), qPrintable(first.lines().join(QLatin1Char('\n'))));
 
-    const Start second = startHere(std::function<void()>(), clips);
+    const Start second = startHere(std::function<void()>(), QMessageBox::Ok, clips);
     QVERIFY(!second.started);
     QCOMPARE(second.exitCode, 0);
     if (taken > 0)
@@ -721,6 +788,7 @@ void TestOneInstance::clipsNotTakenAreNamed()
 
 void TestOneInstance::startHeldWhileTakingTheLock_data()
 {
+    QTest::addColumn<QString>("road");
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("holdMs");
     // A lock that a killed instance left, naming a process that runs.
@@ -728,19 +796,38 @@ void TestOneInstance::startHeldWhileTakingTheLock_data()
     // Descheduled on a loaded machine: longer and shorter than a start
     // takes to its lock.
     for (const int hold : { 150, 50 }) {
-        QTest::addRow("made, not yet locked, held %d ms", hold) << int(tq::DataFolderLock::eStepMade) << hold << false;
+        QTest::addRow("made, not yet locked, held %d ms", hold)
+            << kLinks << int(tq::DataFolderLock::eStepMade) << hold << false;
         QTest::addRow("locked, not yet in its place, held %d ms", hold)
-            << int(tq::DataFolderLock::eStepLocked) << hold << false;
+            << kLinks << int(tq::DataFolderLock::eStepLocked) << hold << false;
         QTest::addRow("removing a killed instance's lock, held %d ms", hold)
-            << int(tq::DataFolderLock::eStepLeftoverHeld) << hold << true;
+            << kLinks << int(tq::DataFolderLock::eStepLeftoverHeld) << hold << true;
+    }
+    // Where the file system refuses hard links, the lock stands at its
+    // place a moment before it is locked.
+    for (const char* road : { kSeamNoLinks, kExFat }) {
+        for (const int hold : { 150, 50 }) {
+            QTest::addRow("%s: made beside, not yet locked, held %d ms", road, hold)
+                << road << int(tq::DataFolderLock::eStepMade) << hold << false;
+            QTest::addRow("%s: made in its place, not yet locked, held %d ms", road, hold)
+                << road << int(tq::DataFolderLock::eStepMadeInPlace) << hold << false;
+            QTest::addRow("%s: locked in its place, not yet written, held %d ms", road, hold)
+                << road << int(tq::DataFolderLock::eStepLockedInPlace) << hold << false;
+            QTest::addRow("%s: removing a killed instance's lock, held %d ms", road, hold)
+                << road << int(tq::DataFolderLock::eStepLeftoverHeld) << hold << true;
+        }
     }
 }
 
 void TestOneInstance::startHeldWhileTakingTheLock()
 {
+    QFETCH(QString, road);
     QFETCH(int, step);
     QFETCH(int, holdMs);
     QFETCH(bool, leftover);
+    const QString whyNot = takeRoad(road);
+    if (!whyNot.isEmpty())
+        QSKIP(qPrintable(whyNot));
     if (leftover) {
         QVERIFY(QDir().mkpath(tq::CoreApplication::dataPath()));
         QFile lock(tq::CoreApplication::dataLockFile());
@@ -751,8 +838,11 @@ void TestOneInstance::startHeldWhileTakingTheLock()
     // The first start, in a process of its own, held at the step.
     m_first = new QProcess;
     m_first->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_first->start(thisProgram(), { QString::fromLatin1(orvanetest::TestPrograms::runningName()),
-                                    QString::fromLatin1(kStartHeld), QString::number(step), QString::number(holdMs) });
+    QStringList arguments{ QString::fromLatin1(orvanetest::TestPrograms::runningName()),
+                           QString::fromLatin1(kStartHeld), QString::number(step), QString::number(holdMs) };
+    if (road == QLatin1String(kSeamNoLinks))
+        arguments << QString::fromLatin1(kNoLinks);
+    m_first->start(thisProgram(), arguments);
     QVERIFY(m_first->waitForStarted(10000));
     Said first(m_first);
     QVERIFY2(first.until(QStringLiteral("held")), qPrintable(first.lines().join(QLatin1Char('\n'))));
@@ -779,6 +869,149 @@ void TestOneInstance::startHeldWhileTakingTheLock()
         QCOMPARE(second.boxes.size(), 1);
         QVERIFY2(second.boxes.first().contains(told), qPrintable(second.boxes.first()));
         QCOMPARE(lockHolder(), m_first->processId());
+    }
+    if (road == QLatin1String(kSeamNoLinks))
+        QVERIFY(m_noLinks.asked() > 0);
+}
+
+void TestOneInstance::startWhereLinksAreRefused_data()
+{
+    QTest::addColumn<QString>("road");
+    // What stands at the lock's place: nothing, an empty lock made just now
+    // or an hour ago (a start killed between making and locking it), or
+    // the lock of a crashed instance.
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("starts");
+    for (const char* road : { kSeamNoLinks, kExFat }) {
+        QTest::addRow("%s: no lock", road) << road << "none" << true;
+        QTest::addRow("%s: empty lock being made", road) << road << "empty now" << false;
+        QTest::addRow("%s: empty lock an hour old", road) << road << "empty old" << true;
+        QTest::addRow("%s: crashed instance's lock", road) << road << "crashed" << true;
+    }
+}
+
+void TestOneInstance::startWhereLinksAreRefused()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, found);
+    QFETCH(bool, starts);
+    const QString whyNot = takeRoad(road);
+    if (!whyNot.isEmpty())
+        QSKIP(qPrintable(whyNot));
+    const QString lock = tq::CoreApplication::dataLockFile();
+    QVERIFY(QDir().mkpath(tq::CoreApplication::dataPath()));
+    if (found != QLatin1String("none")) {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // This test's process, which holds no lock.
+        if (found == QLatin1String("crashed"))
+            QVERIFY(file.write(tq::LockFiles::content()) > 0);
+        file.close();
+        if (found == QLatin1String("empty old")) {
+            struct utimbuf anHourAgo;
+            anHourAgo.actime = anHourAgo.modtime = std::time(nullptr) - 3600;
+            QCOMPARE(::utime(QFile::encodeName(lock).constData(), &anHourAgo), 0);
+        }
+    }
+
+    const Start start = startHere();
+    QCOMPARE(start.started, starts);
+    QCOMPARE(start.exitCode, 0);
+    QCOMPARE(start.unexpected, QStringList());
+    if (starts) {
+        QCOMPARE(start.boxes, QStringList());
+        QCOMPARE(start.lockHolderAtStart, QCoreApplication::applicationPid());
+        QVERIFY(!QFileInfo::exists(lock));
+    } else {
+        // Another start is taking it.
+        QCOMPARE(start.boxes.size(), 1);
+        QVERIFY2(start.boxes.first().contains(QStringLiteral("Orvane is already running for this user")),
+                 qPrintable(start.boxes.first()));
+        QCOMPARE(QFileInfo(lock).size(), 0);
+    }
+    // Nothing of the taking is left beside it.
+    QCOMPARE(QDir(tq::CoreApplication::dataPath())
+                 .entryList({ QStringLiteral("instance.lock?*") }, QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList());
+    if (road == QLatin1String(kSeamNoLinks))
+        QVERIFY(m_noLinks.asked() > 0);
+}
+
+void TestOneInstance::startThatBecomesTheInstance()
+{
+    // A start's first look finds the lock held; the instance that holds it
+    // ends before its second look (environmentOK), which takes it.
+    QVERIFY(QDir().mkpath(tq::CoreApplication::dataPath()));
+    auto instance = std::make_unique<tq::DataFolderLock>(tq::CoreApplication::dataLockFile());
+    QCOMPARE(instance->take(), tq::DataFolderLock::eTaken);
+    orvanetest::atLockStep(tq::DataFolderLock::eStepMade, 2, [&instance] { instance.reset(); });
+    // What an earlier run left for the instance's start to clear: the
+    // copy of a batch of settings it did not end.
+    const QString batch = QFileInfo(tq::ApplSettings().fileName()).absolutePath() + QStringLiteral("/Orvane.batch.ini");
+    QFile unfinished(batch);
+    QVERIFY(unfinished.open(QIODevice::WriteOnly));
+    unfinished.close();
+    orvanetest::enableDebugLog();
+    orvanetest::clearDebugLog();
+
+    const Start start = startHere();
+    QVERIFY(!instance);
+    QVERIFY(start.started);
+    QCOMPARE(start.boxes, QStringList());
+    QCOMPARE(start.lockHolderAtStart, QCoreApplication::applicationPid());
+    // As any instance's start: its debug log, the clean-up.
+    const QStringList lines = orvanetest::debugLogLines();
+    QCOMPARE(lines.filter(QStringLiteral("Welcome to Orvane")).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("tq::EventDB::instance - opened")).size(), 1);
+    QVERIFY(!QFileInfo::exists(batch));
+}
+
+void TestOneInstance::lockOfAFormerHostName_data()
+{
+    // How the user answers the question.
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("No") << int(QMessageBox::No) << kLinks << false;
+    QTest::newRow("Return") << kPressReturn << kLinks << false;
+    QTest::newRow("Escape") << kPressEscape << kLinks << false;
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << kLinks << true;
+    QTest::newRow("Yes, where links are refused") << int(QMessageBox::Yes) << kSeamNoLinks << true;
+}
+
+void TestOneInstance::lockOfAFormerHostName()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, road);
+    QFETCH(bool, starts);
+    QVERIFY(takeRoad(road).isEmpty());
+    // A crash left it under the computer's former name (a renamed computer,
+    // a container made anew, a home folder restored on a new computer).
+    const QString lock = tq::CoreApplication::dataLockFile();
+    QVERIFY(QDir().mkpath(tq::CoreApplication::dataPath()));
+    const QByteArray left("4242\nOrvane\nformer-name.example\n");
+    QFile file(lock);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(left), qint64(left.size()));
+    file.close();
+
+    const Start start = startHere(std::function<void()>(), answer);
+    QCOMPARE(start.unexpected, QStringList());
+    QCOMPARE(start.boxes.size(), 1);
+    const QString box = start.boxes.first();
+    QVERIFY2(box.contains(lock) && box.contains(QStringLiteral("former-name.example"))
+                 && box.contains(QStringLiteral("Take the lock over")),
+             qPrintable(box));
+    QVERIFY(!start.storeOpenAtBox);
+    QCOMPARE(start.started, starts);
+    if (starts) {
+        QCOMPARE(start.exitCode, 0);
+        QCOMPARE(start.lockHolderAtStart, QCoreApplication::applicationPid());
+        QVERIFY(!QFileInfo::exists(lock));
+    } else {
+        QCOMPARE(start.exitCode, 1);
+        // Untouched: that computer may run the program after all.
+        QCOMPARE(contentOf(lock), left);
     }
 }
 
@@ -871,7 +1104,10 @@ void TestOneInstance::whatStandsAtALockPlace()
 
     orvanetest::LogCapture log(3);
     PipeWatch watch(pipe);
-    const Start start = startHere();
+    const Start start = startHere(std::function<void()>(),
+                                  place == QLatin1String("instance") && obstacle == QLatin1String("other computer")
+                                      ? QMessageBox::No
+                                      : QMessageBox::Ok);
     QVERIFY2(!watch.end(), "the start read the named pipe, waiting for something to write into it");
     const QFileInfo kept(lock);
     // The data folder's lock is not the program's to move while another
@@ -882,12 +1118,15 @@ void TestOneInstance::whatStandsAtALockPlace()
         QCOMPARE(start.exitCode, 1);
         QCOMPARE(start.boxes.size(), 1);
         const QString box = start.boxes.first();
-        QVERIFY2(box.contains(QStringLiteral("cannot take its lock file")) && box.contains(lock) && box.contains(found),
+        // What another computer may hold is taken over only when the user
+        // says so (here No): it is not for the user to remove.
+        const bool otherComputer = obstacle == QLatin1String("other computer");
+        QVERIFY2(box.contains(otherComputer ? QStringLiteral("Take the lock over")
+                                            : QStringLiteral("cannot take its lock file"))
+                     && box.contains(lock) && box.contains(found),
                  qPrintable(box));
         QVERIFY2(!box.contains(QStringLiteral("already running")), qPrintable(box));
-        // What another computer may hold is not for the user to remove.
-        QVERIFY2(box.contains(QStringLiteral("remove")) == (obstacle != QLatin1String("other computer")),
-                 qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("remove")) == !otherComputer, qPrintable(box));
         QVERIFY(!start.storeOpenAtBox);
         QVERIFY(kept.exists() || kept.isSymLink());
         return;

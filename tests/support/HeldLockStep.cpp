@@ -20,4 +20,13 @@ void holdAtLockStep(tq::DataFolderLock::EStep step, int holdMs)
     });
 }
 
+void atLockStep(tq::DataFolderLock::EStep step, int count, const std::function<void()>& action)
+{
+    auto reached = std::make_shared<int>(0);
+    tq::DataFolderLock::setStepHook([step, count, action, reached](tq::DataFolderLock::EStep at) {
+        if (at == step && ++*reached == count)
+            action();
+    });
+}
+
 } // namespace orvanetest
