@@ -58,6 +58,8 @@ void GlobalNetworkProxy::setPassword(const QString& password)
 {
     m_password = password;
     m_passwordUnreadable = false;
+    m_storedUser.clear();
+    m_storedPassword.clear();
 }
 
 bool GlobalNetworkProxy::passwordUnreadable() const
@@ -70,6 +72,22 @@ void GlobalNetworkProxy::setPasswordUnreadable(bool unreadable)
     m_passwordUnreadable = unreadable;
     if (unreadable)
         m_password.clear();
+}
+
+void GlobalNetworkProxy::keepStoredLogin(const QString& user, const QString& sealedPassword)
+{
+    m_storedUser = user;
+    m_storedPassword = sealedPassword;
+}
+
+QString GlobalNetworkProxy::storedUser() const
+{
+    return m_storedUser;
+}
+
+QString GlobalNetworkProxy::storedPassword() const
+{
+    return m_storedPassword;
 }
 
 QStringList GlobalNetworkProxy::exceptions() const

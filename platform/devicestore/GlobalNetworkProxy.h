@@ -28,6 +28,14 @@ public:
     // and password are then empty and must be entered again.
     bool passwordUnreadable() const;
     void setPasswordUnreadable(bool unreadable);
+    // The login as the store holds it (user and sealed password), kept from
+    // the load until a new password is set: saved again as it stands, so
+    // that a save needs no key at hand and a password that cannot be opened
+    // now is opened again by the key that sealed it once that is back.
+    // Empty when there is none to keep.
+    void keepStoredLogin(const QString& user, const QString& sealedPassword);
+    QString storedUser() const;
+    QString storedPassword() const;
     // Hosts reached directly: names ("camera.local"), domains
     // ("*.example.com") or networks ("192.168.0.0/16").
     QStringList exceptions() const;
@@ -44,6 +52,8 @@ private:
     QString m_password;
     QStringList m_exceptions;
     bool m_passwordUnreadable;
+    QString m_storedUser;
+    QString m_storedPassword;
 };
 
 } // namespace tq

@@ -550,13 +550,20 @@ void NodeDB::loadProxy(IPersistDestination* destination, const QString& environm
     proxy->setExceptions(exceptions);
     QString password;
     const bool lost = destination->value(QLatin1String(kKeyProxyPasswordLost), false).toBool();
-    if (lost || !SecretStore::unprotect(destination->value(QLatin1String(kKeyProxyPassword)).toString(), &password)) {
+    const QString stored = destination->value(QLatin1String(kKeyProxyPassword)).toString();
+    if (lost || !SecretStore::unprotect(stored, &password)) {
+        // Kept as it stands: the key that sealed it may come back.
+        if (!lost)
+            proxy->keepStoredLogin(proxy->user(), stored);
         proxy->setUser(QString());
         proxy->setPasswordUnreadable(true);
         TQ_LOG(2) << L"NodeDB::load - the stored proxy login of environment " << environment
                   << L" cannot be read; it must be entered again";
     } else {
         proxy->setPassword(password);
+        // A value of the older form is sealed at the next save.
+        if (SecretStore::isProtected(stored))
+            proxy->keepStoredLogin(proxy->user(), stored);
     }
 }
 
@@ -621,12 +628,21 @@ void NodeDB::save(IPersistDestination* destination, bool temporaryToo) const
         destination->setValue(QLatin1String(kKeyProxyUse), entry.proxy.useProxy());
         destination->setValue(QLatin1String(kKeyProxyAddress), entry.proxy.address());
         destination->setValue(QLatin1String(kKeyProxyPort), int(entry.proxy.port()));
-        destination->setValue(QLatin1String(kKeyProxyUser), entry.proxy.user());
         destination->setValue(QLatin1String(kKeyProxyExceptions), entry.proxy.exceptions());
         QString sealed;
         if (entry.proxy.passwordUnreadable()) {
-            // Still unreadable: keep the mark until a new login is given.
-            destination->setValue(QLatin1String(kKeyProxyPasswordLost), true);
+            // Still unreadable: kept as it stands (or its mark) until a new
+            // login is given.
+            destination->setValue(QLatin1String(kKeyProxyUser), entry.proxy.storedUser());
+            if (entry.proxy.storedPassword().isEmpty())
+                destination->setValue(QLatin1String(kKeyProxyPasswordLost), true);
+            else
+                destination->setValue(QLatin1String(kKeyProxyPassword), entry.proxy.storedPassword());
+            continue;
+        }
+        destination->setValue(QLatin1String(kKeyProxyUser), entry.proxy.user());
+        if (!entry.proxy.storedPassword().isEmpty()) {
+            destination->setValue(QLatin1String(kKeyProxyPassword), entry.proxy.storedPassword());
         } else if (entry.proxy.password().isEmpty()) {
             destination->setValue(QLatin1String(kKeyProxyPassword), QString());
         } else if (SecretStore::protect(entry.proxy.password(), &sealed)) {

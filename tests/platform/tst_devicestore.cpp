@@ -589,6 +589,12 @@ void TestDeviceStore::loginComesBackWithTheKey()
     orvanetest::KeyFileChange key;
     const tq::NodeID id = db->addDevice("10.20.30.41", 80, false, "Gate", "keeper", "Gate-Secret-9");
     setLogin(id, "keeper", "Gate-Secret-9");
+    tq::GlobalNetworkProxy proxy;
+    proxy.setUseProxy(true);
+    proxy.setAddress(QStringLiteral("proxy.local"));
+    proxy.setUser(QStringLiteral("pu"));
+    proxy.setPassword(QStringLiteral("Proxy-Secret-3"));
+    db->setGlobalProxy(proxy);
     const QString path = rootPath("keyless.ndb");
     QFile::remove(path);
     const auto saveAndLoad = [&] {
@@ -615,6 +621,7 @@ void TestDeviceStore::loginComesBackWithTheKey()
     QVERIFY(saveAndLoad());
     QVERIFY(device(id)->loginUnreadable());
     QCOMPARE(QSettings(path, QSettings::IniFormat).value("NodeDB/Nodes/1/Password").toString(), stored);
+    QVERIFY(db->globalProxy().passwordUnreadable());
 
     QVERIFY(key.putBack());
     QVERIFY(saveAndLoad());
@@ -622,7 +629,11 @@ void TestDeviceStore::loginComesBackWithTheKey()
     QCOMPARE(device(id)->userName(), QStringLiteral("keeper"));
     QCOMPARE(device(id)->password(), QStringLiteral("Gate-Secret-9"));
     QVERIFY(device(id)->loginValid());
+    QVERIFY(!db->globalProxy().passwordUnreadable());
+    QCOMPARE(db->globalProxy().user(), QStringLiteral("pu"));
+    QCOMPARE(db->globalProxy().password(), QStringLiteral("Proxy-Secret-3"));
     db->clear();
+    db->setGlobalProxy(tq::GlobalNetworkProxy());
 }
 
 // With a damaged key nothing can be sealed: a new login that cannot be
