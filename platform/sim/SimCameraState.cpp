@@ -465,18 +465,6 @@ QString setAside(const QString& path)
     return kept;
 }
 
-// Whether the user's key, not the file, is why a file cannot be read: the
-// key file is missing or damaged, or none of the file's passwords opens
-// with it (another computer's key). Such a file is left as it is.
-bool keyIsAtFault(const QString& path)
-{
-    QFile file(path);
-    if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
-        return false;
-    const SecretStore::EKeyState key = SecretStore::keyState({ file.readAll() });
-    return key == SecretStore::eKeyMissing || key == SecretStore::eKeyDamaged || key == SecretStore::eKeyForeign;
-}
-
 // The cameras of a file left for its key keep, as real cameras do, the
 // logins they were given, which no one here knows in this run: each
 // refuses every login, the factory login among them, so that the program
@@ -567,7 +555,7 @@ bool SimCameraState::start(QString* problem, const std::function<void(const QStr
         return true;
     }
     QString message = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
-    if (keyIsAtFault(path)) {
+    if (SimCameraState::keyIsAtFault(path)) {
         // Neither set aside nor written over in this run: the key that
         // sealed its passwords, put back, opens the whole state again.
         s_keeping = false;
@@ -708,6 +696,15 @@ bool SimCameraState::load(const QString& path, QString* problem, bool* inClear)
     s_applying = false;
     TQ_LOG(1) << L"SimCameraState::load - state of " << kept.size() << L" cameras read from " << path;
     return true;
+}
+
+bool SimCameraState::keyIsAtFault(const QString& path)
+{
+    QFile file(path);
+    if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    const SecretStore::EKeyState key = SecretStore::keyState({ file.readAll() });
+    return key == SecretStore::eKeyMissing || key == SecretStore::eKeyDamaged || key == SecretStore::eKeyForeign;
 }
 
 } // namespace sim

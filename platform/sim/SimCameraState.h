@@ -64,6 +64,11 @@ public:
     // The files of every network kept so far (whose saves a kill may have
     // left unfinished).
     static QStringList keptFiles();
+    // Whether the user's key, not the file, is why the state file cannot
+    // be read: the key file is missing or damaged, or none of the file's
+    // passwords opens with it (another computer's key). Such a file is
+    // left as it is.
+    static bool keyIsAtFault(const QString& path);
 
 private:
     SimCameraState() = delete;

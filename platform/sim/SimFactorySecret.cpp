@@ -27,6 +27,9 @@ struct RunOnly
 {
     QString path;
     QByteArray secret;
+    // Drawn because the file's key is not at hand: the file is tried
+    // first at each use, so that the key put back is seen.
+    bool whileKeyAway = false;
 };
 
 RunOnly& runOnly()
@@ -42,6 +45,15 @@ QByteArray drawn()
     return bytes;
 }
 
+// Whether the user's key, not the file, is why the secret does not open:
+// the key file is gone, or the cameras' state sealed with the same key does
+// not open with it either.
+bool keyIsAtFault()
+{
+    return !QFileInfo::exists(SecretStore::keyFilePath())
+        || SimCameraState::keyIsAtFault(SimCameraState::filePath(QStringLiteral("demo")));
+}
+
 } // namespace
 
 QString SimFactorySecret::filePath()
@@ -55,7 +67,7 @@ QByteArray SimFactorySecret::secret()
     // is what the file holds.
     const QString path = filePath();
     RunOnly& unkept = runOnly();
-    if (unkept.path == path)
+    if (unkept.path == path && !unkept.whileKeyAway)
         return unkept.secret;
     // Why the secret drawn now replaces one the cameras' factory values came
     // from; empty at the first use.
@@ -69,8 +81,22 @@ QByteArray SimFactorySecret::secret()
             sealed = file.readAll();
         file.close();
         QByteArray secret;
-        if (SecretStore::openBytes(sealed, &secret) && secret.size() == kSecretBytes)
+        if (SecretStore::openBytes(sealed, &secret) && secret.size() == kSecretBytes) {
+            unkept = RunOnly();
             return secret;
+        }
+        if (read && !info.isSymLink() && !sealed.isEmpty() && keyIsAtFault()) {
+            // Sealed with a key that is not at hand now: the key put back
+            // opens it again, so it is never replaced.
+            if (unkept.path == path && unkept.whileKeyAway)
+                return unkept.secret;
+            TQ_LOG(3) << L"SimFactorySecret - the secret of the factory values cannot be opened with the user's key "
+                         L"and is kept as it is; the demonstration door stations' SIP accounts have factory "
+                         L"passwords for this run only: "
+                      << path;
+            unkept = RunOnly{ path, drawn(), true };
+            return unkept.secret;
+        }
         replaced = !read ? QStringLiteral("it cannot be read")
             : sealed.isEmpty() ? QStringLiteral("it is empty")
                                : QStringLiteral("it cannot be opened with the user's key");
@@ -91,12 +117,13 @@ QByteArray SimFactorySecret::secret()
         error = QStringLiteral("it cannot be sealed");
     else
         FileUtils::writePrivately(path, sealed, &error, true);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        unkept = RunOnly();
         return secret;
+    }
     TQ_LOG(2) << L"SimFactorySecret - the secret of the factory values is not kept, they hold for this run only: "
               << path << L": " << error;
-    unkept.path = path;
-    unkept.secret = secret;
+    unkept = RunOnly{ path, secret, false };
     return secret;
 }
 

@@ -20,9 +20,13 @@ namespace sim {
 // each use (a few times a start); it is never logged. The file is written
 // as the program's other private files are (tq::FileUtils::writePrivately):
 // a symbolic link in its place is replaced, never written through. One
-// that cannot be read or opened (emptied, its key gone, the file damaged),
-// or one that is missing while the demonstration cameras keep their state
-// (a secret was drawn for them before), is drawn anew and written again,
+// sealed with a key that is not at hand (the key file gone or damaged, or
+// another computer's: the cameras' state does not open with it either) is
+// kept as it is, and a secret of this run stands in for it (level-3 line)
+// until the key is back. One that cannot be read or opened otherwise
+// (emptied, the file damaged), or one that is missing while the
+// demonstration cameras keep their state (a secret was drawn for them
+// before), is drawn anew and written again,
 // and the values change once: a level-3 line says so, as the demonstration
 // door stations' SIP accounts then have new factory passwords. Where it
 // cannot be written either, the secret of this run is used (level-2 line).

@@ -4,6 +4,7 @@
 #include "sim/SimCameraState.h"
 #include "sim/SimFactorySecret.h"
 #include "support/FilesAtRest.h"
+#include "support/KeyFileChange.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 
@@ -46,6 +47,8 @@ private slots:
     void linkInItsPlaceIsReplacedNotFollowed();
     void replacedSecretIsLoggedByDefault_data();
     void replacedSecretIsLoggedByDefault();
+    void keptWhileItsKeyIsAway_data();
+    void keptWhileItsKeyIsAway();
 };
 
 void TestSimFactorySecret::init()
@@ -153,6 +156,47 @@ void TestSimFactorySecret::replacedSecretIsLoggedByDefault()
     QVERIFY(!lines.first().contains(before) && !lines.first().contains(after));
     // Written in its place: the same passwords from now on.
     QCOMPARE(sipPassword(), after);
+}
+
+void TestSimFactorySecret::keptWhileItsKeyIsAway_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("key taken away") << int(orvanetest::KeyFileChange::eTakenAway);
+    QTest::newRow("key damaged") << int(orvanetest::KeyFileChange::eDamaged);
+    QTest::newRow("another computer's key") << int(orvanetest::KeyFileChange::eAnotherComputers);
+}
+
+// A secret sealed with a key that is not at hand is not the file's fault:
+// it stays as it is, the run makes do with values of its own, and the key
+// put back gives the factory values of before.
+void TestSimFactorySecret::keptWhileItsKeyIsAway()
+{
+    QFETCH(int, change);
+    const QString path = SimFactorySecret::filePath();
+    orvanetest::KeyFileChange key;
+    QVERIFY(SimCameraState::start());
+    const QString before = sipPassword();
+    tq::sim::SimCameraConfig::of(QString::fromLatin1(orvanetest::demo::kSideDoor))
+        ->captureBackup(0, QStringLiteral("factory"));
+    QVERIFY(SimCameraState::flush());
+    SimCameraState::finish();
+    const QByteArray sealed = contentOf(path);
+
+    key.make(orvanetest::KeyFileChange::EChange(change));
+    orvanetest::LogCapture log(3);
+    const QString during = sipPassword();
+    QVERIFY(during != before);
+    // The same for the whole run, and said once.
+    QCOMPARE(sipPassword(), during);
+    const QStringList lines = log.messages(3).filter(QStringLiteral("SimFactorySecret"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QStringLiteral("kept as it is")) && lines.first().contains(path),
+             qPrintable(lines.first()));
+    QCOMPARE(contentOf(path), sealed);
+
+    QVERIFY(key.putBack());
+    QCOMPARE(sipPassword(), before);
+    QCOMPARE(contentOf(path), sealed);
 }
 
 ORVANE_TEST_MAIN(TestSimFactorySecret)
