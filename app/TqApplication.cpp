@@ -713,7 +713,7 @@ void cameraAccessData(QString* user, QString* password)
         || password->isEmpty()) {
         if (!user->isEmpty())
             TQ_LOG(2) << L"TqApplication::init the camera password cannot be opened; the cameras are taken in "
-                         L"without a login";
+                         L"with the factory login where they take it";
         user->clear();
         password->clear();
     }
@@ -807,8 +807,8 @@ void TqApplication::init()
                 if (refused.isEmpty())
                     return;
                 TqMessageBox box(QMessageBox::Warning, QString(), QMessageBox::Ok, QApplication::activeWindow());
-                box.setCameraText(tr("The device store was lost, and these cameras did not take the access data of "
-                                     "the cameras: enter their user name and password again."),
+                box.setCameraText(tr("The device store was lost, and these cameras took neither the access data of "
+                                     "the cameras nor the factory login: enter their user name and password again."),
                                   refused);
                 box.ask();
             },

@@ -1,6 +1,7 @@
 #include "devicestore/NodeDB.h"
 
 #include "LogQt.h"
+#include "appsettings/ApplDefaults.h"
 #include "basis/VocabularyMetaTypes.h"
 #include "basis/SecretStore.h"
 #include "commontools/BoundedCount.h"
@@ -479,10 +480,6 @@ NodeIDList NodeDB::awaitCameras(const NodeIDList& ids, const QString& user, cons
         device->setLogin(user, password);
         m_nodes.append(device);
         entered.append(id);
-        // Without a login there is nothing to check: found, the camera is
-        // as the search gives it.
-        if (user.isEmpty())
-            continue;
         m_awaited.insert(id);
         if (answering.contains(id))
             m_awaitedBatch.insert(id);
@@ -826,14 +823,20 @@ void NodeDB::applyCamera(const NodeScanRecord& camera, bool announce)
     const bool check = awaited && camera.nodeState == eNodeStateReachable;
     bool refused = false;
     if (check && device->userName() == m_awaitedUser && device->password() == m_awaitedPassword) {
-        refused = device->state() != eNodeStateReachable;
-        if (refused) {
-            device->setLogin(QString(), QString());
+        if (device->state() != eNodeStateReachable) {
+            // The login the search gives a camera, when it takes it.
+            const QString user = ApplDefaults::factoryUserName();
+            const QString password = ApplDefaults::factoryPassword();
+            const bool factory = NodeProbe::acceptsLogin(camera.id, user, password);
+            device->setLogin(factory ? user : QString(), factory ? password : QString());
             device->setState(accessState(*device, camera.nodeState));
-            TQ_LOG(2) << L"NodeDB::applyCamera - " << camera.id << L" refuses the login it was entered with";
-        } else {
-            device->setLoginValid(true);
+            refused = !factory;
+            if (refused)
+                TQ_LOG(2) << L"NodeDB::applyCamera - " << camera.id
+                          << L" refuses the login it was entered with and the factory login";
         }
+        if (!refused)
+            device->setLoginValid(true);
     }
     if (known)
         notifyUpdate(before, device);

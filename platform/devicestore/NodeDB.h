@@ -144,7 +144,9 @@ public:
     // camera is found (a scanner, enterNode), the entry takes its name,
     // control mode and bandwidth class as a camera found anew does, and
     // keeps the login only when the camera takes it (then marked valid);
-    // otherwise it is left without a login, as a camera found anew. A login
+    // otherwise (or without a login given) it gets the factory login when
+    // the camera takes that (tq::ApplDefaults; marked valid too), else none
+    // and it counts as refused: its login must be typed again. A login
     // changed meanwhile is the user's and is not checked. Returns the ids
     // entered.
     //

@@ -3642,10 +3642,6 @@ Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</tran
 %3</translation>
     </message>
     <message>
-        <source>The device store was lost, and these cameras did not take the access data of the cameras: enter their user name and password again.</source>
-        <translation>Die Gerätedatenbank ging verloren, und diese Kameras haben die Zugangsdaten der Kameras nicht angenommen: Geben Sie ihren Benutzernamen und ihr Kennwort erneut ein.</translation>
-    </message>
-    <message>
         <source>The device store %1 cannot be read and cannot be set aside. It is left as it is, and nothing of this session is saved in it.</source>
         <translation>Die Gerätedatenbank %1 kann weder gelesen noch beiseitegelegt werden. Sie bleibt unverändert, und nichts aus dieser Sitzung wird in ihr gespeichert.</translation>
     </message>
@@ -3687,6 +3683,10 @@ Take the lock over and start %1?</source>
 nennt %1 auf dem Computer „%3“, der diesen Datenordner möglicherweise ebenfalls verwendet.
 Wenn %1 auf %3 nicht läuft, ist es richtig, die Sperre zu übernehmen (%3 kann dieser Computer unter einem früheren Namen sein). Läuft es dort, würden zwei %1 gegenseitig ihre Kameras, Layouts und Ereignisse überschreiben: Antworten Sie mit Nein und beenden Sie es zuerst dort.
 Die Sperre übernehmen und %1 starten?</translation>
+    </message>
+    <message>
+        <source>The device store was lost, and these cameras took neither the access data of the cameras nor the factory login: enter their user name and password again.</source>
+        <translation>Die Gerätedatenbank ging verloren, und diese Kameras haben weder die Zugangsdaten der Kameras noch die Werksanmeldung angenommen: Geben Sie ihren Benutzernamen und ihr Kennwort erneut ein.</translation>
     </message>
 </context>
 <context>

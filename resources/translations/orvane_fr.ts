@@ -3642,10 +3642,6 @@ Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translati
 %3</translation>
     </message>
     <message>
-        <source>The device store was lost, and these cameras did not take the access data of the cameras: enter their user name and password again.</source>
-        <translation>La base des appareils a été perdue, et ces caméras n&apos;ont pas accepté les données d&apos;accès des caméras : saisissez à nouveau leur nom d&apos;utilisateur et leur mot de passe.</translation>
-    </message>
-    <message>
         <source>The device store %1 cannot be read and cannot be set aside. It is left as it is, and nothing of this session is saved in it.</source>
         <translation>La base des appareils %1 ne peut être ni lue ni mise de côté. Elle est laissée telle quelle, et rien de cette session n&apos;y est enregistré.</translation>
     </message>
@@ -3687,6 +3683,10 @@ Take the lock over and start %1?</source>
 désigne %1 sur l&apos;ordinateur « %3 », qui utilise peut-être aussi ce dossier de données.
 Si %1 ne s&apos;exécute pas sur %3, il est juste de reprendre le verrou (%3 est peut-être cet ordinateur sous un ancien nom). S&apos;il s&apos;y exécute, deux %1 écraseraient mutuellement leurs caméras, dispositions et événements : répondez Non et quittez-le d&apos;abord là-bas.
 Reprendre le verrou et démarrer %1 ?</translation>
+    </message>
+    <message>
+        <source>The device store was lost, and these cameras took neither the access data of the cameras nor the factory login: enter their user name and password again.</source>
+        <translation>La base des appareils a été perdue, et ces caméras n&apos;ont accepté ni les données d&apos;accès des caméras ni l&apos;identifiant d&apos;usine : saisissez à nouveau leur nom d&apos;utilisateur et leur mot de passe.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "app/TqApplication.h"
+#include "appsettings/ApplDefaults.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
@@ -158,6 +159,7 @@ private slots:
     void lostStoreKeepsTheCamerasInUse_data();
     void lostStoreKeepsTheCamerasInUse();
     void camerasRefusingTheAccessDataAreNamed();
+    void withoutAccessDataTheFactoryLoginIsTried();
     void cameraRemovedFromAReadableStoreStaysSkipped();
 };
 
@@ -248,6 +250,53 @@ void TestLostDeviceStore::camerasRefusingTheAccessDataAreNamed()
     QCOMPARE(second.mainCameras, kCameras);
     QCOMPARE(second.withoutLogin, refusing);
     QCOMPARE(second.takingAccessData.size(), kCameras.size() - refusing.size());
+    QCOMPARE(second.boxes.size(), 1);
+    const QString box = second.boxes.first();
+    QVERIFY2(box.contains(QStringLiteral("enter their user name and password again")), qPrintable(box));
+    for (const QString& id : kCameras) {
+        const QString name = tq::sim::SimNetwork::instance()->camera(id)->name;
+        QVERIFY2(box.contains(name) == refusing.contains(id), qPrintable(name + QStringLiteral(": ") + box));
+    }
+}
+
+// Settings without the cameras' access data (never set, or its password
+// cannot be opened): a camera comes back with the login the search gives
+// it, the factory login, where it takes that; the start names the others,
+// whose login must be typed again.
+void TestLostDeviceStore::withoutAccessDataTheFactoryLoginIsTried()
+{
+    QVERIFY(QFile::remove(TqApplication::deviceStoreFilePath()));
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        settings.remove(tq::kCameraAccessUserName);
+        settings.remove(tq::kCameraAccesPassword);
+    }
+    orvanetest::restartSimulation();
+    const QStringList atFactory{ kCameras.at(0), kCameras.at(3) };
+    QVERIFY(tq::sim::SimCameraState::start());
+    for (const QString& id : atFactory) {
+        tq::sim::SimNetwork::instance()->camera(id)->user = tq::ApplDefaults::factoryUserName();
+        tq::sim::SimNetwork::instance()->camera(id)->password = tq::ApplDefaults::factoryPassword();
+    }
+    tq::sim::SimCameraState::changed();
+    QVERIFY(tq::sim::SimCameraState::flush());
+    tq::sim::SimCameraState::finish();
+    QStringList refusing = kCameras;
+    for (const QString& id : atFactory)
+        refusing.removeOne(id);
+
+    const Start second = startProgram(1, refusing, refusing);
+
+    QCOMPARE(second.mainCameras, kCameras);
+    QCOMPARE(second.withoutLogin, refusing);
+    for (const QString& id : atFactory) {
+        const auto device = camera(id);
+        QVERIFY(device && device->isPresent());
+        QCOMPARE(device->userName(), tq::ApplDefaults::factoryUserName());
+        QCOMPARE(device->password(), tq::ApplDefaults::factoryPassword());
+        QCOMPARE(device->state(), int(tq::eNodeStateReachable));
+    }
     QCOMPARE(second.boxes.size(), 1);
     const QString box = second.boxes.first();
     QVERIFY2(box.contains(QStringLiteral("enter their user name and password again")), qPrintable(box));

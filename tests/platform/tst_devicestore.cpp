@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "appsettings/ApplDefaults.h"
+
 #include "basis/Connect.h"
 #include "basis/SecretStore.h"
 #include "basis/StBlockSignals.h"
@@ -946,12 +948,18 @@ void TestDeviceStore::awaitedCamerasKeepTheLoginTheyTake()
         network->camera(QLatin1String(id))->user = user;
         network->camera(QLatin1String(id))->password = password;
     }
+    // Two of another login, which they take back neither; the warehouse
+    // camera kept the factory login.
+    for (const char* id : { "cam-lobby", "cam-parking" }) {
+        network->camera(QLatin1String(id))->user = QStringLiteral("stranger");
+        network->camera(QLatin1String(id))->password = QStringLiteral("Strange-4-all");
+    }
     // Locked while the search finds it: it cannot be asked then.
     const tq::sim::SimCameraConfigPtr parking = tq::sim::SimCameraConfig::of(QStringLiteral("cam-parking"));
-    QVERIFY(parking->lockPrivacy(QStringLiteral("admin"), network->camera(QStringLiteral("cam-parking"))->password));
+    QVERIFY(parking->lockPrivacy(QStringLiteral("stranger"), QStringLiteral("Strange-4-all")));
 
     tq::NodeDB* db = tq::NodeDB::getDB();
-    const QStringList awaited{ "cam-garden", "cam-lobby", "cam-parking", "door-side", "cam-gone" };
+    const QStringList awaited{ "cam-garden", "cam-lobby", "cam-parking", "door-side", "cam-warehouse", "cam-gone" };
     QCOMPARE(db->awaitCameras(awaited, user, password), awaited);
     QCOMPARE(device("cam-gone")->userName(), user);
     QVERIFY(!device("cam-gone")->isPresent());
@@ -980,9 +988,14 @@ void TestDeviceStore::awaitedCamerasKeepTheLoginTheyTake()
     QVERIFY(!device("door-side")->loginValid());
     QCOMPARE(device("cam-parking")->userName(), user);
     QCOMPARE(device("cam-gone")->userName(), user);
+    const auto warehouse = device("cam-warehouse");
+    QCOMPARE(warehouse->userName(), tq::ApplDefaults::factoryUserName());
+    QCOMPARE(warehouse->password(), tq::ApplDefaults::factoryPassword());
+    QVERIFY(warehouse->loginValid());
+    QCOMPARE(warehouse->state(), int(tq::eNodeStateReachable));
 
     // Unlocked and asked again, the parking camera refuses: told alone.
-    QVERIFY(parking->unlockPrivacy(QStringLiteral("admin"), network->camera(QStringLiteral("cam-parking"))->password));
+    QVERIFY(parking->unlockPrivacy(QStringLiteral("stranger"), QStringLiteral("Strange-4-all")));
     QVERIFY(db->refreshNode(QStringLiteral("cam-parking")));
     QTRY_COMPARE(checked.size(), 2);
     QCOMPARE(checked.at(1).first().toStringList(), QStringList{ "cam-parking" });
