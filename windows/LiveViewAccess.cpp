@@ -29,7 +29,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <array>
 #include <iterator>
 
 namespace {
@@ -52,25 +51,24 @@ const ContextRight kContextRights[] = { { 2, tq::kActionEventSettings }, { 3, tq
 const char* const kStoredAccessKeys[] = { tq::kCameraAccessUserName, tq::kCameraAccesPassword,
                                           tq::kOldCameraAccessUserName, tq::kOldCameraAccesPassword,
                                           tq::kCameraAccessDue };
-using StoredAccess = std::array<QVariant, std::size(kStoredAccessKeys)>;
 
-StoredAccess readStoredAccess()
+QVariantList readStoredAccess()
 {
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
-    StoredAccess stored;
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        stored[i] = settings.value(kStoredAccessKeys[i]);
+    QVariantList stored;
+    for (const char* key : kStoredAccessKeys)
+        stored.append(settings.value(key));
     return stored;
 }
 
-void writeStoredAccess(const StoredAccess& stored)
+void writeStoredAccess(const QVariantList& stored)
 {
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (stored[i].isValid())
-            settings.setValue(kStoredAccessKeys[i], stored[i]);
+    for (std::size_t i = 0; i < std::size(kStoredAccessKeys) && int(i) < stored.size(); ++i) {
+        if (stored.at(int(i)).isValid())
+            settings.setValue(kStoredAccessKeys[i], stored.at(int(i)));
         else
             settings.remove(kStoredAccessKeys[i]);
     }
@@ -128,12 +126,17 @@ void LiveViewAccess::changeCameraAccess()
     }
     if (!m_maintenance->configurationAllowed())
         return;
-    const StoredAccess before = readStoredAccess();
-    if (changeAccess() && !patchConfiguration()) {
+    const QVariantList before = readStoredAccess();
+    if (!changeAccess())
+        return;
+    m_accessBefore = before;
+    m_accessTaken = false;
+    if (!patchConfiguration()) {
         // Nothing reached a camera and the user was told why: the change is
         // over, and the settings keep the access data the cameras hold.
         TQ_LOG(1) << L"OrvaneWindow::changeCameraAccess - no camera was sent the access data; nothing changed";
         writeStoredAccess(before);
+        m_accessBefore.clear();
     }
 }
 
@@ -146,6 +149,7 @@ bool LiveViewAccess::patchConfiguration()
 
 void LiveViewAccess::accessTaken(const tq::NodeID& id)
 {
+    m_accessTaken = true;
     if (updateNodeCredentials(id))
         m_store.emitSaveNodes();
 }
@@ -156,6 +160,13 @@ void LiveViewAccess::accessCommitted(bool ok)
     // take it: nothing is left for a start to finish. A camera that refused
     // keeps the login the device store holds for it.
     TQ_LOG(1) << L"OrvaneWindow::accessCommitted - taken by every camera: " << (ok ? 1 : 0);
+    if (!m_accessBefore.isEmpty() && !m_accessTaken) {
+        // Refused by every camera: they all hold the access data of before,
+        // which a later change must name as the one it replaces.
+        TQ_LOG(1) << L"OrvaneWindow::accessCommitted - no camera took the access data; the stored ones stay";
+        writeStoredAccess(m_accessBefore);
+    }
+    m_accessBefore.clear();
     setAccessDue(false);
 }
 

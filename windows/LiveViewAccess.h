@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 
 #include <QObject>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 
@@ -86,8 +87,8 @@ public slots:
     // the new access data asked for, stored and committed to the Default
     // View's cameras, while no other camera operation runs and while Access
     // Control is offered. Both roads are admitted by Access Control's row.
-    // A change that no camera was sent leaves the stored access data as
-    // they were, and nothing due.
+    // A change that no camera was sent, or that every camera refused,
+    // leaves the stored access data as they were, and nothing due.
     void changeCameraAccess();
 
 signals:
@@ -109,4 +110,9 @@ private:
     LiveViewCameraFacts& m_facts;
     LiveViewActions& m_actions;
     LiveViewMaintenance* m_maintenance = nullptr;
+    // The stored access data before the change that runs now (empty while
+    // none runs, or while a start finishes one), and whether a camera took
+    // it.
+    QVariantList m_accessBefore;
+    bool m_accessTaken = false;
 };

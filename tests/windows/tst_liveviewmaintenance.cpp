@@ -881,19 +881,23 @@ void TestLiveViewMaintenance::accessRefusedWhileRebooting()
 void TestLiveViewMaintenance::accessChangeEndsWhenTold_data()
 {
     QTest::addColumn<bool>("silent");
-    QTest::newRow("a camera does not answer") << true;
-    QTest::newRow("a camera refuses the patch") << false;
+    QTest::addColumn<bool>("allRefuse");
+    QTest::newRow("a camera does not answer") << true << false;
+    QTest::newRow("a camera refuses the patch") << false << false;
+    QTest::newRow("every camera refuses the patch") << false << true;
 }
 
 // An access change whose outcome the user is told leaves nothing for a
 // later start. Refused before anything was sent (a camera cannot be
 // configured now), the settings keep the access data the cameras hold;
 // refused by one camera ("Configuration Failure"), the others keep what
-// they took. The next start, every camera answering, sends nothing and
-// says nothing.
+// they took; refused by every camera, the settings keep the access data
+// the cameras hold. The next start, every camera answering, sends nothing
+// and says nothing.
 void TestLiveViewMaintenance::accessChangeEndsWhenTold()
 {
     QFETCH(bool, silent);
+    QFETCH(bool, allRefuse);
     useAccess("keeper", "oldpw1");
     OrvaneWindow* w = window();
     const QStringList before = storedAccess();
@@ -901,6 +905,10 @@ void TestLiveViewMaintenance::accessChangeEndsWhenTold()
         tq::sim::SimNetwork::instance()->camera(kLobby)->online = false;
     else
         config(kLobby)->patchFails = true;
+    if (allRefuse) {
+        for (const QString& id : kMainCameras)
+            tq::sim::SimCameraConfig::of(id)->patchFails = true;
+    }
     QString failure;
     logOnForAccess("viewer", "abc12", "abc12");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
@@ -918,6 +926,11 @@ void TestLiveViewMaintenance::accessChangeEndsWhenTold()
         QVERIFY(journal("patch").isEmpty());
         QCOMPARE(storedAccess(), before);
         QCOMPARE(storedUsers(), keeper);
+    } else if (allRefuse) {
+        QCOMPARE(journal("patch").size(), kMainCameras.size());
+        QVERIFY(failure.contains(tq::CoreManager::nodeNames(kMainCameras)));
+        QCOMPARE(storedAccess(), before);
+        QCOMPARE(storedUsers(), keeper);
     } else {
         QCOMPARE(journal("patch").size(), kMainCameras.size());
         QVERIFY(failure.contains(tq::CoreManager::nodeNames({ kLobby })));
@@ -931,7 +944,8 @@ void TestLiveViewMaintenance::accessChangeEndsWhenTold()
 
     m_fixture.deleteWindow();
     tq::sim::SimNetwork::instance()->camera(kLobby)->online = true;
-    config(kLobby)->patchFails = false;
+    for (const QString& id : kMainCameras)
+        tq::sim::SimCameraConfig::of(id)->patchFails = false;
     tq::sim::SimJournal::instance().clear();
     QVERIFY(m_fixture.createWindow());
     orvanetest::settle();
@@ -939,7 +953,7 @@ void TestLiveViewMaintenance::accessChangeEndsWhenTold()
     QCOMPARE(informingBoxes(), QStringList());
     QCOMPARE(storedAccess(), stored);
     QCOMPARE(storedUsers(), users);
-    if (silent) {
+    if (silent || allRefuse) {
         for (const QString& id : kMainCameras)
             QVERIFY(tq::sim::SimNetwork::instance()->camera(id)->checkLogin("keeper", "oldpw1"));
     }
