@@ -19,6 +19,7 @@
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "support/LiveWindowFixture.h"
+#include "support/CameraLogins.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
@@ -678,6 +679,8 @@ void TestLiveViewMaintenance::accessChange()
         tq::sim::SimNetwork::instance()->camera(id)->password = "oldpw1";
     }
     OrvaneWindow* w = window();
+    for (const QString& id : kMainCameras)
+        orvanetest::storeLogin(id, "keeper", "oldpw1");
     orvanetest::LogCapture log(1);
     logOnForAccess("viewer", "abc12", "abc12");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
