@@ -15,10 +15,7 @@ void DeviceRequests::send(const NodeID& camera, ERequest request, const DeviceLo
     // The camera looks at the login as the request arrives, before it sets
     // to work (a login it takes meanwhile by an earlier request does not
     // turn this one away); one that does not answer says nothing at all.
-    const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
-    const bool refused = found && found->online && !found->holdsLogin(login.user, login.password);
-    if (refused)
-        note(QStringLiteral("loginRefused"), camera, QString::number(int(request)));
+    const bool refused = refuses(camera, request, login);
     sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::EAnswer(request),
                                          [refused, answer](bool ok) { answer(ok && !refused); });
 }
@@ -27,6 +24,15 @@ bool DeviceRequests::admits(const NodeID& camera, const DeviceLogin& login)
 {
     const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
     return found && found->holdsLogin(login.user, login.password);
+}
+
+bool DeviceRequests::refuses(const NodeID& camera, ERequest request, const DeviceLogin& login)
+{
+    const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
+    if (!found || !found->online || found->holdsLogin(login.user, login.password))
+        return false;
+    note(QStringLiteral("loginRefused"), camera, QString::number(int(request)));
+    return true;
 }
 
 void DeviceRequests::sendLater(const NodeID& camera, const std::function<void()>& work)

@@ -57,6 +57,9 @@ public:
     // Whether the camera holds the login now: what a request that acts at
     // once (no answer to wait for) is let in by.
     static bool admits(const NodeID& camera, const DeviceLogin& login);
+    // True when the camera answers and turns the request away for its
+    // login, which is then written into the journal ("loginRefused").
+    static bool refuses(const NodeID& camera, ERequest request, const DeviceLogin& login);
     // Runs the work after the camera's answer delay, in order with its
     // answers (a notification it sends, say).
     static void sendLater(const NodeID& camera, const std::function<void()>& work);
