@@ -56,6 +56,9 @@ SessionWindow::SessionWindow(QWidget* parent, Qt::WindowFlags flags)
     // connections that spell these types.
     registerMetaTypes();
     openNodeObserver();
+    // A camera that refused the login it was told its notification target
+    // with is told again once the store holds a new login for it.
+    connect(NodeDB::getDB(), &NodeDB::connectionDataChanged, this, [this](const tq::NodeID& id) { tellCamera(id); });
 }
 
 SessionWindow::~SessionWindow()

@@ -10,6 +10,7 @@
 #include "devicelink/CorrectionLink.h"
 #include "devicelink/IntercomLink.h"
 #include "deviceproperties/Properties.h"
+#include "sessionwindow/SessionWindow.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
@@ -172,6 +173,7 @@ private slots:
     void everyRoadNeedsTheLogin();
     void customRequestRefusedWithoutTheLogin();
     void videoElementRequestsNeedTheLogin();
+    void notificationTargetFollowsTheStoredLogin();
     void requestSentBeforeALoginChangeIsTaken();
 };
 
@@ -264,6 +266,22 @@ void TestCameraLogin::videoElementRequestsNeedTheLogin()
     QTRY_COMPARE(reports, 1);
     QVERIFY(tq::CameraLink::to(kSideDoor)->lightOn());
     QCOMPARE(trapezoid(), before + 1);
+}
+
+// The camera is told where to send its alarms only with its login; once
+// the store holds the login, it is told.
+void TestCameraLogin::notificationTargetFollowsTheStoredLogin()
+{
+    SimNetwork::instance()->camera(kGarden)->password = kChanged;
+    tq::SessionWindow window;
+    QVERIFY(window.openHTTPServer(0));
+    window.observeNodes({ kGarden }, true);
+    orvanetest::settle();
+    QVERIFY(!tq::CameraLink::to(kGarden)->hasNotificationTarget());
+
+    orvanetest::storeLogin(kGarden, SimNetwork::factoryUser(), kChanged);
+    QTRY_VERIFY(tq::CameraLink::to(kGarden)->hasNotificationTarget());
+    QCOMPARE(tq::CameraLink::to(kGarden)->notificationPort(), quint16(window.httpServerPort()));
 }
 
 // The camera looks at a request's login as it arrives: a request sent
