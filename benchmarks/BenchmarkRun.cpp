@@ -4,6 +4,8 @@
 #include "appsettings/ApplSettingsKeys.h"
 #include "sim/SimNetwork.h"
 
+#include <boost/make_shared.hpp>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,6 +82,14 @@ tq::NodeIDList addSimulatedCameras(int count, const QString& prefix, const QStri
         ids.append(camera.id);
     }
     return ids;
+}
+
+boost::shared_ptr<tq::IPDeviceNode> storeEntryOf(const tq::NodeID& id)
+{
+    auto entry = boost::make_shared<tq::IPDeviceNode>(id);
+    if (const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(id))
+        entry->setLogin(camera->user, camera->password);
+    return entry;
 }
 
 void writeOverviewOf(const tq::NodeIDList& ids)

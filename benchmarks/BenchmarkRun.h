@@ -2,6 +2,9 @@
 #define ORVANE_BENCHMARKS_BENCHMARKRUN_H
 
 #include "TqTypes.h"
+#include "devicestore/IPDeviceNode.h"
+
+#include <boost/shared_ptr.hpp>
 
 #include <QString>
 
@@ -28,6 +31,10 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs);
 // firmware, each with an id (and so a scene) of its own, "<prefix>-<n>",
 // at <subnet>.<n>, streaming their factory resolution, 640 x 480; their ids.
 tq::NodeIDList addSimulatedCameras(int count, const QString& prefix, const QString& subnet);
+// A device-store entry for a camera of the network holding the login the
+// camera takes, as the user's store does (a camera refuses every request
+// without its login).
+boost::shared_ptr<tq::IPDeviceNode> storeEntryOf(const tq::NodeID& id);
 
 // Settings of the run: the live view opens in the Camera Overview of the
 // free layout size with all of ids used and activated, and the notification

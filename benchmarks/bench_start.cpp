@@ -205,7 +205,7 @@ void prepareCameras(bool stateFile, bool unarmed, const QString& folder)
         loadUnarmedCameras(ids, folder);
     db->clear();
     for (const tq::NodeID& id : ids) {
-        auto device = boost::make_shared<tq::IPDeviceNode>(id);
+        auto device = orvanebench::storeEntryOf(id);
         device->setBandwidth(tq::eBandwidthFastLocal);
         db->insertNode(device);
     }

@@ -142,7 +142,7 @@ int main(int argc, char** argv)
         orvanebench::addSimulatedCameras(kCameras, QStringLiteral("switch"), QStringLiteral("10.3.0"));
     tq::NodeDB::getDB()->clear();
     for (const tq::NodeID& id : cameras)
-        tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(id));
+        tq::NodeDB::getDB()->insertNode(orvanebench::storeEntryOf(id));
     writeSettings(cameras);
 
     OrvaneUsers users;

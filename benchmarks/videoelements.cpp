@@ -450,7 +450,7 @@ void prepareLiveView(const tq::NodeIDList& ids)
 {
     tq::NodeDB* db = tq::NodeDB::getDB();
     for (const tq::NodeID& id : ids) {
-        auto device = boost::make_shared<tq::IPDeviceNode>(id);
+        auto device = orvanebench::storeEntryOf(id);
         device->setBandwidth(tq::eBandwidthFastLocal);
         db->insertNode(device);
     }

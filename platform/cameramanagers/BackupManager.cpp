@@ -4,6 +4,7 @@
 #include "LogStream.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicelink/CameraLink.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceRequests.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -90,7 +91,7 @@ bool BackupManager::createBackup(int point, const NodeIDList& cameras, const QSt
     QPointer<BackupManager> self(this);
     for (const NodeID& camera : cameras) {
         DeviceRequests::note(QStringLiteral("backup"), camera, QStringLiteral("point=%1;name=%2").arg(point).arg(name));
-        DeviceRequests::send(camera, DeviceRequests::eBackup, [self, camera, point, name](bool ok) {
+        StoreLogin::send(camera, DeviceRequests::eBackup, [self, camera, point, name](bool ok) {
             if (!self)
                 return;
             const CameraLinkPtr config = CameraLink::to(camera);
@@ -157,7 +158,7 @@ bool BackupManager::restoreCaptured(const NodeIDList& cameras)
         Qt::QueuedConnection);
     for (const NodeID& camera : cameras) {
         DeviceRequests::note(QStringLiteral("restore"), camera);
-        DeviceRequests::send(camera, DeviceRequests::eRestore, [self, camera](bool ok) {
+        StoreLogin::send(camera, DeviceRequests::eRestore, [self, camera](bool ok) {
             if (!self)
                 return;
             const CameraLinkPtr config = CameraLink::to(camera);

@@ -7,6 +7,7 @@
 #include "devicedriverkit/CameraRequestLog.h"
 #include "devicelink/CameraLink.h"
 #include "devicelink/DeviceDirectory.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceRequests.h"
 #include "devicelink/IntercomLink.h"
 #include "devicestore/GlobalNetworkProxy.h"
@@ -132,7 +133,7 @@ bool ConfigurationManager::commitConfigurationStrings(const NodeIDList& cameras,
         const NodeID camera = cameras.at(i);
         const QString patch = withoutExceptions(patches.at(i));
         DeviceRequests::note(QStringLiteral("patch"), camera, QStringLiteral("flags=%1").arg(flags));
-        DeviceRequests::send(camera, DeviceRequests::ePatch, [self, camera, patch, flags](bool ok) {
+        StoreLogin::send(camera, DeviceRequests::ePatch, [self, camera, patch, flags](bool ok) {
             if (!self)
                 return;
             const CameraLinkPtr config = CameraLink::to(camera);
@@ -245,7 +246,7 @@ bool ConfigurationManager::rebootNodes(const NodeIDList& cameras, int flags)
     QPointer<ConfigurationManager> self(this);
     for (const NodeID& camera : unique) {
         DeviceRequests::note(QStringLiteral("reboot"), camera, QStringLiteral("flags=%1").arg(flags));
-        DeviceRequests::send(camera, DeviceRequests::eReboot, [self, camera](bool ok) {
+        StoreLogin::send(camera, DeviceRequests::eReboot, [self, camera](bool ok) {
             if (self)
                 self->rebootInitiatedAnswer(camera, ok);
         });
@@ -280,7 +281,7 @@ void ConfigurationManager::rebootInitiatedAnswer(const NodeID& camera, bool ok)
         return;
     }
     for (const NodeID& rebooted : m_rebootRun.flagged) {
-        DeviceRequests::send(rebooted, DeviceRequests::eReboot, [self, rebooted](bool back) {
+        StoreLogin::send(rebooted, DeviceRequests::eReboot, [self, rebooted](bool back) {
             if (self)
                 self->rebootBackAnswer(rebooted, back);
         });
@@ -315,7 +316,7 @@ void ConfigurationManager::finishReboots()
 bool ConfigurationManager::syncCurrentDateTime(const NodeID& camera, const NodeIDList& cameras, const QDateTime& utc)
 {
     const CameraLinkPtr link = CameraLink::to(camera);
-    if (!link || !utc.isValid())
+    if (!link || !utc.isValid() || !StoreLogin::admitted(camera))
         return false;
     DeviceRequests::note(QStringLiteral("syncTime"), camera,
                          QStringLiteral("%1;cameras=%2")
@@ -338,7 +339,7 @@ bool ConfigurationManager::setPrivacyMode(const NodeIDList& cameras, bool on, co
     QPointer<ConfigurationManager> self(this);
     for (const NodeID& camera : cameras) {
         DeviceRequests::note(QStringLiteral("privacy"), camera, on ? QStringLiteral("lock") : QStringLiteral("unlock"));
-        DeviceRequests::send(camera, DeviceRequests::ePrivacy, [self, camera, on, user, password](bool ok) {
+        StoreLogin::send(camera, DeviceRequests::ePrivacy, [self, camera, on, user, password](bool ok) {
             if (!self)
                 return;
             const CameraLinkPtr config = CameraLink::to(camera);
@@ -390,7 +391,7 @@ bool ConfigurationManager::startAutoConfiguration(const NodeID& master, const No
     QPointer<ConfigurationManager> self(this);
     // The master answers, then looks for the devices of the network and its
     // own modules for a while (on the clock, so that tests move it on).
-    DeviceRequests::send(master, DeviceRequests::eAutoConfiguration, [self, master, cameras, run](bool ok) {
+    StoreLogin::send(master, DeviceRequests::eAutoConfiguration, [self, master, cameras, run](bool ok) {
         if (!self || !self->autoConfigurationRuns(run))
             return;
         if (!ok || !CameraLink::to(master)) {

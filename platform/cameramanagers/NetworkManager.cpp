@@ -3,6 +3,7 @@
 #include "LogQt.h"
 #include "LogStream.h"
 #include "devicestore/NodeDB.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceDirectory.h"
 
 #include <QTimer>
@@ -53,7 +54,7 @@ void NetworkManager::configureNext()
     if (found && found->online) {
         if (found->nodeState != eNodeStateInvalidNetwork) {
             ok = true;
-        } else if (!found->networkConfigurationFails) {
+        } else if (!found->networkConfigurationFails && StoreLogin::admitted(camera)) {
             DeviceDirectory::instance()->setReachable(camera);
             NodeDB::getDB()->refreshNode(camera);
             ok = true;

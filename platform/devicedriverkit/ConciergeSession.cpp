@@ -2,6 +2,7 @@
 
 #include "LogQt.h"
 #include "devicelink/CameraLink.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceRequests.h"
 #include "devicelink/DoorStationLink.h"
 
@@ -66,7 +67,7 @@ void ConciergeSession::startActivation()
     if (m_status != eSsReady)
         m_status = eSsActivating;
     QPointer<ConciergeSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eActivation, [self](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eActivation, [self](bool ok) {
         if (!self)
             return;
         self->m_activating = false;
@@ -83,7 +84,7 @@ void ConciergeSession::read()
 {
     DeviceRequests::note(QStringLiteral("conciergeRead"), m_camera);
     QPointer<ConciergeSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eSessionRead, [self](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eSessionRead, [self](bool ok) {
         if (!self)
             return;
         if (!ok || !self->cameraServes()) {
@@ -110,7 +111,7 @@ void ConciergeSession::commit(bool flag)
     const ConciergeRecords sent = records();
     const bool addressees = m_addresseesChanged;
     const bool profiles = m_profilesChanged;
-    DeviceRequests::send(m_camera, DeviceRequests::eSessionCommit, [self, sent, addressees, profiles](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eSessionCommit, [self, sent, addressees, profiles](bool ok) {
         if (self)
             self->answerCommit(ok, sent, addressees, profiles);
     });

@@ -4,6 +4,7 @@
 #include "LogStream.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicelink/CameraLink.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceRequests.h"
 #include "devicelink/SessionEffects.h"
 
@@ -68,7 +69,7 @@ void ConfigSession::startActivation()
     if (m_status != eSsReady)
         m_status = eSsActivating;
     QPointer<ConfigSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eActivation, [self](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eActivation, [self](bool ok) {
         if (self)
             self->answerActivation(ok);
     });
@@ -174,7 +175,7 @@ void ConfigSession::retrievePropertySets(const PropertySetList& sets, bool flag)
     }
     m_setStatus.insert(int(ePsRetrieveComplete), eArcRetrieving);
     QPointer<ConfigSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eRetrieve, [self, wanted](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eRetrieve, [self, wanted](bool ok) {
         if (self)
             self->answerRetrieve(wanted, ok);
     });
@@ -236,7 +237,7 @@ void ConfigSession::commitPropertySets(const PropertySetList& sets, bool flag, b
         m_setStatus.insert(int(set), eArcCommiting);
     }
     QPointer<ConfigSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eCommit, [self, wanted, read, values](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eCommit, [self, wanted, read, values](bool ok) {
         if (self)
             self->answerCommit(wanted, read, values, ok);
     });

@@ -3,6 +3,7 @@
 #include "LogQt.h"
 #include "LogStream.h"
 #include "devicelink/CardLink.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceDirectory.h"
 #include "os/Clock.h"
 
@@ -162,6 +163,11 @@ void FormattingSession::step()
     m_progress = qMin(100, m_progress + 100 / kSteps);
     if (m_progress < 100) {
         m_call = Clock::instance()->callAfter(kStepMs, this, [this] { step(); });
+        return;
+    }
+    // The camera takes the order to format only with its login.
+    if (!StoreLogin::admitted(m_camera)) {
+        finish(false, tr("The camera refuses the user name and password."));
         return;
     }
     CardLink::instance()->eraseCard(m_camera);

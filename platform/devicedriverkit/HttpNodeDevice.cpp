@@ -2,6 +2,7 @@
 
 #include "devicedriverkit/CameraRequestLog.h"
 #include "devicelink/CameraLink.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceRequests.h"
 
 #include <QPointer>
@@ -22,13 +23,18 @@ RequestID HttpNodeDevice::sendCustomRequest(const NodeUrl& url)
     const QString path = url.path();
     DeviceRequests::note(QStringLiteral("request"), camera, path);
     QPointer<HttpNodeDevice> self(this);
-    DeviceRequests::send(camera, DeviceRequests::eRequest, [self, camera, request, path](bool ok) {
+    const DeviceLogin login = StoreLogin::of(camera);
+    const bool admitted = DeviceRequests::admits(camera, login);
+    DeviceRequests::send(camera, DeviceRequests::eRequest, login, [self, camera, request, path, admitted](bool ok) {
         if (!self)
             return;
         const CameraLinkPtr link = CameraLink::to(camera);
         HttpResponse response;
         if (!link || !link->isOnline()) {
             response = HttpResponse::failure(path, 0, QStringLiteral("the camera does not answer"));
+        } else if (!admitted) {
+            // Refused at the door: the camera never saw the request.
+            response = HttpResponse::failure(path, 401, QStringLiteral("the camera refuses the login"));
         } else {
             link->noteRequest(path);
             response = ok ? HttpResponse(path, link->requestStatus())

@@ -8,6 +8,7 @@
 #include "devicestore/IPDeviceNode.h"
 #include "devicelink/CameraLink.h"
 #include "devicelink/DeviceDirectory.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceRequests.h"
 #include "devicestore/NodeDB.h"
 
@@ -134,7 +135,7 @@ void NodeDevice::startActivation(bool polled)
     if (m_status.status != eDsReady)
         m_status = DeviceStatusInfo(eDsActivating, ErrorData(), m_camera);
     QPointer<NodeDevice> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eActivation, [self, polled](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eActivation, [self, polled](bool ok) {
         if (self)
             self->answerActivation(ok, polled);
     });
@@ -146,7 +147,9 @@ void NodeDevice::answerActivation(bool ok, bool polled)
     const EDeviceStatus before = m_status.status;
     const CameraLinkPtr camera = CameraLink::to(m_camera);
     ErrorData error;
-    if (!ok || !camera || !camera->isOnline()) {
+    // A camera that refused the login has answered: loginTaken tells so.
+    const bool answered = ok || (camera && !DeviceRequests::admits(m_camera, StoreLogin::of(m_camera)));
+    if (!answered || !camera || !camera->isOnline()) {
         error = ErrorData(ErrorData::eDevice, eErrorNotAnswering, QStringLiteral("the camera does not answer"));
     } else if (!loginTaken()) {
         error = ErrorData(ErrorData::eDevice, eErrorLoginRefused, QStringLiteral("the login was refused"));

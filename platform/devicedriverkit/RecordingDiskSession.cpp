@@ -1,6 +1,7 @@
 #include "devicedriverkit/RecordingDiskSession.h"
 
 #include "devicelink/CameraLink.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceRequests.h"
 
 #include <QPointer>
@@ -54,7 +55,7 @@ void RecordingDiskSession::startActivation()
     if (m_status != eSsReady)
         m_status = eSsActivating;
     QPointer<RecordingDiskSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eActivation, [self](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eActivation, [self](bool ok) {
         if (!self)
             return;
         self->m_activating = false;
@@ -122,7 +123,7 @@ void RecordingDiskSession::commit(bool flag, bool notify)
                              .arg(notify ? 1 : 0));
     const QString target = m_active;
     QPointer<RecordingDiskSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eSessionCommit, [self, target](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eSessionCommit, [self, target](bool ok) {
         if (!self)
             return;
         const CameraLinkPtr camera = CameraLink::to(self->m_camera);

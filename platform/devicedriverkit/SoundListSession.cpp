@@ -3,6 +3,7 @@
 #include "LogQt.h"
 #include "devicedriverkit/MediaListAnswer.h"
 #include "devicelink/CameraLink.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceRequests.h"
 
 #include <QPointer>
@@ -51,7 +52,7 @@ void SoundListSession::retrieveConfiguration()
 {
     DeviceRequests::note(QStringLiteral("soundListRead"), m_camera);
     QPointer<SoundListSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eSessionRead, [self](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eSessionRead, [self](bool ok) {
         if (self)
             self->answerRead(ok);
     });
@@ -119,7 +120,7 @@ void SoundListSession::commitConfiguration(bool flag)
     DeviceRequests::note(QStringLiteral("soundListCommit"), m_camera, QStringLiteral("flag=%1").arg(flag ? 1 : 0));
     QPointer<SoundListSession> self(this);
     const QStringList deletions = m_deletions;
-    DeviceRequests::send(m_camera, DeviceRequests::eSessionCommit, [self, deletions](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eSessionCommit, [self, deletions](bool ok) {
         if (self)
             self->answerCommit(ok, deletions);
     });
@@ -162,7 +163,7 @@ RequestID SoundListSession::downloadMediaFile(const QString& fileName)
     const RequestID request = nextRequestId();
     DeviceRequests::note(QStringLiteral("soundDownload"), m_camera, fileName);
     QPointer<SoundListSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eRequest, [self, request, fileName](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eRequest, [self, request, fileName](bool ok) {
         if (self)
             self->answerDownload(ok, request, fileName);
     });
@@ -193,7 +194,7 @@ RequestID SoundListSession::uploadMediaFile(const QString& fileName, const QByte
     const RequestID request = nextRequestId();
     DeviceRequests::note(QStringLiteral("soundUpload"), m_camera, fileName);
     QPointer<SoundListSession> self(this);
-    DeviceRequests::send(m_camera, DeviceRequests::eRequest, [self, request, fileName, bytes](bool ok) {
+    StoreLogin::send(m_camera, DeviceRequests::eRequest, [self, request, fileName, bytes](bool ok) {
         if (self)
             self->answerUpload(ok, request, fileName, bytes);
     });

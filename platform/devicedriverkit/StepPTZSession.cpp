@@ -3,6 +3,7 @@
 #include "LogQt.h"
 #include "deviceproperties/Properties.h"
 #include "LogStream.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/CameraLink.h"
 #include "devicelink/DeviceDirectory.h"
 
@@ -97,7 +98,7 @@ void* StepPTZSession::getInterface(const char* id)
 bool StepPTZSession::clickWindow(int window)
 {
     const CameraLinkPtr camera = CameraLink::to(m_camera);
-    if (!camera || !cameraAnswers() || window < 0)
+    if (!camera || !cameraAnswers() || window < 0 || !StoreLogin::admitted(m_camera))
         return false;
     camera->clickWindow(window);
     return true;
@@ -106,7 +107,7 @@ bool StepPTZSession::clickWindow(int window)
 bool StepPTZSession::setSubViews(int flags)
 {
     const CameraLinkPtr camera = CameraLink::to(m_camera);
-    if (!camera || !cameraAnswers())
+    if (!camera || !cameraAnswers() || !StoreLogin::admitted(m_camera))
         return false;
     camera->setStepSubViews(flags);
     return true;
@@ -114,7 +115,7 @@ bool StepPTZSession::setSubViews(int flags)
 
 bool StepPTZSession::movable() const
 {
-    if (!cameraAnswers())
+    if (!cameraAnswers() || !StoreLogin::admitted(m_camera))
         return false;
     if (locked()) {
         TQ_LOG(1) << L"StepPTZSession - " << m_camera << L": PTZ locked, the move is refused";

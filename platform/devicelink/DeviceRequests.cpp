@@ -2,6 +2,7 @@
 
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
 
 namespace tq {
 
@@ -9,9 +10,29 @@ namespace tq {
 static_assert(int(DeviceRequests::eActivation) == int(sim::SimDispatcher::eActivation), "request kinds");
 static_assert(int(DeviceRequests::eEventCache) == int(sim::SimDispatcher::eEventCache), "request kinds");
 
-void DeviceRequests::send(const NodeID& camera, ERequest request, const Answer& answer)
+void DeviceRequests::send(const NodeID& camera, ERequest request, const DeviceLogin& login, const Answer& answer)
 {
-    sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::EAnswer(request), answer);
+    // The camera looks at the login as the request arrives, before it sets
+    // to work (a login it takes meanwhile by an earlier request does not
+    // turn this one away); one that does not answer says nothing at all.
+    const bool refused = refuses(camera, request, login);
+    sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::EAnswer(request),
+                                         [refused, answer](bool ok) { answer(ok && !refused); });
+}
+
+bool DeviceRequests::admits(const NodeID& camera, const DeviceLogin& login)
+{
+    const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
+    return found && found->holdsLogin(login.user, login.password);
+}
+
+bool DeviceRequests::refuses(const NodeID& camera, ERequest request, const DeviceLogin& login)
+{
+    const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
+    if (!found || !found->online || found->holdsLogin(login.user, login.password))
+        return false;
+    note(QStringLiteral("loginRefused"), camera, QString::number(int(request)));
+    return true;
 }
 
 void DeviceRequests::sendLater(const NodeID& camera, const std::function<void()>& work)

@@ -11,24 +11,28 @@
 
 namespace tq {
 
-void IntercomLink::switchAudio(const NodeID& camera, bool on)
+void IntercomLink::switchAudio(const NodeID& camera, bool on, const DeviceLogin& login)
 {
-    sim::SimIntercom::switchAudio(camera, on);
+    if (!DeviceRequests::refuses(camera, DeviceRequests::eRequest, login))
+        sim::SimIntercom::switchAudio(camera, on);
 }
 
-void IntercomLink::switchMicro(const NodeID& camera, bool on)
+void IntercomLink::switchMicro(const NodeID& camera, bool on, const DeviceLogin& login)
 {
-    sim::SimIntercom::switchMicro(camera, on);
+    if (!DeviceRequests::refuses(camera, DeviceRequests::eRequest, login))
+        sim::SimIntercom::switchMicro(camera, on);
 }
 
-void IntercomLink::switchLight(const NodeID& camera, bool on, const Report& report)
+void IntercomLink::switchLight(const NodeID& camera, bool on, const DeviceLogin& login, const Report& report)
 {
-    sim::SimIntercom::switchLight(camera, on, report);
+    if (!DeviceRequests::refuses(camera, DeviceRequests::eRequest, login))
+        sim::SimIntercom::switchLight(camera, on, report);
 }
 
-void IntercomLink::openDoor(const NodeID& camera, int seconds, const Report& report)
+void IntercomLink::openDoor(const NodeID& camera, int seconds, const DeviceLogin& login, const Report& report)
 {
-    sim::SimIntercom::openDoor(camera, seconds, report);
+    if (!DeviceRequests::refuses(camera, DeviceRequests::eRequest, login))
+        sim::SimIntercom::openDoor(camera, seconds, report);
 }
 
 std::unique_ptr<QIODevice> IntercomLink::sound(const NodeID& camera)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
+#include "devicelink/DeviceRequests.h"
 
 #include <QIODevice>
 
@@ -19,6 +20,8 @@ namespace tq {
 // the camera's answer delay, and what the camera reports back arrives the
 // same way. Only door stations have a light and only cameras with a door
 // opener open a door: any other camera refuses (no report, a level-2 line).
+// Each request carries the login; a camera that does not hold it refuses
+// the request ("loginRefused" in the journal instead, no report).
 //
 // An object of the class follows whether one camera sends sound (see
 // soundAvailable). GUI thread only.
@@ -29,12 +32,12 @@ public:
     // door's buzzer released or holding again.
     typedef std::function<void(bool on)> Report;
 
-    static void switchAudio(const NodeID& camera, bool on);
-    static void switchMicro(const NodeID& camera, bool on);
-    static void switchLight(const NodeID& camera, bool on, const Report& report);
+    static void switchAudio(const NodeID& camera, bool on, const DeviceLogin& login);
+    static void switchMicro(const NodeID& camera, bool on, const DeviceLogin& login);
+    static void switchLight(const NodeID& camera, bool on, const DeviceLogin& login, const Report& report);
     // Releases the buzzer for the seconds (held to 1 to 60): report(true),
     // then report(false) when the seconds have passed on the clock seam.
-    static void openDoor(const NodeID& camera, int seconds, const Report& report);
+    static void openDoor(const NodeID& camera, int seconds, const DeviceLogin& login, const Report& report);
     // What the camera's microphone sends: endless, in
     // tq::CameraAudio::format(), a sequential device that opens read-only.
     static std::unique_ptr<QIODevice> sound(const NodeID& camera);

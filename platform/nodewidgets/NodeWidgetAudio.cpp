@@ -1,6 +1,7 @@
 #include "nodewidgets/NodeWidget.h"
 #include "nodewidgets/NodeWidgetShared.h"
 
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/IntercomLink.h"
 #include "os/CameraAudio.h"
 
@@ -29,7 +30,7 @@ void NodeWidget::audioOn(bool flag)
     if (!m_audioOpen) {
         m_audioOpen = true;
         CameraAudio::instance()->openOutput(m_id, IntercomLink::sound(m_id), sharedVolume());
-        IntercomLink::switchAudio(m_id, true);
+        IntercomLink::switchAudio(m_id, true, StoreLogin::of(m_id));
     }
     audioFlag = true;
     emit audioMuted(m_id, false);
@@ -72,7 +73,7 @@ void NodeWidget::microOn()
         return;
     m_micro = true;
     CameraAudio::instance()->openInput(m_id);
-    IntercomLink::switchMicro(m_id, true);
+    IntercomLink::switchMicro(m_id, true, StoreLogin::of(m_id));
     emit microEnabled(m_id, true);
 }
 
@@ -88,7 +89,7 @@ void NodeWidget::closeOutput()
         return;
     m_audioOpen = false;
     CameraAudio::instance()->closeOutput(m_id);
-    IntercomLink::switchAudio(m_id, false);
+    IntercomLink::switchAudio(m_id, false, StoreLogin::of(m_id));
 }
 
 void NodeWidget::closeInput()
@@ -97,7 +98,7 @@ void NodeWidget::closeInput()
         return;
     m_micro = false;
     CameraAudio::instance()->closeInput(m_id);
-    IntercomLink::switchMicro(m_id, false);
+    IntercomLink::switchMicro(m_id, false, StoreLogin::of(m_id));
     emit microEnabled(m_id, false);
 }
 
@@ -128,7 +129,7 @@ void NodeWidget::lightOnOff(bool on)
         return;
     const QPointer<NodeWidget> self(this);
     const NodeID id = m_id;
-    IntercomLink::switchLight(id, on, [self, id](bool lit) {
+    IntercomLink::switchLight(id, on, StoreLogin::of(id), [self, id](bool lit) {
         if (self)
             emit self->lightOn(id, lit);
     });
@@ -141,7 +142,7 @@ void NodeWidget::openDoor(int seconds)
         return;
     const QPointer<NodeWidget> self(this);
     const NodeID id = m_id;
-    IntercomLink::openDoor(id, seconds, [self, id](bool released) {
+    IntercomLink::openDoor(id, seconds, StoreLogin::of(id), [self, id](bool released) {
         if (self)
             emit self->buzzerReleased(id, released);
     });

@@ -5,6 +5,7 @@
 #include "LogQt.h"
 #include "devicedriverkit/PlaybackSource.h"
 #include "devicedriverkit/StepPTZSession.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/CameraLink.h"
 #include "devicelink/CorrectionLink.h"
 #include "deviceproperties/Properties.h"
@@ -472,13 +473,13 @@ void NodeWidget::setNorth()
     record(QStringLiteral("setNorth()"));
     // The soft view's pan runs once round the picture from -1 to 1.
     const int degrees = int(std::lround(m_pan * 180.0f));
-    if (CorrectionLink::turnNorth(m_id, getActiveEye(), degrees))
+    if (CorrectionLink::turnNorth(m_id, getActiveEye(), degrees, StoreLogin::of(m_id)))
         setZoom(m_zoom, 0, m_tilt, true);
 }
 
 void NodeWidget::sendCorrection(quint32 id, int delta)
 {
-    CorrectionLink::step(m_id, id, getActiveEye(), delta);
+    CorrectionLink::step(m_id, id, getActiveEye(), delta, StoreLogin::of(m_id));
 }
 
 void NodeWidget::adjustTopTrapezoid()

@@ -10,6 +10,7 @@
 #include "deviceproperties/NotificationMessage.h"
 #include "devicelink/CameraLink.h"
 #include "devicelink/DeviceDirectory.h"
+#include "devicedriverkit/StoreLogin.h"
 #include "devicelink/DeviceRequests.h"
 #include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
@@ -55,6 +56,9 @@ SessionWindow::SessionWindow(QWidget* parent, Qt::WindowFlags flags)
     // connections that spell these types.
     registerMetaTypes();
     openNodeObserver();
+    // A camera that refused the login it was told its notification target
+    // with is told again once the store holds a new login for it.
+    connect(NodeDB::getDB(), &NodeDB::connectionDataChanged, this, [this](const tq::NodeID& id) { tellCamera(id); });
 }
 
 SessionWindow::~SessionWindow()
@@ -144,7 +148,8 @@ void SessionWindow::tellCamera(const NodeID& node)
 {
     const CameraLinkPtr camera = CameraLink::to(node);
     const NodeRecord record = m_records.value(node);
-    if (camera && record.observed && isHTTPServerOpen())
+    // The camera is told where to report only with its login.
+    if (camera && record.observed && isHTTPServerOpen() && StoreLogin::admitted(node))
         camera->setNotificationTarget(httpServerPort(), record.token);
 }
 
@@ -412,7 +417,7 @@ void SessionWindow::startSideSessions(const NodeID& node)
     showBusyBackgroundState(node);
     if (!self)
         return;
-    DeviceRequests::send(node, DeviceRequests::eEventCache, [self, node](bool ok) {
+    StoreLogin::send(node, DeviceRequests::eEventCache, [self, node](bool ok) {
         if (!self)
             return;
         const CameraLinkPtr config = CameraLink::to(node);
@@ -652,7 +657,7 @@ bool SessionWindow::defaultProperty(const NodeID& node, EPropertySet set, Proper
 void SessionWindow::flashNode(const NodeID& node, bool store)
 {
     DeviceRequests::note(QStringLiteral("flash"), node, store ? QStringLiteral("store") : QStringLiteral("restore"));
-    DeviceRequests::send(node, DeviceRequests::eFlash, [node, store](bool ok) {
+    StoreLogin::send(node, DeviceRequests::eFlash, [node, store](bool ok) {
         const CameraLinkPtr camera = CameraLink::to(node);
         if (!ok || !camera || !camera->isOnline()) {
             TQ_LOG(2) << L"SessionWindow::flashNode - camera " << node << L" did not answer";
@@ -681,7 +686,7 @@ void SessionWindow::rebootNodes(const QStringList& nodes)
 {
     for (const QString& node : nodes) {
         DeviceRequests::note(QStringLiteral("reboot"), node, QStringLiteral("window"));
-        DeviceRequests::send(node, DeviceRequests::eReboot, [node](bool ok) {
+        StoreLogin::send(node, DeviceRequests::eReboot, [node](bool ok) {
             const CameraLinkPtr camera = CameraLink::to(node);
             if (ok && camera && camera->isOnline())
                 camera->noteReboot();
@@ -723,7 +728,7 @@ void SessionWindow::acknowledgeNode(const NodeID& node, AlarmEvent::AckStatus st
         return;
     }
     DeviceRequests::note(QStringLiteral("acknowledge"), node, QString::number(value));
-    DeviceRequests::send(node, DeviceRequests::eAcknowledge, [node, value](bool ok) {
+    StoreLogin::send(node, DeviceRequests::eAcknowledge, [node, value](bool ok) {
         const CameraLinkPtr camera = CameraLink::to(node);
         if (ok && camera && camera->isOnline())
             camera->receiveAcknowledgement(value);

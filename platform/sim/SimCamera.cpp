@@ -110,7 +110,14 @@ bool SimCamera::checkLogin(const QString& user, const QString& password) const
 {
     // A camera without a login set accepts nobody; one locked in privacy
     // mode refuses its login until the privacy data unlock it.
-    if (this->user.isEmpty() || nodeState == eNodeStatePrivacy)
+    if (nodeState == eNodeStatePrivacy)
+        return false;
+    return holdsLogin(user, password);
+}
+
+bool SimCamera::holdsLogin(const QString& user, const QString& password) const
+{
+    if (this->user.isEmpty())
         return false;
     // Compare everything, whatever differs first.
     bool same = user == this->user;

@@ -118,6 +118,10 @@ public:
 
     // True only for exactly the user and password the camera has.
     bool checkLogin(const QString& user, const QString& password) const;
+    // The same comparison whatever the privacy lock: what a request other
+    // than the live picture and an activation is let in by (the lock's own
+    // refusals are the requests' own).
+    bool holdsLogin(const QString& user, const QString& password) const;
 
     // The factory address as the device store keeps it: dots turned into
     // "_" ("10_0_0_5"); empty without a factory address.

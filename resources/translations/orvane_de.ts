@@ -7067,6 +7067,10 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>The camera does not answer.</source>
         <translation>Die Kamera antwortet nicht.</translation>
     </message>
+    <message>
+        <source>The camera refuses the user name and password.</source>
+        <translation>Die Kamera lehnt den Benutzernamen und das Kennwort ab.</translation>
+    </message>
 </context>
 <context>
     <name>tq::LayoutEditor</name>

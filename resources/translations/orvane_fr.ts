@@ -7067,6 +7067,10 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>The camera does not answer.</source>
         <translation>La caméra ne répond pas.</translation>
     </message>
+    <message>
+        <source>The camera refuses the user name and password.</source>
+        <translation>La caméra refuse le nom d&apos;utilisateur et le mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>tq::LayoutEditor</name>

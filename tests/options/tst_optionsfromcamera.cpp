@@ -146,6 +146,8 @@ private slots:
     void switchesGovernTheirEditorsAfterARead();
     void writtenValuesReadBack_data();
     void writtenValuesReadBack();
+    void applyRefusedWithoutTheCamerasLogin_data();
+    void applyRefusedWithoutTheCamerasLogin();
     void pagesNotShownKeepTheirValues();
     void applyToAllReachesEveryCamera();
     void timePageAfterReopening_data();
@@ -634,6 +636,62 @@ void TestOptionsFromCamera::writtenValuesReadBack()
     open(false, kLobby);
     QCOMPARE(shown(m_dialog->findChild<QWidget*>(editor)), before);
     QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+void TestOptionsFromCamera::applyRefusedWithoutTheCamerasLogin_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed"); // empty: a click
+    QTest::addColumn<uint>("property");
+    QTest::newRow("patch: name server") << int(TqOptionsDialog::ConnectionPage) << "dnsLineEdit" << "10.1.2.3"
+                                        << 0x3020001u;
+    QTest::newRow("property set: size limit") << int(TqOptionsDialog::RecordingPage) << "spinMaxSize" << "2500"
+                                              << 0x2007000u;
+}
+
+// The camera's password was changed behind the program's back after the
+// dialog read it: the camera takes nothing the dialog applies and keeps its
+// values, and the user hears which camera could not be configured.
+void TestOptionsFromCamera::applyRefusedWithoutTheCamerasLogin()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(uint, property);
+    openSessions({ kLobby });
+    open(false, kLobby);
+    showPage(page);
+    tq::HasProperties before;
+    before.propertyMap() = tq::sim::SimCameraConfig::of(kLobby)->properties();
+    tq::sim::SimNetwork::instance()->camera(kLobby)->password = QStringLiteral("changed behind");
+    QWidget* widget = m_dialog->findChild<QWidget*>(field);
+    QVERIFY(widget);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget, typed);
+    QTest::keyClick(widget, Qt::Key_Tab);
+
+    QStringList boxes;
+    orvanetest::ModalAnswerer answerer;
+    answerer.answer([&boxes](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        boxes.append(box->text());
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        (cancel ? cancel : box->button(QMessageBox::Ok))->click();
+        return true;
+    });
+    QTest::mouseClick(editor<QPushButton>("Apply"), Qt::LeftButton);
+    QTRY_COMPARE(m_dialog->pendingCommits(), 0);
+    orvanetest::settle();
+    QVERIFY2(!boxes.filter(tq::CoreManager::nodeNames({ kLobby })).isEmpty(), qPrintable(boxes.join(" | ")));
+    tq::HasProperties after;
+    after.propertyMap() = tq::sim::SimCameraConfig::of(kLobby)->properties();
+    QCOMPARE(valueOf(after, property), valueOf(before, property));
+    QCOMPARE(tq::sim::SimCameraConfig::of(kLobby)->receivedPatches(), QStringList());
+    QVERIFY(!SimJournal::instance().entries("loginRefused", kLobby).isEmpty());
 }
 
 // What a page writes does not depend on the page the user looks at.

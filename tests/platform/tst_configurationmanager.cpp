@@ -1,3 +1,4 @@
+#include "support/CameraLogins.h"
 #include "support/TestEnvironment.h"
 
 #include "cameramanagers/BackupManager.h"
@@ -129,6 +130,12 @@ void TestConfigurationManager::patchReachesTheCameraAndIsNeverLogged()
     Recorder recorder(&manager);
     const QString patch = ConfigurationManager::getAccessConfiguration("keeper", "s3cr3t-pw", "admins", "", true)
         + "ethernet/DNS=10.0.0.53\n" + "audio/MICRO=3\n";
+    // The camera that took the login is reached with it from then on, as
+    // the program's stores follow.
+    QObject::connect(&manager, &ConfigurationManager::configurationCommitted, [](const tq::NodeID& id, bool ok) {
+        if (ok)
+            orvanetest::storeLogin(id, "keeper", "s3cr3t-pw");
+    });
     QVERIFY(manager.commitConfigurationString(kGarden, patch, 1));
     QVERIFY(manager.isCommitting());
     QVERIFY(!manager.commitConfigurationString(kLobby, "audio/MICRO=1\n", 1)); // one run at a time

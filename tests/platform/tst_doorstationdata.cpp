@@ -1,3 +1,4 @@
+#include "support/CameraLogins.h"
 #include "support/DoorStationSessions.h"
 #include "support/FakeClock.h"
 #include "support/LogCapture.h"
@@ -639,6 +640,7 @@ doorstation = {"config": {"bells": 2, "doorSensor": true}, "rules": {"0": [{"ena
     const QString path = writeFile("door.ini", file);
     QString error;
     QVERIFY2(sim::SimNetwork::instance()->loadFile(path, &error), qPrintable(error));
+    orvanetest::storeNetworkLogins();
     const Config config = readConfig("gate");
     const Concierge concierge = readConcierge("gate");
     QCOMPARE(SessionConfigurator::getBellConfig(config), SBellConfig(false, 2, true, false));

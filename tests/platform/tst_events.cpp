@@ -1,3 +1,4 @@
+#include "support/CameraLogins.h"
 #include "support/TestEnvironment.h"
 
 #include "nodewidgets/NodeWidget.h"
@@ -161,6 +162,7 @@ void TestEvents::scriptedEventReachesTheStore()
         "events.ini", simulationFile(yard ? events : QString(), yard ? QString() : events));
     QString error;
     QVERIFY2(tq::sim::SimNetwork::instance()->loadFile(path, &error), qPrintable(error));
+    orvanetest::storeNetworkLogins();
     Listener listener({ "yard", "porch" });
     QVERIFY(listener.listening);
 
@@ -204,6 +206,7 @@ void TestEvents::repeatingEntryKeepsComing()
         "repeat.ini", simulationFile("3 alarm every 10", "5 RING 1 EVERY 20, 7 pir"));
     QString error;
     QVERIFY2(tq::sim::SimNetwork::instance()->loadFile(path, &error), qPrintable(error));
+    orvanetest::storeNetworkLogins();
     QCOMPARE(tq::sim::SimNetwork::instance()->camera("porch")->events,
              (QVector<SimEvent>{ SimEvent(SimEvent::eRing, 5, 1, 20), SimEvent(SimEvent::ePIR, 7) }));
     Listener listener({ "yard", "porch" });

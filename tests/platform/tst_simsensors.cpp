@@ -1,3 +1,4 @@
+#include "support/CameraLogins.h"
 #include "support/TestEnvironment.h"
 
 #include "sessionwindow/SessionWindow.h"
@@ -160,6 +161,8 @@ bool TestSimSensors::loadFile(const QByteArray& text)
     const bool loaded = tq::sim::SimNetwork::instance()->loadFile(path, &error);
     if (!loaded)
         qWarning("%s", qPrintable(error));
+    // The store holds the passwords of the file's cameras, as the user's does.
+    orvanetest::storeNetworkLogins();
     return loaded;
 }
 

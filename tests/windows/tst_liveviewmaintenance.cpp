@@ -19,6 +19,7 @@
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "support/LiveWindowFixture.h"
+#include "support/CameraLogins.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
@@ -30,6 +31,7 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -191,6 +193,7 @@ private slots:
 
     void accessChange();
     void accessPartlyTaken();
+    void accessRefusedWithoutTheCamerasLogin();
     void accessResetToFactory();
     void accessOnlyForAdministrator();
     void accessRefusedWhileRebooting();
@@ -758,6 +761,8 @@ void TestLiveViewMaintenance::accessChange()
         tq::sim::SimNetwork::instance()->camera(id)->password = "oldpw1";
     }
     OrvaneWindow* w = window();
+    for (const QString& id : kMainCameras)
+        orvanetest::storeLogin(id, "keeper", "oldpw1");
     orvanetest::LogCapture log(1);
     logOnForAccess("viewer", "abc12", "abc12");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
@@ -815,6 +820,47 @@ void TestLiveViewMaintenance::accessPartlyTaken()
     }
     for (const QString& entry : tq::ConnectionsDialog::getDefault()->entries())
         QVERIFY2(!entry.contains("abc12"), qPrintable(entry));
+}
+
+// Settings > Access Control... with a camera whose password was changed
+// behind the program's back: the camera refuses the patch, as it does not
+// take the login the device store holds, and keeps its own login; the
+// Configuration Failure box names it, its store login stays as it was, and
+// the other cameras take the new login.
+void TestLiveViewMaintenance::accessRefusedWithoutTheCamerasLogin()
+{
+    OrvaneWindow* w = window();
+    tq::sim::SimNetwork::instance()->camera(kLobby)->password = "changed behind";
+    const auto lobby = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(kLobby));
+    QVERIFY(lobby);
+    const QString userBefore = lobby->userName();
+    const QString passwordBefore = lobby->password();
+    QString failure;
+    m_answerer->typeInto("lineEditUsername", "viewer", "Change Camera Access");
+    m_answerer->typeInto("lineEditPassword", "abc12", "Change Camera Access");
+    m_answerer->typeInto("lineEditVerify", "abc12", "Change Camera Access");
+    m_answerer->pressButton(QMessageBox::Ok, "Change Camera Access");
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
+    readBox("Configuration Failure", &failure, QMessageBox::Ok);
+    QAction* entry = w->getAction(tq::kActionAccessControl);
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+
+    QVERIFY2(failure.contains(tq::CoreManager::nodeNames({ kLobby })), qPrintable(failure));
+    QVERIFY2(!failure.contains(tq::CoreManager::nodeNames({ kGarden })), qPrintable(failure));
+    QCOMPARE(tq::sim::SimJournal::instance().entries("loginRefused", kLobby).size(), 1);
+    QCOMPARE(config(kLobby)->receivedPatches(), QStringList());
+    const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(kLobby);
+    QVERIFY(camera->checkLogin(tq::sim::SimNetwork::factoryUser(), "changed behind"));
+    QCOMPARE(lobby->userName(), userBefore);
+    QCOMPARE(lobby->password(), passwordBefore);
+    for (const QString& id : { QString(kGarden), QString(kParking) }) {
+        auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+        QCOMPARE(node->userName(), QString("viewer"));
+        QVERIFY(tq::sim::SimNetwork::instance()->camera(id)->checkLogin("viewer", "abc12"));
+    }
 }
 
 // Two empty fields, confirmed as a reset: empty access data stored, the

@@ -1,3 +1,4 @@
+#include "support/CameraLogins.h"
 #include "support/TestEnvironment.h"
 
 #include "actiontable/ApplActionIds.h"
@@ -146,7 +147,11 @@ bool loadNetwork(const QString& folder, const QString& firmware)
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
         return false;
     file.close();
-    return tq::sim::SimNetwork::instance()->loadFile(file.fileName());
+    if (!tq::sim::SimNetwork::instance()->loadFile(file.fileName()))
+        return false;
+    // The store holds each camera's password, as the user's does.
+    orvanetest::storeNetworkLogins();
+    return true;
 }
 
 } // namespace
