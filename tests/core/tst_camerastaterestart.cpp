@@ -305,6 +305,10 @@ void TestCameraStateRestart::keyPutBackGivesEverythingBack()
     bool ran = false;
     keyless.whileRunning = [&ran](TqApplication& app) {
         ran = true;
+        // Without their logins the cameras refuse the start's backup, and
+        // the user is told so.
+        s_answerer->pressButton(QMessageBox::Ok, QStringLiteral("Backup Failure"));
+        QVERIFY(s_answerer->waitDone(60000));
         QVERIFY(s_answerer->unexpected().isEmpty());
         app.exit();
     };

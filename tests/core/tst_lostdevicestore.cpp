@@ -141,6 +141,17 @@ Start startProgram(int boxes, const QStringList& refusing = QStringList(), const
     return start;
 }
 
+// The start's box that asks for the login of the cameras left without
+// one; the only other box is the start's backup failing for them.
+QString loginBox(const QStringList& boxes)
+{
+    const QStringList asking = boxes.filter(QStringLiteral("enter their user name and password again"));
+    const QStringList backups = boxes.filter(QStringLiteral("Unable to create a backup"));
+    if (asking.size() != 1 || backups.size() + 1 != boxes.size())
+        return boxes.join(QStringLiteral(" | "));
+    return asking.first();
+}
+
 QString storeFolder()
 {
     return QFileInfo(TqApplication::deviceStoreFilePath()).path();
@@ -245,13 +256,14 @@ void TestLostDeviceStore::camerasRefusingTheAccessDataAreNamed()
     QVERIFY(tq::sim::SimCameraState::flush());
     tq::sim::SimCameraState::finish();
 
-    const Start second = startProgram(1, refusing);
+    // Besides the start's question for their login, the start's backup
+    // says it could not reach them.
+    const Start second = startProgram(2, refusing);
 
     QCOMPARE(second.mainCameras, kCameras);
     QCOMPARE(second.withoutLogin, refusing);
     QCOMPARE(second.takingAccessData.size(), kCameras.size() - refusing.size());
-    QCOMPARE(second.boxes.size(), 1);
-    const QString box = second.boxes.first();
+    const QString box = loginBox(second.boxes);
     QVERIFY2(box.contains(QStringLiteral("enter their user name and password again")), qPrintable(box));
     for (const QString& id : kCameras) {
         const QString name = tq::sim::SimNetwork::instance()->camera(id)->name;
@@ -286,7 +298,7 @@ void TestLostDeviceStore::withoutAccessDataTheFactoryLoginIsTried()
     for (const QString& id : atFactory)
         refusing.removeOne(id);
 
-    const Start second = startProgram(1, refusing, refusing);
+    const Start second = startProgram(2, refusing, refusing);
 
     QCOMPARE(second.mainCameras, kCameras);
     QCOMPARE(second.withoutLogin, refusing);
@@ -297,8 +309,7 @@ void TestLostDeviceStore::withoutAccessDataTheFactoryLoginIsTried()
         QCOMPARE(device->password(), tq::ApplDefaults::factoryPassword());
         QCOMPARE(device->state(), int(tq::eNodeStateReachable));
     }
-    QCOMPARE(second.boxes.size(), 1);
-    const QString box = second.boxes.first();
+    const QString box = loginBox(second.boxes);
     QVERIFY2(box.contains(QStringLiteral("enter their user name and password again")), qPrintable(box));
     for (const QString& id : kCameras) {
         const QString name = tq::sim::SimNetwork::instance()->camera(id)->name;
