@@ -1,6 +1,7 @@
 #include "app/TqApplication.h"
 
 #include "app/ClipHandover.h"
+#include "app/DeviceStoreFile.h"
 
 #include "BuildConfig.h"
 #include "actiontable/ApplActionIds.h"
@@ -700,73 +701,6 @@ QString TqApplication::legacyDeviceStoreFilePath()
     return userDataFolder() + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".ndb");
 }
 
-namespace {
-
-// The cameras' access data of the settings (the Administrator's), or none
-// when none is set or its password cannot be opened.
-void cameraAccessData(QString* user, QString* password)
-{
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupOrvane);
-    *user = settings.value(tq::kCameraAccessUserName).toString();
-    if (user->isEmpty() || !tq::SecretStore::unprotect(settings.value(tq::kCameraAccesPassword).toString(), password)
-        || password->isEmpty()) {
-        if (!user->isEmpty())
-            TQ_LOG(2) << L"TqApplication::init the camera password cannot be opened; the cameras are taken in "
-                         L"with the factory login where they take it";
-        user->clear();
-        password->clear();
-    }
-    settings.endGroup();
-}
-
-// Opens the device store file. A store whose file is gone or cannot be
-// read has removed no camera (*lost: the start takes the cameras in use in
-// again). A file that is not a store (damaged, half restored) is kept
-// beside as it is (*aside names the copy), never written over: null when
-// it cannot be set aside, and nothing is saved then.
-tq::Settings* openDeviceStoreFile(const QString& path, bool* lost, QString* aside)
-{
-    *lost = QFileInfo(path).size() == 0;
-    auto* file = new tq::Settings(path, QSettings::IniFormat);
-    if (*lost || (file->status() == QSettings::NoError && tq::NodeDB::holdsStore(file)))
-        return file;
-    delete file;
-    *lost = true;
-    *aside = tq::FileUtils::setAside(path);
-    if (aside->isEmpty()) {
-        TQ_LOG(3) << L"TqApplication::init the device store file cannot be read nor set aside; it is left as it "
-                     L"is and not written: " << path;
-        return nullptr;
-    }
-    TQ_LOG(3) << L"TqApplication::init the device store file cannot be read; set aside as " << *aside << L" beside "
-              << path;
-    return new tq::Settings(path, QSettings::IniFormat);
-}
-
-// The cameras of the window's lists, entered again into a store that lost
-// them: they come back as the search finds them, each with the access data
-// when it takes them. The cameras in use (*main: the main cameras).
-tq::NodeIDList awaitCamerasInUse(tq::NodeIDList* main)
-{
-    *main = LiveViewSettings::storedNodeIds(tq::kArrayMainNodes, LiveViewShared::sMaxNodes);
-    tq::NodeIDList inUse = LiveViewSettings::storedNodeIds(tq::kArrayUsedNodes, LiveViewShared::sMaxNodes);
-    for (const tq::NodeID& id : *main) {
-        if (!inUse.contains(id))
-            inUse.append(id);
-    }
-    QString user;
-    QString password;
-    cameraAccessData(&user, &password);
-    const tq::NodeIDList entered = tq::NodeDB::getDB()->awaitCameras(inUse, user, password);
-    if (!entered.isEmpty())
-        TQ_LOG(2) << L"TqApplication::init no readable device store; the " << entered.size()
-                  << L" cameras in use are taken in again as they are found";
-    return inUse;
-}
-
-} // namespace
-
 void TqApplication::init()
 {
     const QString legacyPath = legacyDeviceStoreFilePath();
@@ -783,7 +717,7 @@ void TqApplication::init()
 
     bool storeLost = false;
     QString aside;
-    deviceStoreFile = openDeviceStoreFile(path, &storeLost, &aside);
+    deviceStoreFile = DeviceStoreFile::open(path, &storeLost, &aside);
     const bool leftAsItIs = storeLost && !deviceStoreFile;
 
     tq::NodeDB* db = tq::NodeDB::getDB();
@@ -801,19 +735,8 @@ void TqApplication::init()
     tq::NodeIDList inUse;
     tq::NodeIDList mainInUse;
     if (storeLost) {
-        connect(
-            db, &tq::NodeDB::awaitedLoginsChecked, this,
-            [](const tq::NodeIDList& refused) {
-                if (refused.isEmpty())
-                    return;
-                TqMessageBox box(QMessageBox::Warning, QString(), QMessageBox::Ok, QApplication::activeWindow());
-                box.setCameraText(tr("The device store was lost, and these cameras took neither the access data of "
-                                     "the cameras nor the factory login: enter their user name and password again."),
-                                  refused);
-                box.ask();
-            },
-            Qt::QueuedConnection);
-        inUse = awaitCamerasInUse(&mainInUse);
+        connect(db, &tq::NodeDB::awaitedLoginsChecked, this, &DeviceStoreFile::askForLogins, Qt::QueuedConnection);
+        inUse = DeviceStoreFile::awaitCamerasInUse(&mainInUse);
     }
 
     m_nodesView.reset(new tq::NodeView(QStringLiteral("Nodes")));
