@@ -119,6 +119,17 @@ QByteArray storeWithArray(const QString& array, int declared, int present)
     return nodes + views;
 }
 
+// The active environment's proxy with a login ("pu", "Proxy-Secret-3").
+void useProxyWithLogin()
+{
+    tq::GlobalNetworkProxy proxy;
+    proxy.setUseProxy(true);
+    proxy.setAddress(QStringLiteral("proxy.local"));
+    proxy.setUser(QStringLiteral("pu"));
+    proxy.setPassword(QStringLiteral("Proxy-Secret-3"));
+    tq::NodeDB::getDB()->setGlobalProxy(proxy);
+}
+
 } // namespace
 
 class TestDeviceStore : public QObject
@@ -503,12 +514,7 @@ void TestDeviceStore::unreadableStoredLoginsAreMarked()
     tq::NodeDB* db = tq::NodeDB::getDB();
     const tq::NodeID id = db->addDevice("10.20.30.40", 80, false, "Manual", "admin", "Gate-Secret-9");
     QCOMPARE(id, QStringLiteral("ip-10.20.30.40-80"));
-    tq::GlobalNetworkProxy proxy;
-    proxy.setUseProxy(true);
-    proxy.setAddress(QStringLiteral("proxy.local"));
-    proxy.setUser(QStringLiteral("pu"));
-    proxy.setPassword(QStringLiteral("Proxy-Secret-3"));
-    db->setGlobalProxy(proxy);
+    useProxyWithLogin();
     const QString path = rootPath("damaged.ndb");
     QFile::remove(path);
     {
@@ -591,12 +597,7 @@ void TestDeviceStore::loginComesBackWithTheKey()
     orvanetest::KeyFileChange key;
     const tq::NodeID id = db->addDevice("10.20.30.41", 80, false, "Gate", "keeper", "Gate-Secret-9");
     setLogin(id, "keeper", "Gate-Secret-9");
-    tq::GlobalNetworkProxy proxy;
-    proxy.setUseProxy(true);
-    proxy.setAddress(QStringLiteral("proxy.local"));
-    proxy.setUser(QStringLiteral("pu"));
-    proxy.setPassword(QStringLiteral("Proxy-Secret-3"));
-    db->setGlobalProxy(proxy);
+    useProxyWithLogin();
     const QString path = rootPath("keyless.ndb");
     QFile::remove(path);
     const auto saveAndLoad = [&] {
