@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -22,8 +23,10 @@ QList<QByteArray> textsOf(const QStringList& files)
 {
     QList<QByteArray> texts;
     for (const QString& path : files) {
+        // Only a regular file is opened: a named pipe in a file's place
+        // would hold the start until something writes into it.
         QFile file(path);
-        if (file.size() <= kMaxReadBytes && file.open(QIODevice::ReadOnly))
+        if (QFileInfo(path).isFile() && file.size() <= kMaxReadBytes && file.open(QIODevice::ReadOnly))
             texts.append(file.readAll());
     }
     return texts;

@@ -700,8 +700,9 @@ bool SimCameraState::load(const QString& path, QString* problem, bool* inClear)
 
 bool SimCameraState::keyIsAtFault(const QString& path)
 {
+    // Only a regular file is opened: a named pipe would hold the caller.
     QFile file(path);
-    if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
         return false;
     const SecretStore::EKeyState key = SecretStore::keyState({ file.readAll() });
     return key == SecretStore::eKeyMissing || key == SecretStore::eKeyDamaged || key == SecretStore::eKeyForeign;

@@ -25,6 +25,7 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace demo = orvanetest::demo;
 using tq::sim::SimCameraConfig;
@@ -184,6 +185,7 @@ private slots:
     void stateComesBackWithTheKey_data();
     void stateComesBackWithTheKey();
     void stateThatCannotBeSealedIsNotWritten();
+    void keyIsJudgedByRegularFilesOnly();
     void valuesBeyondWhatACameraHoldsAreRefused_data();
     void valuesBeyondWhatACameraHoldsAreRefused();
     void largeFilesAreReadOrRefusedAtOnce_data();
@@ -1079,6 +1081,20 @@ void TestCameraState::startWritesTheFileOnlyToSealAPassword()
     const QByteArray after = demoStateText();
     QCOMPARE(after != before, written);
     QVERIFY(!after.contains("clear-pw"));
+}
+
+// Whether the key is why a state file cannot be read is asked of what
+// stands at the file's place; a named pipe there, which nothing writes
+// into, is no state file and is not opened (that would wait for ever).
+void TestCameraState::keyIsJudgedByRegularFilesOnly()
+{
+    orvanetest::KeyFileChange key;
+    key.make(orvanetest::KeyFileChange::eTakenAway);
+    const QString pipe = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/state-pipe.json");
+    QFile::remove(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(!SimCameraState::keyIsAtFault(pipe));
+    QVERIFY(QFile::remove(pipe));
 }
 
 ORVANE_TEST_MAIN(TestCameraState)
