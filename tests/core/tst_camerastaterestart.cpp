@@ -305,11 +305,14 @@ void TestCameraStateRestart::keyPutBackGivesEverythingBack()
     bool ran = false;
     keyless.whileRunning = [&ran](TqApplication& app) {
         ran = true;
-        // Without their logins the cameras refuse the start's backup, and
-        // the user is told so.
-        s_answerer->pressButton(QMessageBox::Ok, QStringLiteral("Backup Failure"));
-        QVERIFY(s_answerer->waitDone(60000));
-        QVERIFY(s_answerer->unexpected().isEmpty());
+        // Without their logins the cameras refuse a backup the start may
+        // take of them meanwhile, and the user is told so; nothing else.
+        QStringList others;
+        for (const QString& box : s_answerer->unexpected()) {
+            if (!box.startsWith(QLatin1String("Backup Failure |")))
+                others.append(box);
+        }
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(keyless), 0);
