@@ -21,7 +21,7 @@ class DeviceStoreFile
 public:
     // Opens the file at path. *lost: the store holds nothing of what the
     // user had (the cameras in use are to be taken in again). A file that
-    // is no store is set aside (*aside names the copy, one level-3 line);
+    // is no whole store (tq::NodeDB::holdsStore) is set aside (*aside names the copy, one level-3 line);
     // null when it cannot be set aside either: it is left as it is, and
     // nothing is saved in it.
     static tq::Settings* open(const QString& path, bool* lost, QString* aside);

@@ -773,6 +773,11 @@ void TqApplication::init()
         warnInPlainText(tr("The device store %1 cannot be read. It was kept beside it as %2, and the cameras in "
                            "use are taken in again as they are found.")
                             .arg(QDir::toNativeSeparators(path), aside));
+    } else if (!inUse.isEmpty()) {
+        warnInPlainText(tr("The device store %1 was missing or empty. The cameras in use are taken in again as they "
+                           "are found; the names given to them and the network environments, with their proxy and "
+                           "bandwidth class, were lost with it.")
+                            .arg(QDir::toNativeSeparators(path)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "basis/VocabularyMetaTypes.h"
 #include "basis/SecretStore.h"
 #include "commontools/BoundedCount.h"
+#include "commontools/StoredArray.h"
 #include "LogStream.h"
 #include "interfaces/IPersistDestination.h"
 #include "devicestore/IPDeviceNode.h"
@@ -458,11 +459,12 @@ bool NodeDB::holdsStore(IPersistDestination* destination)
     if (!destination)
         return false;
     destination->beginGroup(QLatin1String(kGroupNodeDB));
-    const bool holds = destination->contains(QLatin1String(kKeyVersion))
-        || destination->contains(QLatin1String(kArrayNodes) + QStringLiteral("/size"))
-        || destination->contains(QLatin1String(kArrayEnvironments) + QStringLiteral("/size"));
+    const bool whole = destination->contains(QLatin1String(kKeyVersion))
+        && storedArray(destination, QLatin1String(kArrayEnvironments), QLatin1String(kKeyKey), kMaxEnvironments)
+            == StoredArray::Whole
+        && storedArray(destination, QLatin1String(kArrayNodes), QLatin1String(kKeyID), kMaxNodes) == StoredArray::Whole;
     destination->endGroup();
-    return holds;
+    return whole;
 }
 
 NodeIDList NodeDB::awaitCameras(const NodeIDList& ids, const QString& user, const QString& password)

@@ -129,10 +129,11 @@ public:
     // Back to an empty store with one default environment (tests; load
     // starts the same way). Scanners keep running.
     void clear();
-    // Whether the destination holds a device store as save writes it (the
-    // group "NodeDB" with its version or one of its arrays). A file of
-    // another kind (damaged, or not the program's) holds none; load would
-    // read it as an empty store.
+    // Whether the destination holds a whole device store: all that every
+    // save writes, its version and each array's size with every entry up to
+    // it (an environment's key, a camera's id). A file of another kind, or
+    // one that lost its end (cut short, or its tail overwritten), holds
+    // none; load would read it as a store with fewer cameras, or none.
     static bool holdsStore(IPersistDestination* destination);
 
     // --- Cameras of a lost store

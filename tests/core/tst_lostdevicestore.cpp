@@ -142,12 +142,14 @@ Start startProgram(int boxes, const QStringList& refusing = QStringList(), const
 }
 
 // The start's box that asks for the login of the cameras left without
-// one; the only other box is the start's backup failing for them.
+// one; the only other boxes are the one that says the store was missing
+// and the start's backup failing for them.
 QString loginBox(const QStringList& boxes)
 {
     const QStringList asking = boxes.filter(QStringLiteral("enter their user name and password again"));
     const QStringList backups = boxes.filter(QStringLiteral("Unable to create a backup"));
-    if (asking.size() != 1 || backups.size() + 1 != boxes.size())
+    const QStringList missing = boxes.filter(QStringLiteral("was missing"));
+    if (asking.size() != 1 || missing.size() != 1 || backups.size() + 2 != boxes.size())
         return boxes.join(QStringLiteral(" | "));
     return asking.first();
 }
@@ -190,30 +192,73 @@ void TestLostDeviceStore::init()
     QCOMPARE(storedList(tq::kArrayMainNodes), kCameras);
 }
 
+namespace {
+
+enum Damage { eMissing, eReplaced, eCutInTheCameras, eSecondHalfNul, eCamerasGone };
+
+// The store's bytes after the damage; empty: the file is removed.
+QByteArray damaged(const QByteArray& store, Damage damage, const QByteArray& replacement)
+{
+    QByteArray result;
+    switch (damage) {
+    case eMissing:
+        break;
+    case eReplaced:
+        result = replacement;
+        break;
+    case eCutInTheCameras: {
+        // In the middle of the camera array, as a file system that lost the
+        // file's tail after a crash leaves it.
+        const int first = store.indexOf("Nodes\\");
+        const int last = store.lastIndexOf("Nodes\\size");
+        result = store.left((first + last) / 2);
+        break;
+    }
+    case eSecondHalfNul:
+        result = store.left(store.size() / 2) + QByteArray(store.size() - store.size() / 2, '\0');
+        break;
+    case eCamerasGone:
+        for (const QByteArray& line : store.split('\n')) {
+            if (!line.startsWith("Nodes\\"))
+                result += line + '\n';
+        }
+        break;
+    }
+    return result;
+}
+
+} // namespace
+
 void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse_data()
 {
-    QTest::addColumn<QByteArray>("content"); // empty: the file is removed
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<QByteArray>("replacement");
     QByteArray random(8192, '\0');
     QRandomGenerator generator(20261217);
     for (char& byte : random)
         byte = char(generator.bounded(256));
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("random bytes") << random;
-    QTest::newRow("cut off in a group name") << QByteArray("[NodeDB\nVersion=1\n");
-    QTest::newRow("settings of another kind") << QByteArray("[General]\nlanguage=de\n");
+    QTest::newRow("missing") << int(eMissing) << QByteArray();
+    QTest::newRow("random bytes") << int(eReplaced) << random;
+    QTest::newRow("cut off in a group name") << int(eReplaced) << QByteArray("[NodeDB\nVersion=1\n");
+    QTest::newRow("settings of another kind") << int(eReplaced) << QByteArray("[General]\nlanguage=de\n");
+    QTest::newRow("cut in the camera array") << int(eCutInTheCameras) << QByteArray();
+    QTest::newRow("second half NUL bytes") << int(eSecondHalfNul) << QByteArray();
+    QTest::newRow("camera array gone, version kept") << int(eCamerasGone) << QByteArray();
 }
 
 void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse()
 {
-    QFETCH(QByteArray, content);
+    QFETCH(int, damage);
+    QFETCH(QByteArray, replacement);
     const QString path = TqApplication::deviceStoreFilePath();
+    const QByteArray content = damaged(readAll(path), Damage(damage), replacement);
     QVERIFY(QFile::remove(path));
-    if (!content.isEmpty())
+    if (damage != eMissing)
         writeFile(path, content);
 
     orvanetest::restartSimulation();
     orvanetest::LogCapture log(3);
-    const Start second = startProgram(content.isEmpty() ? 0 : 1);
+    const Start second = startProgram(1);
 
     QCOMPARE(second.mainCameras, kCameras);
     QCOMPARE(second.overviewCameras, kCameras);
@@ -227,16 +272,19 @@ void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse()
     for (const QString& id : kCameras)
         QVERIFY2(store.contains(id.toLatin1()), qPrintable(id));
 
+    QCOMPARE(second.boxes.size(), 1);
     const QString aside = storeFolder() + QStringLiteral("/Orvane.ndb.damaged");
-    if (content.isEmpty()) {
-        QCOMPARE(second.boxes, QStringList());
+    if (damage == eMissing) {
+        // What went with the store is said once.
+        QVERIFY2(second.boxes.first().contains(QStringLiteral("was missing")), qPrintable(second.boxes.first()));
+        QVERIFY2(second.boxes.first().contains(QStringLiteral("network environments")),
+                 qPrintable(second.boxes.first()));
         QVERIFY(!QFile::exists(aside));
         return;
     }
     QCOMPARE(readAll(aside), content);
     QVERIFY2(log.contains(QStringLiteral("cannot be read; set aside as Orvane.ndb.damaged")),
              qPrintable(log.lines().join('\n')));
-    QCOMPARE(second.boxes.size(), 1);
     QVERIFY2(second.boxes.first().contains(QStringLiteral("Orvane.ndb.damaged")), qPrintable(second.boxes.first()));
     QVERIFY2(second.boxes.first().contains(QDir::toNativeSeparators(path)), qPrintable(second.boxes.first()));
 }
@@ -256,9 +304,9 @@ void TestLostDeviceStore::camerasRefusingTheAccessDataAreNamed()
     QVERIFY(tq::sim::SimCameraState::flush());
     tq::sim::SimCameraState::finish();
 
-    // Besides the start's question for their login, the start's backup
-    // says it could not reach them.
-    const Start second = startProgram(2, refusing);
+    // Besides the start's question for their login, the start says that
+    // the store was missing, and its backup that it could not reach them.
+    const Start second = startProgram(3, refusing);
 
     QCOMPARE(second.mainCameras, kCameras);
     QCOMPARE(second.withoutLogin, refusing);
@@ -298,7 +346,7 @@ void TestLostDeviceStore::withoutAccessDataTheFactoryLoginIsTried()
     for (const QString& id : atFactory)
         refusing.removeOne(id);
 
-    const Start second = startProgram(2, refusing, refusing);
+    const Start second = startProgram(3, refusing, refusing);
 
     QCOMPARE(second.mainCameras, kCameras);
     QCOMPARE(second.withoutLogin, refusing);

@@ -17,10 +17,13 @@
 #include "support/SimFixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <memory>
+
+#include <boost/make_shared.hpp>
 
 using tq::sim::SimCamera;
 using tq::sim::SimNetwork;
@@ -162,6 +165,8 @@ private slots:
     void onlyTheUserRemovesACamera_data();
     void onlyTheUserRemovesACamera();
     void awaitedCamerasKeepTheLoginTheyTake();
+    void onlyAWholeStoreIsHeld_data();
+    void onlyAWholeStoreIsHeld();
 };
 
 void TestDeviceStore::countsInTheFileAreBounded_data()
@@ -1001,6 +1006,53 @@ void TestDeviceStore::awaitedCamerasKeepTheLoginTheyTake()
     QTRY_COMPARE(checked.size(), 2);
     QCOMPARE(checked.at(1).first().toStringList(), QStringList{ "cam-parking" });
     QVERIFY(device("cam-parking")->userName().isEmpty());
+}
+
+// A store as save writes it, then changed as a damaged file is: a line
+// matching the pattern replaced (an empty replacement removes it).
+void TestDeviceStore::onlyAWholeStoreIsHeld_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("saved without cameras") << 0 << QString() << QString() << true;
+    QTest::newRow("saved with two cameras") << 2 << QString() << QString() << true;
+    QTest::newRow("its version lost") << 2 << "^Version=.*$" << QString() << false;
+    QTest::newRow("the cameras' size lost") << 2 << "^Nodes\\\\size=.*$" << QString() << false;
+    QTest::newRow("no camera array") << 0 << "^Nodes\\\\size=.*$" << QString() << false;
+    QTest::newRow("a camera's id lost") << 2 << "^Nodes\\\\2\\\\ID=.*$" << QString() << false;
+    QTest::newRow("more cameras declared than held") << 2 << "^Nodes\\\\size=.*$" << "Nodes\\size=3" << false;
+    QTest::newRow("a negative count") << 0 << "^Nodes\\\\size=.*$" << "Nodes\\size=-1" << false;
+    QTest::newRow("the environments' size lost") << 2 << "^Environments\\\\size=.*$" << QString() << false;
+    QTest::newRow("an environment's key lost") << 2 << "^Environments\\\\1\\\\Key=.*$" << QString() << false;
+}
+
+void TestDeviceStore::onlyAWholeStoreIsHeld()
+{
+    QFETCH(int, cameras);
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(bool, whole);
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    db->clear();
+    for (int i = 1; i <= cameras; ++i)
+        QVERIFY(db->insertNode(boost::make_shared<tq::IPDeviceNode>(QStringLiteral("cam-%1").arg(i))));
+    const QString path = orvanetest::TestEnvironment::current()->writeFile(QStringLiteral("whole.ndb"), QByteArray());
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    db->clear();
+    QString text = QString::fromUtf8(fileContent(path));
+    if (!pattern.isEmpty()) {
+        const QRegularExpression line(pattern, QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
+        text.replace(line, replacement);
+    }
+    orvanetest::TestEnvironment::current()->writeFile(QStringLiteral("whole.ndb"), text.toUtf8());
+    tq::Settings file(path, QSettings::IniFormat);
+    QCOMPARE(tq::NodeDB::holdsStore(&file), whole);
 }
 
 ORVANE_TEST_MAIN(TestDeviceStore)
