@@ -3688,6 +3688,10 @@ Die Sperre übernehmen und %1 starten?</translation>
         <source>The device store was lost, and these cameras took neither the access data of the cameras nor the factory login: enter their user name and password again.</source>
         <translation>Die Gerätedatenbank ging verloren, und diese Kameras haben weder die Zugangsdaten der Kameras noch die Werksanmeldung angenommen: Geben Sie ihren Benutzernamen und ihr Kennwort erneut ein.</translation>
     </message>
+    <message>
+        <source>The device store %1 was missing or empty. The cameras in use are taken in again as they are found; the names given to them and the network environments, with their proxy and bandwidth class, were lost with it.</source>
+        <translation>Die Gerätedatenbank %1 fehlte oder war leer. Die verwendeten Kameras werden wieder aufgenommen, sobald sie gefunden werden; die ihnen gegebenen Namen und die Netzwerkumgebungen mit ihrem Proxy und ihrer Bandbreitenklasse sind mit ihr verloren gegangen.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

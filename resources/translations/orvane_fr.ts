@@ -3688,6 +3688,10 @@ Reprendre le verrou et démarrer %1 ?</translation>
         <source>The device store was lost, and these cameras took neither the access data of the cameras nor the factory login: enter their user name and password again.</source>
         <translation>La base des appareils a été perdue, et ces caméras n&apos;ont accepté ni les données d&apos;accès des caméras ni l&apos;identifiant d&apos;usine : saisissez à nouveau leur nom d&apos;utilisateur et leur mot de passe.</translation>
     </message>
+    <message>
+        <source>The device store %1 was missing or empty. The cameras in use are taken in again as they are found; the names given to them and the network environments, with their proxy and bandwidth class, were lost with it.</source>
+        <translation>La base des appareils %1 manquait ou était vide. Les caméras utilisées sont reprises dès qu&apos;elles sont trouvées ; les noms qui leur avaient été donnés et les environnements réseau, avec leur proxy et leur classe de bande passante, ont été perdus avec elle.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>
