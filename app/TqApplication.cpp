@@ -763,6 +763,9 @@ void TqApplication::init()
 
     updateProxy();
     tq::connect(db, SIGNAL(globalProxyDataChanged()), this, SLOT(updateProxy()));
+    // Only the user changes the proxy (its login among it): saved at once,
+    // as a change of the environments is.
+    connect(db, &tq::NodeDB::globalProxyDataChanged, this, &TqApplication::saveNodes);
     TQ_LOG(1) << L"TqApplication::init NodeDB loaded!!!";
 
     if (leftAsItIs) {
@@ -957,6 +960,9 @@ void TqApplication::showNodesWidget()
     connect(m_camerasWindow.data(), SIGNAL(removeNodes(tq::NodeIDList)), this, SLOT(removeNodes(tq::NodeIDList)));
     connect(m_camerasWindow.data(), SIGNAL(showConfigDialog(tq::NodeIDList)), this,
             SLOT(showConfigDialog(tq::NodeIDList)));
+    // What the user typed there (a login among it) is saved at once, as
+    // taking cameras into or out of use is.
+    connect(m_camerasWindow.data(), &tq::NodeListWidget::nodesEdited, this, &TqApplication::saveNodes);
     // Closed, as by its close box, when a user logs on whom the row of
     // Cameras... does not admit; an edit dialog it opens is modal and
     // holds the logon off while it is open.
