@@ -781,23 +781,33 @@ void TqApplication::init()
 
 void TqApplication::saveNodes()
 {
-    if (!deviceStoreFile)
-        return;
-    TQ_LOG(1) << L"TqApplication::saveNodes, saving nodeDB...";
-    m_usedNodesView->save(deviceStoreFile);
-    for (auto it = m_environmentViews.constBegin(); it != m_environmentViews.constEnd(); ++it)
-        it.value()->save(deviceStoreFile);
-    tq::NodeDB::getDB()->save(deviceStoreFile, false);
-    deviceStoreFile->sync();
-    TQ_LOG(1) << L"TqApplication::saveNodes, NodeDB saved";
+    saveNodeDB();
 }
 
 bool TqApplication::saveNodeDB()
 {
     if (!deviceStoreFile)
         return false;
-    saveNodes();
-    return deviceStoreFile->status() == QSettings::NoError;
+    if (deviceStoreFile->status() != QSettings::NoError) {
+        // A settings object keeps its first error for good: after a save
+        // that failed, one of its own tells whether this save is written.
+        const QString path = deviceStoreFile->fileName();
+        delete deviceStoreFile;
+        deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
+    }
+    TQ_LOG(1) << L"TqApplication::saveNodes, saving nodeDB...";
+    m_usedNodesView->save(deviceStoreFile);
+    for (auto it = m_environmentViews.constBegin(); it != m_environmentViews.constEnd(); ++it)
+        it.value()->save(deviceStoreFile);
+    tq::NodeDB::getDB()->save(deviceStoreFile, false);
+    deviceStoreFile->sync();
+    if (deviceStoreFile->status() != QSettings::NoError) {
+        TQ_LOG(3) << L"TqApplication::saveNodes, the device store could not be written: "
+                  << deviceStoreFile->fileName();
+        return false;
+    }
+    TQ_LOG(1) << L"TqApplication::saveNodes, NodeDB saved";
+    return true;
 }
 
 bool TqApplication::openEventDB()

@@ -163,6 +163,7 @@ private slots:
     void foundAndLostCameras();
     void typedLoginIsSavedAtOnce_data();
     void typedLoginIsSavedAtOnce();
+    void failedSaveIsNotToldAsDone();
     void newEnvironmentViewTakesCamerasInUse();
     void proxyReachesNetworkManager();
     void eventStoreOpenedAndClosedInOrder();
@@ -339,6 +340,51 @@ void TestDeviceStoreApp::typedLoginIsSavedAtOnce()
     const QByteArray file = readAll(TqApplication::deviceStoreFilePath());
     QVERIFY(!file.contains(password.toUtf8()));
     QVERIFY(!file.contains(password.toUtf8().toBase64()));
+}
+
+// A save of the device store that cannot write its file says so in the log,
+// never that it saved; the next save, once the file can be written again,
+// writes it and says so.
+void TestDeviceStoreApp::failedSaveIsNotToldAsDone()
+{
+    const QString garden = QString::fromLatin1(orvanetest::demo::kGarden);
+    orvanetest::useCamerasWithAccessData({ garden }, QStringLiteral("service"), QStringLiteral("0ld-Secret"));
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QString failed = QStringLiteral("[E] TqApplication::saveNodes, the device store could not be written: ")
+        + path;
+    const QString saved = QStringLiteral("[D] TqApplication::saveNodes, NodeDB saved");
+
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    QStringList whenBlocked;
+    QStringList whenFree;
+    StoredLogin stored;
+    run.whileRunning = [&](TqApplication& app) {
+        tq::NodeListWidget* cameras = openCameras(app);
+        if (cameras) {
+            selectCamera(cameras, garden);
+            // A folder where the file is: nothing can be written there.
+            QFile::remove(path);
+            QDir().mkpath(path);
+            log.clear();
+            typeLogin(cameras, QStringLiteral("editButton"), QString(), QStringLiteral("first"),
+                      QStringLiteral("F1rst-Secret"));
+            whenBlocked = log.lines();
+            QDir(path).removeRecursively();
+            log.clear();
+            typeLogin(cameras, QStringLiteral("editButton"), QString(), QStringLiteral("second"),
+                      QStringLiteral("S3cond-Secret"));
+            whenFree = log.lines();
+            stored = loginOnDisk(garden);
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY2(whenBlocked.contains(failed), qPrintable(whenBlocked.join(QLatin1Char('\n'))));
+    QVERIFY(!whenBlocked.contains(saved));
+    QVERIFY2(whenFree.contains(saved), qPrintable(whenFree.join(QLatin1Char('\n'))));
+    QVERIFY(!whenFree.contains(failed));
+    QVERIFY(holdsSealed(stored, QStringLiteral("second"), QStringLiteral("S3cond-Secret")));
 }
 
 // A new environment's view takes the cameras the live view shows (not every
