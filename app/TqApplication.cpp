@@ -763,6 +763,9 @@ void TqApplication::init()
 
     updateProxy();
     tq::connect(db, SIGNAL(globalProxyDataChanged()), this, SLOT(updateProxy()));
+    // Only the user changes the proxy (its login among it): saved at once,
+    // as a change of the environments is.
+    connect(db, &tq::NodeDB::globalProxyDataChanged, this, &TqApplication::saveNodes);
     TQ_LOG(1) << L"TqApplication::init NodeDB loaded!!!";
 
     if (leftAsItIs) {
@@ -783,23 +786,33 @@ void TqApplication::init()
 
 void TqApplication::saveNodes()
 {
-    if (!deviceStoreFile)
-        return;
-    TQ_LOG(1) << L"TqApplication::saveNodes, saving nodeDB...";
-    m_usedNodesView->save(deviceStoreFile);
-    for (auto it = m_environmentViews.constBegin(); it != m_environmentViews.constEnd(); ++it)
-        it.value()->save(deviceStoreFile);
-    tq::NodeDB::getDB()->save(deviceStoreFile, false);
-    deviceStoreFile->sync();
-    TQ_LOG(1) << L"TqApplication::saveNodes, NodeDB saved";
+    saveNodeDB();
 }
 
 bool TqApplication::saveNodeDB()
 {
     if (!deviceStoreFile)
         return false;
-    saveNodes();
-    return deviceStoreFile->status() == QSettings::NoError;
+    if (deviceStoreFile->status() != QSettings::NoError) {
+        // A settings object keeps its first error for good: after a save
+        // that failed, one of its own tells whether this save is written.
+        const QString path = deviceStoreFile->fileName();
+        delete deviceStoreFile;
+        deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
+    }
+    TQ_LOG(1) << L"TqApplication::saveNodes, saving nodeDB...";
+    m_usedNodesView->save(deviceStoreFile);
+    for (auto it = m_environmentViews.constBegin(); it != m_environmentViews.constEnd(); ++it)
+        it.value()->save(deviceStoreFile);
+    tq::NodeDB::getDB()->save(deviceStoreFile, false);
+    deviceStoreFile->sync();
+    if (deviceStoreFile->status() != QSettings::NoError) {
+        TQ_LOG(3) << L"TqApplication::saveNodes, the device store could not be written: "
+                  << deviceStoreFile->fileName();
+        return false;
+    }
+    TQ_LOG(1) << L"TqApplication::saveNodes, NodeDB saved";
+    return true;
 }
 
 bool TqApplication::openEventDB()
@@ -962,6 +975,9 @@ void TqApplication::showNodesWidget()
     connect(m_camerasWindow.data(), SIGNAL(removeNodes(tq::NodeIDList)), this, SLOT(removeNodes(tq::NodeIDList)));
     connect(m_camerasWindow.data(), SIGNAL(showConfigDialog(tq::NodeIDList)), this,
             SLOT(showConfigDialog(tq::NodeIDList)));
+    // What the user typed there (a login among it) is saved at once, as
+    // taking cameras into or out of use is.
+    connect(m_camerasWindow.data(), &tq::NodeListWidget::nodesEdited, this, &TqApplication::saveNodes);
     // Closed, as by its close box, when a user logs on whom the row of
     // Cameras... does not admit; an edit dialog it opens is modal and
     // holds the logon off while it is open.

@@ -101,9 +101,11 @@ public slots:
     void pageSetup();
     void exit();
     void cleanup() override;
+    // saveNodeDB for the signals that ask for the save.
     void saveNodes();
-    // The device store with the node views, as saveNodes (the wizard saves
-    // the logins the cameras took through it); false when not written.
+    // Writes the device store with the node views into its file at once
+    // (the wizard saves the logins the cameras took through it); false,
+    // with one level-3 line naming the file, when it was not written.
     bool saveNodeDB() override;
     void openTqPEGClip();
     void openFileServerStructure();

@@ -57,7 +57,7 @@ LiveViewFamilies::LiveViewFamilies(TqLayoutWindow& window, LiveViewShared& share
     , m_memoryButtons(new LiveViewMemoryButtons(shared, shell, views, facts, actions, onScreen))
     , m_input(new LiveViewInput(shared, shell, views, actions, onScreen))
     , m_nodes(new LiveViewNodes(shared, shell, store, views, facts, sessions, actions))
-    , m_launchers(new LiveViewLaunchers(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_launchers(new LiveViewLaunchers(shared, shell, store, views, facts, sessions, actions, onScreen))
     , m_audio(new LiveViewAudio(shared, shell, facts, sessions, actions, onScreen))
     , m_doorStation(new LiveViewDoorStation(shared, shell, views, facts, sessions, actions, onScreen))
     , m_privacy(new LiveViewPrivacy(shared, shell, views, facts, actions, onScreen))

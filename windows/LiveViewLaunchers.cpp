@@ -12,6 +12,7 @@
 #include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewStore.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
@@ -84,11 +85,12 @@ bool validHostName(const QString& host)
 
 } // namespace
 
-LiveViewLaunchers::LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                     LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
-                                     LiveViewOnScreen& onScreen)
+LiveViewLaunchers::LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store,
+                                     LiveViewViews& views, LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                     LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
+    , m_store(store)
     , m_views(views)
     , m_facts(facts)
     , m_sessions(sessions)
@@ -170,7 +172,8 @@ void LiveViewLaunchers::showNodeInspector()
     // Run modally, it holds the logon off while it is open; tied all the
     // same, so that a logon reached beside it cancels it.
     m_actions.menuHandler().tieToRow(tq::kActionCameraInspector, &dialog, [&dialog] { dialog.reject(); });
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        m_store.emitSaveNodes();
 }
 
 QUrl LiveViewLaunchers::webPageAddress(const QString& host, quint16 port, bool ssl, const QString& path)

@@ -18,6 +18,7 @@
 
 class LiveViewShared;
 class LiveViewShell;
+class LiveViewStore;
 class LiveViewViews;
 class LiveViewCameraFacts;
 class LiveViewSessions;
@@ -42,8 +43,9 @@ class LiveViewLaunchers : public QObject
     Q_OBJECT
 
 public:
-    LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
-                      LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewViews& views,
+                      LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                      LiveViewOnScreen& onScreen);
 
     // The camera options (or, doorStation, the door-station options) of
     // the main camera at the page shown last; the door-station options list
@@ -90,7 +92,8 @@ public slots:
     // The options dialog reports a camera being formatted.
     void showFormattingTool(const tq::NodeID& id);
     // The device store's dialog of the main camera (Default View and Mini
-    // Viewer only), modal.
+    // Viewer only), modal; what its OK takes (a login among it) is saved at
+    // once.
     void showNodeInspector();
     // The camera's web page at path in the browser: the main camera, or in
     // the Camera Overview the focused element's camera; its administration,
@@ -151,6 +154,7 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewStore& m_store;
     LiveViewViews& m_views;
     LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;

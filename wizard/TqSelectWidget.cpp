@@ -17,6 +17,7 @@
 #include "guitools/RowHeightDelegate.h"
 #include "guitools/WindowFlags.h"
 #include "os/ProcessorCount.h"
+#include "wizard/TqWizardWidget.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -134,6 +135,7 @@ TqSelectWidget::TqSelectWidget(const tq::NodeViewPtr& nodes, const QStringList& 
     connect(m_view, SIGNAL(removeServices(tq::NodeIDList)), this, SLOT(removeServices(tq::NodeIDList)));
     connect(m_proxyButton, &QPushButton::clicked, this, &TqSelectWidget::editProxy);
     connect(m_view, &tq::NodesTreeView::configureNetworks, this, &TqSelectWidget::configureNetworks);
+    connect(m_view, &tq::NodesTreeView::loginEntered, this, &TqWizardWidget::saveDeviceStore);
 
     activateAll();
     m_proxy->setFilterNodes(hiddenNodes);
@@ -530,6 +532,7 @@ void TqSelectWidget::addService()
     m_nodes->addNode(camera);
     m_autoSelect = false;
     m_view->selectNodes(tq::NodeIDList{ camera });
+    TqWizardWidget::saveDeviceStore();
 }
 
 void TqSelectWidget::editService()
@@ -547,7 +550,12 @@ void TqSelectWidget::editService(const tq::NodeID& camera)
 int TqSelectWidget::runEditDialog(const tq::NodeID& camera)
 {
     tq::EditNodeDialog dialog(camera, this, false, 147, nullptr);
-    return dialog.exec();
+    const int result = dialog.exec();
+    // What OK took (a login the user typed among it) outlives a wizard that
+    // never ends.
+    if (result == QDialog::Accepted)
+        TqWizardWidget::saveDeviceStore();
+    return result;
 }
 
 void TqSelectWidget::offerLogin(const tq::NodeID& camera)

@@ -179,6 +179,7 @@ void NodeListWidget::addNode()
         m_nodes->addNode(dialog.nodeID());
     refresh();
     selectNodes(NodeIDList{ dialog.nodeID() });
+    emit nodesEdited();
 }
 
 void NodeListWidget::editNode()
@@ -187,7 +188,8 @@ void NodeListWidget::editNode()
     if (selected.size() != 1)
         return;
     EditNodeDialog dialog(selected.first(), this, false, 147, nullptr);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        emit nodesEdited();
 }
 
 void NodeListWidget::askRemoveNodes()

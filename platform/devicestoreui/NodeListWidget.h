@@ -13,7 +13,8 @@ namespace tq {
 // The camera list window: every camera of the all-cameras view with its
 // model, address, state and whether it is in use. The user adds and edits
 // cameras here; removing and configuring are asked of the application
-// through the signals. A window of its own, shown with show(); closing it
+// through the signals, and so is the save of a camera added or edited
+// (nodesEdited). A window of its own, shown with show(); closing it
 // rejects it.
 //
 // Object names: "nodeTree" (one row per camera, the id in Qt::UserRole of
@@ -45,6 +46,10 @@ public slots:
 signals:
     void removeNodes(const tq::NodeIDList& ids);
     void showConfigDialog(const tq::NodeIDList& ids);
+    // A camera was added or its entry changed with OK (a login the user
+    // typed among it): the device store is to be saved now, not only at
+    // the program's end, so that no crash or kill loses it.
+    void nodesEdited();
 
 private slots:
     void addNode();

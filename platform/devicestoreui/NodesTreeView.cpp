@@ -196,7 +196,8 @@ void NodesTreeView::authenticateSelected()
         return;
     EditNodeDialog dialog(selected.first(), this, false, EditNodeDialog::eLoginOnly);
     dialog.setObjectName(QStringLiteral("authenticateDialog"));
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        emit loginEntered(selected.first());
 }
 
 void NodesTreeView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -16,8 +16,9 @@ namespace tq {
 // Camera...", "Edit Camera..." (one camera selected), "Remove Camera(s)",
 // "Configure Network" (for the selected cameras whose network must be
 // configured first) and "Authenticate..." (one camera: its login, stored
-// in the device store); the first four are left to the owner through the
-// signals. A double click renames the camera in place.
+// in the device store, which the owner saves on loginEntered); the first
+// four are left to the owner through the signals. A double click renames
+// the camera in place.
 //
 // Object names of the menu's actions: "addCameraAction", "editCameraAction",
 // "removeCamerasAction", "configureNetworkAction", "authenticateAction".
@@ -54,6 +55,8 @@ signals:
     void editService(const tq::NodeID& id);
     void removeServices(const tq::NodeIDList& ids);
     void configureNetworks(const tq::NodeIDList& ids);
+    // "Authenticate..." took a login the user typed into the device store.
+    void loginEntered(const tq::NodeID& id);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -1,10 +1,14 @@
+#include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
+#include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
+#include "devicestoreui/NodeListWidget.h"
 #include "eventstore/EventDispatcher.h"
 #include "nethttp/HTTPConnectionQt.h"
 #include "sim/SimNetwork.h"
+#include "support/CamerasInUse.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
@@ -14,9 +18,13 @@
 #include "windows/TqMainWindow.h"
 #include "wizard/TqWizardWidget.h"
 
+#include <QAction>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QTreeWidget>
 
 namespace {
 
@@ -57,6 +65,89 @@ QStringList usedCamerasOfNextRun()
     return used;
 }
 
+// A login as the store file holds it: the user and the stored password.
+struct StoredLogin
+{
+    QString user;
+    QString password;
+};
+
+// The login that the store file on disk holds for a camera (its id) or for
+// the proxy of the one environment ("proxy"). Read from a copy of the
+// file's bytes: a settings object on the file itself would share the
+// running program's changes that are not written yet.
+StoredLogin loginOnDisk(const QString& holder)
+{
+    QTemporaryFile copy;
+    const QByteArray bytes = readAll(TqApplication::deviceStoreFilePath());
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return StoredLogin();
+    QSettings file(copy.fileName(), QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("NodeDB"));
+    if (holder == QLatin1String("proxy")) {
+        file.beginReadArray(QStringLiteral("Environments"));
+        file.setArrayIndex(0);
+        return StoredLogin{ file.value(QStringLiteral("ProxyUser")).toString(),
+                            file.value(QStringLiteral("ProxyPassword")).toString() };
+    }
+    const int count = file.beginReadArray(QStringLiteral("Nodes"));
+    for (int i = 0; i < count; ++i) {
+        file.setArrayIndex(i);
+        if (file.value(QStringLiteral("ID")).toString() == holder)
+            return StoredLogin{ file.value(QStringLiteral("User")).toString(),
+                                file.value(QStringLiteral("Password")).toString() };
+    }
+    return StoredLogin();
+}
+
+// Whether the stored login is the one typed: the password sealed.
+bool holdsSealed(const StoredLogin& stored, const QString& user, const QString& password)
+{
+    QString opened;
+    return stored.user == user && tq::SecretStore::isProtected(stored.password)
+        && tq::SecretStore::unprotect(stored.password, &opened) && opened == password;
+}
+
+// Opens Cameras... from the live-view window, as its user does.
+tq::NodeListWidget* openCameras(TqApplication& app)
+{
+    auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+    if (!window)
+        return nullptr;
+    window->getAction(tq::kActionCameras)->trigger();
+    tq::NodeListWidget* cameras = app.camerasWindow();
+    return cameras && QTest::qWaitForWindowExposed(cameras) ? cameras : nullptr;
+}
+
+// Clicks the camera's row in the Cameras window.
+void selectCamera(tq::NodeListWidget* cameras, const QString& id)
+{
+    auto* tree = cameras->findChild<QTreeWidget*>(QStringLiteral("nodeTree"));
+    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toString() == id)
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(item).center());
+    }
+}
+
+// Clicks the button of the Cameras window and types the login (and the
+// address, when one is given) into the dialog it opens, as its user does,
+// then OK. The proxy is switched on first.
+void typeLogin(tq::NodeListWidget* cameras, const QString& button, const QString& address, const QString& user,
+               const QString& password)
+{
+    orvanetest::ModalAnswerer answerer;
+    if (button == QLatin1String("proxyButton"))
+        answerer.check(QStringLiteral("useProxyCheckBox"));
+    if (!address.isEmpty())
+        answerer.typeInto(QStringLiteral("addressLineEdit"), address);
+    answerer.typeInto(QStringLiteral("userLineEdit"), user);
+    answerer.typeInto(QStringLiteral("passwordLineEdit"), password);
+    answerer.pressButton(QMessageBox::Ok);
+    QTest::mouseClick(cameras->findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
 } // namespace
 
 class TestDeviceStoreApp : public QObject
@@ -70,6 +161,9 @@ private slots:
     void failedMoveKeepsLegacyFile();
     void unreadableStoreIsKeptAside();
     void foundAndLostCameras();
+    void typedLoginIsSavedAtOnce_data();
+    void typedLoginIsSavedAtOnce();
+    void failedSaveIsNotToldAsDone();
     void newEnvironmentViewTakesCamerasInUse();
     void proxyReachesNetworkManager();
     void eventStoreOpenedAndClosedInOrder();
@@ -197,6 +291,100 @@ void TestDeviceStoreApp::foundAndLostCameras()
     QVERIFY(afterLosses.contains(QStringLiteral("cam-garden")));
     QVERIFY(!afterLosses.contains(QStringLiteral("cam-lobby")));
     QVERIFY(afterLosses.contains(QStringLiteral("cam-parking")));
+}
+
+void TestDeviceStoreApp::typedLoginIsSavedAtOnce_data()
+{
+    QTest::addColumn<QString>("button");  // of the Cameras window
+    QTest::addColumn<QString>("address"); // typed as well, when the dialog asks for one
+    QTest::addColumn<QString>("holder");  // whose login the store file holds: a camera's id, or "proxy"
+
+    QTest::newRow("Edit...") << "editButton" << QString() << QString::fromLatin1(orvanetest::demo::kGarden);
+    QTest::newRow("Add...") << "addButton" << "192.168.77.7" << "ip-192.168.77.7-80";
+    QTest::newRow("Proxy...") << "proxyButton" << "proxy.example" << "proxy";
+}
+
+// A login typed in a dialog of Cameras... is in the store file on disk as
+// soon as the user has pressed OK, its password sealed: a crash or a kill
+// just after OK keeps it.
+void TestDeviceStoreApp::typedLoginIsSavedAtOnce()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, address);
+    QFETCH(QString, holder);
+    const QString garden = QString::fromLatin1(orvanetest::demo::kGarden);
+    orvanetest::useCamerasWithAccessData({ garden }, QStringLiteral("service"), QStringLiteral("0ld-Secret"));
+    const QString user = QStringLiteral("keeper");
+    const QString password = QStringLiteral("N3w-Secret");
+
+    orvanetest::OrvaneRun run;
+    bool opened = false;
+    bool savedInTime = false;
+    StoredLogin stored;
+    run.whileRunning = [&](TqApplication& app) {
+        tq::NodeListWidget* cameras = openCameras(app);
+        opened = cameras != nullptr;
+        if (opened) {
+            selectCamera(cameras, garden);
+            typeLogin(cameras, button, address, user, password);
+            // Well before a kill 400 ms after OK.
+            savedInTime =
+                QTest::qWaitFor([&] { return holdsSealed(loginOnDisk(holder), user, password); }, 400);
+            stored = loginOnDisk(holder);
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(opened);
+    QVERIFY2(savedInTime, qPrintable(QStringLiteral("the file holds %1 / %2").arg(stored.user, stored.password)));
+    const QByteArray file = readAll(TqApplication::deviceStoreFilePath());
+    QVERIFY(!file.contains(password.toUtf8()));
+    QVERIFY(!file.contains(password.toUtf8().toBase64()));
+}
+
+// A save of the device store that cannot write its file says so in the log,
+// never that it saved; the next save, once the file can be written again,
+// writes it and says so.
+void TestDeviceStoreApp::failedSaveIsNotToldAsDone()
+{
+    const QString garden = QString::fromLatin1(orvanetest::demo::kGarden);
+    orvanetest::useCamerasWithAccessData({ garden }, QStringLiteral("service"), QStringLiteral("0ld-Secret"));
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QString failed = QStringLiteral("[E] TqApplication::saveNodes, the device store could not be written: ")
+        + path;
+    const QString saved = QStringLiteral("[D] TqApplication::saveNodes, NodeDB saved");
+
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    QStringList whenBlocked;
+    QStringList whenFree;
+    StoredLogin stored;
+    run.whileRunning = [&](TqApplication& app) {
+        tq::NodeListWidget* cameras = openCameras(app);
+        if (cameras) {
+            selectCamera(cameras, garden);
+            // A folder where the file is: nothing can be written there.
+            QFile::remove(path);
+            QDir().mkpath(path);
+            log.clear();
+            typeLogin(cameras, QStringLiteral("editButton"), QString(), QStringLiteral("first"),
+                      QStringLiteral("F1rst-Secret"));
+            whenBlocked = log.lines();
+            QDir(path).removeRecursively();
+            log.clear();
+            typeLogin(cameras, QStringLiteral("editButton"), QString(), QStringLiteral("second"),
+                      QStringLiteral("S3cond-Secret"));
+            whenFree = log.lines();
+            stored = loginOnDisk(garden);
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY2(whenBlocked.contains(failed), qPrintable(whenBlocked.join(QLatin1Char('\n'))));
+    QVERIFY(!whenBlocked.contains(saved));
+    QVERIFY2(whenFree.contains(saved), qPrintable(whenFree.join(QLatin1Char('\n'))));
+    QVERIFY(!whenFree.contains(failed));
+    QVERIFY(holdsSealed(stored, QStringLiteral("second"), QStringLiteral("S3cond-Secret")));
 }
 
 // A new environment's view takes the cameras the live view shows (not every

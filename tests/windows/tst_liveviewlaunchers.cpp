@@ -13,12 +13,14 @@
 #include "devicedriverkit/HttpResponse.h"
 #include "deviceproperties/SActiveProfile.h"
 #include "deviceproperties/SVoipProfileEntry.h"
+#include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "doorstation/TqVoipProfileDialog.h"
 #include "doorstation/TqVoipProfileWidget.h"
 #include "guidialogs/StringListChooser.h"
 #include "options/TqNodeInfoDialog.h"
 #include "sim/SimCameraConfig.h"
+#include "support/CameraLogins.h"
 #include "support/FakeDesktopLauncher.h"
 #include "support/CallJournal.h"
 #include "support/FakeLiveViewRoles.h"
@@ -65,7 +67,8 @@ class RecordedLaunchers : public LiveViewLaunchers
 {
 public:
     explicit RecordedLaunchers(Roles& roles)
-        : LiveViewLaunchers(roles.shared, roles.shell, roles.views, roles.sessions, roles.sessions, roles.actions, roles.onScreen)
+        : LiveViewLaunchers(roles.shared, roles.shell, roles.shell, roles.views, roles.sessions, roles.sessions,
+                            roles.actions, roles.onScreen)
     {
         CallJournal& journal = roles.journal;
         connect(this, &LiveViewLaunchers::privacyStateWanted,
@@ -94,6 +97,8 @@ private slots:
     void voipAccountsReachTheOpenProfileDialog();
     void nodeInfo_data();
     void nodeInfo();
+    void inspectorSavesWhatItsOkTook_data();
+    void inspectorSavesWhatItsOkTook();
     void webPageAddress_data();
     void webPageAddress();
     void browserOpensTheMainOrFocusedCamera();
@@ -248,6 +253,37 @@ void TestLiveViewLaunchers::nodeInfo()
     m_roles.journal.clear();
     QTest::mouseClick(dialogs.first()->findChild<QPushButton*>(QStringLiteral("reloadButton")), Qt::LeftButton);
     QCOMPARE(callsNamed(m_roles.journal.calls(), { "retrieveNode" }), QStringList{ retrieve });
+}
+
+void TestLiveViewLaunchers::inspectorSavesWhatItsOkTook_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Escape") << false;
+}
+
+// A login typed into the camera inspector: its OK saves the device store at
+// once, as taking cameras into use does; Escape leaves the store alone.
+void TestLiveViewLaunchers::inspectorSavesWhatItsOkTook()
+{
+    QFETCH(bool, ok);
+    orvanetest::storeLogin(QLatin1String(demo::kGarden), QStringLiteral("service"), QStringLiteral("0ld-Secret"));
+    m_roles.journal.clear();
+    orvanetest::ModalAnswerer answerer;
+    answerer.typeInto(QStringLiteral("userLineEdit"), QStringLiteral("keeper"));
+    answerer.typeInto(QStringLiteral("passwordLineEdit"), QStringLiteral("N3w-Secret"));
+    if (ok)
+        answerer.pressButton(QMessageBox::Ok);
+    else
+        answerer.pressKey(Qt::Key_Escape);
+
+    RecordedLaunchers launchers(m_roles);
+    launchers.showNodeInspector();
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(demo::kGarden));
+    QCOMPARE(entry->userName(), QLatin1String(ok ? "keeper" : "service"));
+    QCOMPARE(callsNamed(m_roles.journal.calls(), { "saveNodes" }).size(), ok ? 1 : 0);
 }
 
 void TestLiveViewLaunchers::webPageAddress_data()
