@@ -14,7 +14,7 @@ set(ORVANE_LAYERS vocabulary platform core doorstation options planner wizard co
 # library that names the simulation. A new library gets its place here.
 set(ORVANE_PLATFORM_LAYERS
   # Utilities that know nothing of cameras
-  byteio os basis tqm commontools appsettings flow flowengine nettls nethttp netzeroconf tqcodec guitools
+  os byteio basis tqm commontools appsettings flow flowengine nettls nethttp netzeroconf tqcodec guitools
   # What a camera holds, as data: typed properties, records, control modes
   deviceproperties controlmodes
   # The simulated cameras, and the transport seam above them

@@ -1,6 +1,7 @@
 #include "byteio/FileUtils.h"
 
 #include "byteio/DiskWrites.h"
+#include "os/FilePermissions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,14 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// A mode refused is no harm where the file system keeps none (FAT, exFAT):
+// everything on it is as private as its mount makes it. Not where what
+// stands there is someone else's, which EPERM says as well.
+bool keepsNoModes(int error, const struct stat& seen)
+{
+    return FilePermissions::isUnsupported(error) && seen.st_uid == ::geteuid();
+}
+
 // Writes the bytes to a new temporary file beside the path, made with the
 // owner's permissions alone, flushes it to the disk and renames it over the
 // path; the temporary file is removed when any of that fails.
@@ -62,7 +71,11 @@ bool replaceWhole(const QString& path, const QByteArray& bytes, QString* problem
         return false;
     }
     // Created with these permissions, whatever the umask left.
-    bool written = ::fchmod(fd, 0600) == 0;
+    const int refused = FilePermissions::instance()->setModeOf(fd, 0600);
+    struct stat seen;
+    bool written = refused == 0 || (::fstat(fd, &seen) == 0 && keepsNoModes(refused, seen));
+    if (!written)
+        errno = refused;
     const char* data = bytes.constData();
     qint64 left = bytes.size();
     while (written && left > 0) {
@@ -94,6 +107,22 @@ bool replaceWhole(const QString& path, const QByteArray& bytes, QString* problem
     return written;
 }
 #endif
+
+// Makes the folder its owner's alone (0700); true as well where its file
+// system keeps no permissions and the folder can be written.
+bool makeFolderPrivate(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(folder);
+    const int error = FilePermissions::instance()->setMode(name, 0700);
+    struct stat seen;
+    return error == 0
+        || (::stat(name.constData(), &seen) == 0 && S_ISDIR(seen.st_mode) && keepsNoModes(error, seen)
+            && ::access(name.constData(), W_OK | X_OK) == 0);
+#else
+    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
+}
 
 } // namespace
 
@@ -257,11 +286,9 @@ QString FileUtils::setAside(const QString& path, QStringList* removed)
 
 bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QString* error, bool privateFolder)
 {
-    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QString folder = QFileInfo(path).absolutePath();
     const bool made = !QFileInfo::exists(folder);
-    if (!QDir().mkpath(folder)
-        || ((made || privateFolder) && !QFile::setPermissions(folder, own | QFileDevice::ExeOwner))) {
+    if (!QDir().mkpath(folder) || ((made || privateFolder) && !makeFolderPrivate(folder))) {
         if (error)
             *error = QStringLiteral("cannot make the folder %1 its owner's").arg(QDir::toNativeSeparators(folder));
         return false;
@@ -291,6 +318,7 @@ bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QSt
         return false;
     }
     QSaveFile file(path);
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     // The temporary file is its owner's before anything is written into it;
     // the rename keeps that.
     const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(own)

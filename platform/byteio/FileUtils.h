@@ -50,10 +50,12 @@ public:
     // save holds it) is held meanwhile, so that the start of another
     // instance keeps this temporary file. A folder made for it is its
     // owner's alone (0700), as is a folder passed as privateFolder (one of
-    // the program's own, made or not). A symbolic link at the path is
-    // replaced by the file, never written through. False, with the reason
-    // in *error, when any part fails. A finished write is reported to
-    // tq::DiskWrites.
+    // the program's own, made or not). On a file system that keeps no
+    // permissions (FAT, exFAT: tq::FilePermissions) the file and the folder
+    // are written as it allows, not when the folder is someone else's or
+    // cannot be written. A symbolic link at the path is replaced by the
+    // file, never written through. False, with the reason in *error, when
+    // any part fails. A finished write is reported to tq::DiskWrites.
     static bool writePrivately(const QString& path, const QByteArray& bytes, QString* error,
                                bool privateFolder = false);
     static const char kUnfinishedSave[];

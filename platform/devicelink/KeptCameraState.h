@@ -19,7 +19,7 @@ public:
     // False when the kept state was refused (file and problem in *problem;
     // the cameras start as they left the factory). A state the next start
     // would refuse is not written: notWritten is told so once, with the
-    // problem.
+    // problem (the file first), as it is of a save that fails on the disk.
     static bool start(QString* problem = nullptr,
                       const std::function<void(const QString&)>& notWritten = std::function<void(const QString&)>());
     // Writes what is still to be written and stops keeping.

@@ -175,7 +175,8 @@ public:
     // kept (tq::KeptCameraState). Why the kept state was refused (file
     // and problem; the cameras start as they left the factory), or empty.
     // A state the next start would refuse is not written: said once, with
-    // the problem, by cameraStateNotWritten.
+    // the problem, by cameraStateNotWritten, as a save that fails on the
+    // disk is.
     QString keepCameraState();
     QString cameraStateProblem() const;
     // Writes what is still to be kept and stops keeping (the program ends).

@@ -663,6 +663,7 @@ bool SimCameraState::save(QString* problem)
     }
     if (!FileUtils::writePrivately(path, text, &error, true)) {
         *problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
+        tellNotWritten(*problem);
         return false;
     }
     TQ_LOG(1) << L"SimCameraState::save - " << cameras.size() << L" cameras written to " << path;

@@ -43,7 +43,8 @@ public:
     // that the key put back gives the whole state back. A state that the
     // next start would refuse (too large, too many values, more than a
     // camera holds) or whose passwords cannot be sealed is not written;
-    // notWritten is told so once, with the problem, the first time.
+    // notWritten is told so once, with the problem (the file first), the
+    // first time, as it is told of a save that fails on the disk.
     static bool start(QString* problem = nullptr,
                       const std::function<void(const QString&)>& notWritten = std::function<void(const QString&)>());
     // Writes what is still to be written and stops keeping.

@@ -10,6 +10,8 @@
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
 #include "basis/SecretStore.h"
+#include "support/FakeFilePermissions.h"
+#include "support/FatImageMount.h"
 #include "support/FilesAtRest.h"
 #include "support/KeyFileChange.h"
 #include "support/LiveWindowFixture.h"
@@ -23,6 +25,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -30,6 +34,9 @@
 #include <QtTest>
 
 #include <boost/make_shared.hpp>
+
+#include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -182,6 +189,13 @@ void startWithEverythingBack()
     }
 }
 
+// The network name the camera's state file holds for it, read afresh.
+QString hostNameOnDisk(const QString& statePath, const QString& camera)
+{
+    const QJsonObject cameras = QJsonDocument::fromJson(contentOf(statePath)).object().value("cameras").toObject();
+    return cameras.value(camera).toObject().value("configuration").toObject().value("ethernet/HOSTNAME").toString();
+}
+
 } // namespace
 
 // The simulated cameras remember across the program's restarts what the
@@ -199,6 +213,14 @@ private slots:
     void damagedStateIsShownAtStart();
     void stateAtItsBoundsIsReadAtEveryStart_data();
     void stateAtItsBoundsIsReadAtEveryStart();
+    void newNameOnADataFolderWithoutPermissions_data();
+    void newNameOnADataFolderWithoutPermissions();
+    void cleanup();
+
+private:
+    std::unique_ptr<tq::FakeFilePermissions> m_permissions;
+    std::unique_ptr<orvanetest::FatImageMount> m_fat;
+    QByteArray m_dataHome;
 };
 
 void TestCameraStateRestart::init()
@@ -207,6 +229,17 @@ void TestCameraStateRestart::init()
     tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
     tq::BonjourResponder::setOutcome(false, true);
     tq::NodeDB::setScanSpread(50);
+}
+
+void TestCameraStateRestart::cleanup()
+{
+    tq::FilePermissions::setInstance(nullptr);
+    m_permissions.reset();
+    if (!m_dataHome.isEmpty()) {
+        qputenv("XDG_DATA_HOME", m_dataHome);
+        m_dataHome.clear();
+    }
+    m_fat.reset();
 }
 
 void TestCameraStateRestart::newLoginOfTheWizardHoldsAfterARestart()
@@ -484,6 +517,93 @@ void TestCameraStateRestart::stateAtItsBoundsIsReadAtEveryStart()
     if (earlier > 0)
         QCOMPARE(garden()->backups().first().name, QStringLiteral("factory"));
     tq::sim::SimCameraState::finish();
+}
+
+void TestCameraStateRestart::newNameOnADataFolderWithoutPermissions_data()
+{
+    // What the file system answers to a change of a mode (the seam's
+    // refusal), 0 for a real FAT image.
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("FAT refuses every mode (seam)") << EPERM << true;
+    QTest::newRow("no call for a mode in user space (seam)") << ENOSYS << true;
+    QTest::newRow("FAT image through FUSE") << 0 << true;
+    QTest::newRow("the card fails to answer (seam)") << EIO << false;
+}
+
+// The data folder on a memory card or a stick (FAT), whose file system
+// keeps no permissions and refuses to set them: the cameras' state is
+// written all the same, a camera's new name reaches its file. A save that
+// fails all the same is told once, naming the file, however many follow.
+void TestCameraStateRestart::newNameOnADataFolderWithoutPermissions()
+{
+    QFETCH(int, refusal);
+    QFETCH(bool, written);
+    if (refusal == 0) {
+        m_fat = std::make_unique<orvanetest::FatImageMount>(orvanetest::TestEnvironment::current()->root(),
+                                                            orvanetest::FatImageMount::eFat);
+        if (!m_fat->isMounted())
+            QSKIP(qPrintable(QStringLiteral("no FAT image can be mounted here: ") + m_fat->whyNot()));
+        m_dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_fat->path()));
+    } else {
+        // The user's key made before: what fails is the state's save alone.
+        QString sealed;
+        QVERIFY(tq::SecretStore::protect(QStringLiteral("made"), &sealed));
+        m_permissions = std::make_unique<tq::FakeFilePermissions>(refusal);
+        tq::FilePermissions::setInstance(m_permissions.get());
+    }
+    useGardenCamera();
+    const QString garden = QString::fromLatin1(orvanetest::demo::kGarden);
+    const QString statePath = tq::sim::SimCameraState::filePath(QStringLiteral("demo"));
+
+    orvanetest::restartSimulation();
+    QStringList told;
+    QStringList unexpected;
+    QStringList onDisk;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&told] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->answer(noteText(&told));
+        s_answerer->pressButton(QMessageBox::Ok);
+    };
+    run.whileRunning = [&](TqApplication& app) {
+        QVERIFY(QTest::qWaitFor(
+            [&garden] {
+                const tq::NodePtr node = tq::NodeDB::getDB()->node(garden);
+                return node && node->state() == tq::eNodeStateReachable;
+            },
+            20000));
+        // Renamed twice, each written at once.
+        for (const QString& name : { QStringLiteral("fat-garden-1"), QStringLiteral("fat-garden-2") }) {
+            QString problem;
+            QVERIFY(tq::sim::SimCameraConfig::of(garden)->applyPatch(
+                QStringLiteral("ethernet/HOSTNAME=%1\n").arg(name), nullptr, &problem));
+            QCOMPARE(tq::sim::SimCameraState::flush(), written);
+            onDisk.append(hostNameOnDisk(statePath, garden));
+        }
+        // Whatever the saves told is shown now (a box more than the one
+        // answered stays unanswered and counts as unexpected).
+        QCoreApplication::sendPostedEvents(&app, QEvent::MetaCall);
+        if (!written)
+            QVERIFY(s_answerer->waitDone(10000));
+        unexpected = s_answerer->unexpected();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(unexpected, QStringList());
+    if (written) {
+        QCOMPARE(onDisk, QStringList({ QStringLiteral("fat-garden-1"), QStringLiteral("fat-garden-2") }));
+        QCOMPARE(told, QStringList());
+        if (m_permissions)
+            QVERIFY(m_permissions->asked() > 0);
+    } else {
+        QCOMPARE(onDisk, QStringList({ QString(), QString() }));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("was not saved")), qPrintable(told.first()));
+        const QString named = QDir::toNativeSeparators(statePath) + QStringLiteral(": cannot make the folder");
+        QVERIFY2(told.first().contains(named), qPrintable(told.first()));
+    }
 }
 
 // The program makes its own application object.

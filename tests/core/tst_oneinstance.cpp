@@ -10,7 +10,7 @@
 #include "eventstore/EventDB.h"
 #include "byteio/LockFiles.h"
 #include "coreapplication/DataFolderLock.h"
-#include "support/ExFatMount.h"
+#include "support/FatImageMount.h"
 #include "support/FakeHardLinks.h"
 #include "support/HeldLockStep.h"
 #include "support/LogCapture.h"
@@ -392,7 +392,7 @@ private:
     QProcess* m_first = nullptr;
     QProcess* m_second = nullptr;
     tq::FakeHardLinks m_noLinks;
-    std::unique_ptr<orvanetest::ExFatMount> m_exFat;
+    std::unique_ptr<orvanetest::FatImageMount> m_exFat;
     QByteArray m_dataHome;
 };
 
@@ -401,7 +401,8 @@ QString TestOneInstance::takeRoad(const QString& road)
     if (road == QLatin1String(kSeamNoLinks)) {
         tq::HardLinks::setInstance(&m_noLinks);
     } else if (road == QLatin1String(kExFat)) {
-        m_exFat = std::make_unique<orvanetest::ExFatMount>(orvanetest::TestEnvironment::current()->root());
+        m_exFat = std::make_unique<orvanetest::FatImageMount>(orvanetest::TestEnvironment::current()->root(),
+                                                              orvanetest::FatImageMount::eExFat);
         if (!m_exFat->isMounted())
             return QStringLiteral("no exFAT image can be mounted here: ") + m_exFat->whyNot();
         // The user's data folder on it, for the starts of other processes

@@ -7,6 +7,7 @@
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "support/DiskMoments.h"
+#include "support/FakeFilePermissions.h"
 #include "support/FilesAtRest.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
@@ -18,8 +19,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <sys/file.h>
+#include <unistd.h>
 
 class Ticker : public QObject
 {
@@ -52,6 +56,8 @@ private slots:
     void batchCopyInTheWayIsSetAside();
     void settingsFilesAreTheOwnersAlone_data();
     void settingsFilesAreTheOwnersAlone();
+    void privateFileWhereModesAreRefused_data();
+    void privateFileWhereModesAreRefused();
     void eraseRemovesTrees();
     void versionNumbers();
     void connectFailureIsLogged();
@@ -503,6 +509,63 @@ void TestBasis::settingsFilesAreTheOwnersAlone()
     QVERIFY(saved.permissions() & QFileDevice::WriteOwner);
     if (existedReadable)
         QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Old/value")).toInt(), 1);
+}
+
+void TestBasis::privateFileWhereModesAreRefused_data()
+{
+    // The folder new (its mode set), there already (the file's mode alone
+    // set), or there and another user's, passed as one of the program's own.
+    QTest::addColumn<QString>("folder");
+    // What the file system answers to every change of a mode.
+    QTest::addColumn<int>("refusal");
+    // Empty when written, else a part of the error.
+    QTest::addColumn<QString>("problem");
+    const QString cannotMake = QStringLiteral("cannot make the folder");
+    QTest::newRow("FAT, a new folder") << "new" << EPERM << QString();
+    QTest::newRow("FAT, a folder there") << "there" << EPERM << QString();
+    QTest::newRow("no call in user space, a new folder") << "new" << ENOSYS << QString();
+    QTest::newRow("not supported, a folder there") << "there" << int(EOPNOTSUPP) << QString();
+    QTest::newRow("read-only file system, a new folder") << "new" << EROFS << cannotMake;
+    QTest::newRow("input/output error, a folder there")
+        << "there" << EIO << QString::fromLocal8Bit(std::strerror(EIO));
+    QTest::newRow("FAT's answer, a folder that is another user's") << "another user's" << EPERM << cannotMake;
+}
+
+// Where the file system keeps no permissions (FAT, exFAT) and says so by
+// refusing a mode, the file is written as it allows; any other refusal, or
+// a folder that is someone else's, still stops the write.
+void TestBasis::privateFileWhereModesAreRefused()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, refusal);
+    QFETCH(QString, problem);
+    const QString place = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/card/")
+        + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    tq::FileUtils::erase(place);
+    if (folder != QLatin1String("new"))
+        QVERIFY(QDir().mkpath(place));
+    if (folder == QLatin1String("another user's")) {
+        if (::geteuid() != 0)
+            QSKIP("only root gives a folder to another user");
+        QCOMPARE(::chown(QFile::encodeName(place).constData(), 65534, 65534), 0);
+    }
+    const QString path = place + QStringLiteral("/kept.json");
+    tq::FakeFilePermissions refusing(refusal);
+    tq::FilePermissions::setInstance(&refusing);
+    QString error;
+    const bool written = tq::FileUtils::writePrivately(path, "kept", &error, folder == QLatin1String("another user's"));
+    tq::FilePermissions::setInstance(nullptr);
+    QVERIFY(refusing.asked() > 0);
+    if (problem.isEmpty()) {
+        QVERIFY2(written, qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+    } else {
+        QVERIFY(!written);
+        QVERIFY2(error.contains(problem), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(path));
+    }
 }
 
 void TestBasis::eraseRemovesTrees()

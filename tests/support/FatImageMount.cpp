@@ -1,4 +1,4 @@
-#include "support/ExFatMount.h"
+#include "support/FatImageMount.h"
 
 #include "os/HardLinks.h"
 
@@ -27,12 +27,12 @@ QString findProgram(const QString& name)
 
 } // namespace
 
-ExFatMount::ExFatMount(const QString& folder)
+FatImageMount::FatImageMount(const QString& folder, Kind kind)
 {
-    m_mounted = mount(folder);
+    m_mounted = mount(folder, kind);
 }
 
-ExFatMount::~ExFatMount()
+FatImageMount::~FatImageMount()
 {
     if (m_mounted && !run(QStringLiteral("umount"), { m_path }))
         run(QStringLiteral("umount"), { QStringLiteral("-l"), m_path });
@@ -42,49 +42,41 @@ ExFatMount::~ExFatMount()
         run(QStringLiteral("losetup"), { QStringLiteral("-d"), m_loopDevice });
 }
 
-bool ExFatMount::isMounted() const
+bool FatImageMount::isMounted() const
 {
     return m_mounted && m_whyNot.isEmpty();
 }
 
-QString ExFatMount::path() const
+QString FatImageMount::path() const
 {
     return m_path;
 }
 
-QString ExFatMount::whyNot() const
+QString FatImageMount::whyNot() const
 {
     return m_whyNot;
 }
 
-bool ExFatMount::mount(const QString& folder)
+bool FatImageMount::mount(const QString& folder, Kind kind)
 {
-    if (::geteuid() != 0) {
-        m_whyNot = QStringLiteral("a loop device needs root");
-        return false;
-    }
     if (!QFileInfo::exists(QStringLiteral("/dev/fuse"))) {
         m_whyNot = QStringLiteral("there is no /dev/fuse");
         return false;
     }
-    const QString image = folder + QStringLiteral("/exfat.img");
+    const QString name = kind == eExFat ? QStringLiteral("exfat") : QStringLiteral("fat");
+    const QString image = folder + QLatin1Char('/') + name + QStringLiteral(".img");
     QFile file(image);
     if (!file.open(QIODevice::WriteOnly) || !file.resize(kImageBytes)) {
         m_whyNot = QStringLiteral("cannot make the image ") + image;
         return false;
     }
     file.close();
-    QByteArray device;
-    if (!run(QStringLiteral("mkfs.exfat"), { image })
-        || !run(QStringLiteral("losetup"), { QStringLiteral("-f"), QStringLiteral("--show"), image }, &device))
-        return false;
-    m_loopDevice = QString::fromLocal8Bit(device).trimmed();
-    m_path = folder + QStringLiteral("/exfat");
+    m_path = folder + QLatin1Char('/') + name;
     if (!QDir().mkpath(m_path)) {
         m_whyNot = QStringLiteral("cannot make the mount point ") + m_path;
         return false;
     }
-    if (!run(QStringLiteral("mount.exfat-fuse"), { m_loopDevice, m_path }))
+    if (!(kind == eExFat ? mountExFat(image) : mountFat(image)))
         return false;
     m_mounted = true;
     // What the test needs of it.
@@ -105,7 +97,28 @@ bool ExFatMount::mount(const QString& folder)
     return true;
 }
 
-bool ExFatMount::run(const QString& program, const QStringList& arguments, QByteArray* output)
+bool FatImageMount::mountExFat(const QString& image)
+{
+    if (::geteuid() != 0) {
+        m_whyNot = QStringLiteral("a loop device needs root");
+        return false;
+    }
+    QByteArray device;
+    if (!run(QStringLiteral("mkfs.exfat"), { image })
+        || !run(QStringLiteral("losetup"), { QStringLiteral("-f"), QStringLiteral("--show"), image }, &device))
+        return false;
+    m_loopDevice = QString::fromLocal8Bit(device).trimmed();
+    return run(QStringLiteral("mount.exfat-fuse"), { m_loopDevice, m_path });
+}
+
+bool FatImageMount::mountFat(const QString& image)
+{
+    // Read-only unless asked to write.
+    return run(QStringLiteral("mkfs.vfat"), { image })
+        && run(QStringLiteral("fusefat"), { QStringLiteral("-o"), QStringLiteral("rw+"), image, m_path });
+}
+
+bool FatImageMount::run(const QString& program, const QStringList& arguments, QByteArray* output)
 {
     const QString path = findProgram(program);
     if (path.isEmpty()) {
