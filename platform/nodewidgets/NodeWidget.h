@@ -66,9 +66,9 @@ class Playlist;
 // ratio, soft zoom applied), with the camera's name as a caption and a
 // clock with the frame time. A widget that is not shown takes no frames.
 // A frame that does not decode is dropped, with one level-2 log line per
-// camera and minute. While the camera does not answer or refuses the
-// login, the widget shows "Connecting to ..." and the stream resumes by
-// itself when the camera is back.
+// camera and minute. While the camera does not answer, the widget shows
+// "Connecting to ..."; while it refuses the login, that it refuses it. The
+// stream resumes by itself when the camera is back or takes the login.
 //
 // Every operation the program calls is written into a journal
 // ("name(arguments)", the last kJournalSize calls) that tests read. Signals
@@ -216,8 +216,9 @@ public:
     // The size of the picture shown: the pane's at the soft zoom, which
     // painting copies (invalid before the first).
     QSize pictureSize() const;
-    // The note shown instead of a picture ("Connecting to ...", the
-    // camera's name while not viewing); empty while a picture is shown.
+    // The note shown instead of a picture ("Connecting to ...", that the
+    // camera refuses the login or is in privacy mode, the camera's name
+    // while not viewing); empty while a picture is shown.
     QString signalText() const;
 
     // ---- Error state of the stream: connection lost, authentication

@@ -507,6 +507,9 @@ QString NodeWidget::signalText() const
     const CameraLinkPtr camera = CameraLink::to(m_id);
     if (camera && camera->isPrivacyLocked())
         return tr("%1 is in privacy mode").arg(cameraName());
+    // Only the user can mend a refused login: it does not come by waiting.
+    if (m_defects.count(eDefectAuthentication))
+        return tr("%1 refuses the user name and password stored for it").arg(cameraName());
     return showSignalState ? tr("Connecting to %1...").arg(cameraName()) : QString();
 }
 
