@@ -391,8 +391,16 @@ void TqOptionsDialog::nextNode()
         m_editedSinceApply = false;
         emitDirty();
     }
+    // A camera that refuses its login is named and passed over: the form
+    // would show the values of the camera before it.
     const int index = m_nodes->indexOf(m_node);
-    nodeSwitched(m_nodes->at(index < 0 || index + 1 >= m_nodes->size() ? 0 : index + 1));
+    for (int step = 1; step <= m_nodes->size(); ++step) {
+        const tq::NodeID next = m_nodes->at((index + step) % m_nodes->size());
+        if (!loginRefusalTold(next, this)) {
+            nodeSwitched(next);
+            return;
+        }
+    }
 }
 
 void TqOptionsDialog::showNode()

@@ -143,6 +143,13 @@ public:
     tq::TqProfiles* exportProfiles() const;
     tq::TqProfiles* heatmapProfiles() const;
 
+    // --- Reading the camera (TqOptionsDialogCameraReading.cpp)
+    // When the camera answers but refuses the login the device store holds
+    // for it, nothing of it can be read: says so in a box over parent that
+    // names the camera, and answers true. The dialog is then not shown on
+    // that camera, whose pages would show values never read from it.
+    static bool loginRefusalTold(const tq::NodeID& node, QWidget* parent);
+
 public slots:
     // --- Cameras (TqOptionsDialog.cpp)
     void nextNode();

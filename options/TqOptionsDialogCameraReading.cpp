@@ -8,6 +8,9 @@
 #include "ui_TqOptionsDialog.h"
 
 #include "cameramanagers/CoreManager.h"
+#include "core/TqMessageBox.h"
+#include "devicedriverkit/StoreLogin.h"
+#include "devicelink/CameraLink.h"
 #include "sessionwindow/SessionConfigurator.h"
 #include "LogQt.h"
 #include "QtSignal.h"
@@ -34,6 +37,18 @@ void followStatus(QObject* receiver, const tq::QtSignal& signal, const char* slo
 using namespace tq;
 
 // ---- Property sets ---------------------------------------------------------------------
+
+bool TqOptionsDialog::loginRefusalTold(const tq::NodeID& node, QWidget* parent)
+{
+    // A camera that does not answer is shown as it was last read.
+    const tq::CameraLinkPtr camera = tq::CameraLink::to(node);
+    if (!camera || !camera->isOnline() || tq::StoreLogin::admitted(node))
+        return false;
+    TqMessageBox::critical(parent, tr("The options of <b>%1</b> could not be read: it refuses the user name and "
+                                      "password stored for it.<br>Please enter them again in the camera's settings.")
+                                       .arg(tq::CoreManager::nodeName(node).toHtmlEscaped()));
+    return true;
+}
 
 void TqOptionsDialog::getProperties()
 {

@@ -35,6 +35,10 @@ void OrvaneWindow::emitSaveNodes()
 void OrvaneWindow::showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
                                      int flags)
 {
+    // The dialog shows what it reads of the camera: nothing of one that
+    // refuses its login.
+    if (TqOptionsDialog::loginRefusalTold(id.isEmpty() ? nodes.value(0) : id, this))
+        return;
     flashConfigs();
     QStringList cameras = nodes;
     TqOptionsDialog dialog(doorStation, id, &cameras, configSessions(), recordingDiskSessions(), conciergeSessions(),

@@ -107,6 +107,7 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     setMouseTracking(false);
     m_ownDisplay.setWidget(this);
     connect(NodeDB::getDB(), &NodeDB::nodeUpdated, this, &NodeWidget::nodeUpdated);
+    connect(NodeDB::getDB(), &NodeDB::connectionDataChanged, this, &NodeWidget::storeLoginChanged);
     connect(CardLink::instance(), &CardLink::recordingChanged, this, &NodeWidget::cardChanged);
     connect(m_decoder, &VideoFrameDecoder::decoded, this, &NodeWidget::frameDecoded);
     connect(m_decoder, &VideoFrameDecoder::failed, this, &NodeWidget::frameFailed);

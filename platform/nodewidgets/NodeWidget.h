@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QHash>
 #include <QDateTime>
 #include <QImage>
 #include <QList>
@@ -66,9 +67,9 @@ class Playlist;
 // ratio, soft zoom applied), with the camera's name as a caption and a
 // clock with the frame time. A widget that is not shown takes no frames.
 // A frame that does not decode is dropped, with one level-2 log line per
-// camera and minute. While the camera does not answer or refuses the
-// login, the widget shows "Connecting to ..." and the stream resumes by
-// itself when the camera is back.
+// camera and minute. While the camera does not answer, the widget shows
+// "Connecting to ..."; while it refuses the login, that it refuses it. The
+// stream resumes by itself when the camera is back or takes the login.
 //
 // Every operation the program calls is written into a journal
 // ("name(arguments)", the last kJournalSize calls) that tests read. Signals
@@ -85,9 +86,11 @@ class Playlist;
 // the store open when the camera was set); propertyChanged(id, 0x300F00C)
 // with the first frame after the camera's committed display mode changed;
 // nodeWidgetError(message, keepChecked) once when the camera starts
-// refusing the login (keepChecked false in player mode, where playing
-// stops). The widget opens no window of its own, so nodeWindowCreated is
-// not emitted.
+// refusing the login: not again while it goes on refusing, also when it is
+// shown here again, until it takes the login (in any widget) or the
+// device store's login for it changes; in player mode (keepChecked false,
+// playing stops) once for each stream that the refusal stops. The widget
+// opens no window of its own, so nodeWindowCreated is not emitted.
 class NodeWidget : public QWidget, public ITqPEGFrameReceiver
 {
     Q_OBJECT
@@ -216,8 +219,9 @@ public:
     // The size of the picture shown: the pane's at the soft zoom, which
     // painting copies (invalid before the first).
     QSize pictureSize() const;
-    // The note shown instead of a picture ("Connecting to ...", the
-    // camera's name while not viewing); empty while a picture is shown.
+    // The note shown instead of a picture ("Connecting to ...", that the
+    // camera refuses the login or is in privacy mode, the camera's name
+    // while not viewing); empty while a picture is shown.
     QString signalText() const;
 
     // ---- Error state of the stream: connection lost, authentication
@@ -510,6 +514,7 @@ private slots:
     void frameFailed(const QString& reason, const tq::TqPEGFrame& frame);
     void frameTooLarge(const QString& reason, const tq::TqPEGFrame& frame);
     void channelStatus(bool ok, const tq::SessionStatusInfo& status);
+    void storeLoginChanged(const tq::NodeID& id);
     void cardChanged(const tq::NodeID& id);
     void playbackRange(tq::TqPEGTime first, tq::TqPEGTime last);
     void eventsStored(const tq::NodeID& id, int count);
@@ -527,6 +532,10 @@ private:
     void announceNodeIO();
     void dropChannel();
     void dropPicture();
+    // Whether the camera's refusal of its login was told, and marking it so
+    // (see m_refusalsTold).
+    bool loginRefusalTold() const;
+    void markLoginRefusalTold();
     VideoFrameDecoder::Pane decodePane() const;
     void takeFrameSize(const QSize& size);
     void updateSliderPosition();
@@ -644,7 +653,14 @@ private:
     quint64 m_paintedSerial;
     bool m_signalLost;
     std::set<ECauseOfDefect> m_defects;
-    bool m_loginRefusalReported;
+    bool m_loginRefusalReported; // by this stream
+    // The cameras whose refusal of their login this widget told, each with
+    // the number of times the camera was seen taking its login then
+    // (loginsTaken in NodeWidgetFrames.cpp): the mark outlives the camera's
+    // stream here, so that showing the camera here again tells nothing new,
+    // and goes when the camera takes its login anywhere or the store's login
+    // for it changes.
+    QHash<NodeID, quint64> m_refusalsTold;
     QString m_displayModes; // the camera's committed modes at the last frame; null before it
     // The camera's on-screen configuration at the last frame (or seen active
     // by isCameraOscActive); -1 before it.

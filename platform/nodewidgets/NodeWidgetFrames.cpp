@@ -53,6 +53,15 @@ QString committedDisplayModes(const NodeID& id)
     return modes.join(QLatin1Char('|'));
 }
 
+// How often each camera was seen taking the login the device store holds
+// for it, by the stream of any widget: a refusal told before the last of
+// them is a new one.
+QHash<NodeID, quint64>& loginsTaken()
+{
+    static QHash<NodeID, quint64> taken;
+    return taken;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -165,6 +174,7 @@ void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
     if (ok) {
         m_signalLost = false;
         m_loginRefusalReported = false;
+        ++loginsTaken()[m_id];
         return;
     }
     const bool refused = status.errorData.code() == LiveChannel::eErrorLoginRefused;
@@ -177,14 +187,37 @@ void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
     if (status.errorData.code() == LiveChannel::eErrorPrivacyLocked)
         announceAudio();
     // Only the user can mend a refused login: told once, not at every
-    // retry. A lost camera comes back by itself and is only shown.
-    if (refused && !m_loginRefusalReported) {
-        m_loginRefusalReported = true;
+    // retry nor each time the camera is shown here again. A lost camera
+    // comes back by itself and is only shown.
+    if (refused && !loginRefusalTold()) {
+        markLoginRefusalTold();
         emit nodeWidgetError(tr("%1 refuses the user name and password stored for it. Please enter them again "
                                 "in the camera's settings.")
                                  .arg(cameraName()),
                              m_viewMode != eViewPlayer);
     }
+}
+
+bool NodeWidget::loginRefusalTold() const
+{
+    // The player's refusal also ends the user's playing, which each stream
+    // it stops has to say.
+    if (m_viewMode == eViewPlayer)
+        return m_loginRefusalReported;
+    const auto told = m_refusalsTold.constFind(m_id);
+    return told != m_refusalsTold.constEnd() && told.value() == loginsTaken().value(m_id);
+}
+
+void NodeWidget::markLoginRefusalTold()
+{
+    m_loginRefusalReported = true;
+    m_refusalsTold.insert(m_id, loginsTaken().value(m_id));
+}
+
+void NodeWidget::storeLoginChanged(const NodeID& id)
+{
+    // The login the camera refused is no longer the one it is sent.
+    m_refusalsTold.remove(id);
 }
 
 void NodeWidget::watchEventStore()
@@ -507,6 +540,9 @@ QString NodeWidget::signalText() const
     const CameraLinkPtr camera = CameraLink::to(m_id);
     if (camera && camera->isPrivacyLocked())
         return tr("%1 is in privacy mode").arg(cameraName());
+    // Only the user can mend a refused login: it does not come by waiting.
+    if (m_defects.count(eDefectAuthentication))
+        return tr("%1 refuses the user name and password stored for it").arg(cameraName());
     return showSignalState ? tr("Connecting to %1...").arg(cameraName()) : QString();
 }
 

@@ -434,6 +434,12 @@ void TestEvents::refusedLoginIsReportedOnce()
     // The channel tries again every second; the user is told once.
     QTest::qWait(tq::LiveChannel::kRetryMs + 300);
     QCOMPARE(errors.size(), 1);
+    // Shown here again after another camera, it has nothing new to tell.
+    warehouse.setService(kGarden, NodeWidget::eViewLive);
+    warehouse.setService(kWarehouse, NodeWidget::eViewLive);
+    QVERIFY(warehouse.errorState().empty());
+    QTRY_COMPARE(warehouse.errorState(), std::set<tq::ECauseOfDefect>{ tq::eDefectAuthentication });
+    QCOMPARE(errors.size(), 1);
 }
 
 ORVANE_TEST_MAIN(TestEvents)

@@ -594,7 +594,8 @@ void TestLiveStream::refusedLoginShowsItAndRecovers()
     orvanetest::ShownNodeWidget viewer(kWarehouse);
     NodeWidget& widget = viewer.widget;
     QTRY_COMPARE(widget.errorState(), std::set<tq::ECauseOfDefect>{ tq::eDefectAuthentication });
-    QCOMPARE(widget.signalText(), QStringLiteral("Connecting to Warehouse..."));
+    // Only the user can mend it: no waiting for a connection is shown.
+    QCOMPARE(widget.signalText(), QStringLiteral("Warehouse refuses the user name and password stored for it"));
     QCOMPARE(widget.frameNumber(), 0);
 
     // The right login: the stream starts by itself.

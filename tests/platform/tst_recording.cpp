@@ -377,7 +377,9 @@ void TestRecording::cameraAwayShowsInThePlayerAndComesBack()
     else
         QVERIFY(network->loseCamera(kSmall));
     m_clock->advance(kFrameMs); // a refused login is found when the next frame is fetched
-    QTRY_COMPARE(m_element->signalText(), QStringLiteral("Connecting to Small Yard..."));
+    const QString away = loginRefused ? QStringLiteral("Small Yard refuses the user name and password stored for it")
+                                      : QStringLiteral("Connecting to Small Yard...");
+    QTRY_COMPARE(m_element->signalText(), away);
     QCOMPARE(m_element->errorState(), std::set<tq::ECauseOfDefect>{ loginRefused ? tq::eDefectAuthentication
                                                                                  : tq::eDefectConnectionLost });
     QCOMPARE(errors.count(), loginRefused ? 1 : 0);
@@ -385,7 +387,7 @@ void TestRecording::cameraAwayShowsInThePlayerAndComesBack()
     m_clock->advance(3000);
     QCoreApplication::processEvents();
     QCOMPARE(m_element->frameNumber(), delivered);
-    QCOMPARE(m_element->signalText(), QStringLiteral("Connecting to Small Yard..."));
+    QCOMPARE(m_element->signalText(), away);
 
     // A camera that answers again is announced; a login is tried again
     // every second.

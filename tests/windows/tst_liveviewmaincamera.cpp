@@ -11,6 +11,8 @@
 #include "CameraPropertyIds.h"
 #include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimNetwork.h"
+#include "support/CameraLogins.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
@@ -32,6 +34,7 @@ const char kFirst[] = "cam-01";
 const char kSecond[] = "cam-02";
 using CameraPropertyIds::kCameraEye;
 const char kResolutionText[] = "Set resolution to: ";
+const QString kRefused = QStringLiteral("not the camera's");
 
 // What the camera holds of an option (its own configuration, read afresh).
 QString optionOnCamera(const char* camera, quint32 id)
@@ -115,12 +118,16 @@ private slots:
     void memoryViewStoredAndRecalled();
     void resolutionTextGoesWithItsFrame();
     void miniViewerPlayerOpensAndCloses();
+    void refusedLoginToldOnce_data();
+    void refusedLoginToldOnce();
 
 private:
     // A shown window over cam-01 (and cam-02) like the demonstration
     // cameras, cam-01 the main camera, once its image set is read and its
-    // first frame shown; the window reads the cameras by itself.
-    OrvaneWindow* windowWith(const char* first, const char* second = nullptr, const QString& firstLens = QString());
+    // first frame shown; the window reads the cameras by itself. With
+    // secondRefuses the store holds a login for cam-02 that it refuses.
+    OrvaneWindow* windowWith(const char* first, const char* second = nullptr, const QString& firstLens = QString(),
+                             bool secondRefuses = false);
 
     LiveWindowFixture m_fixture;
 };
@@ -135,7 +142,8 @@ void TestLiveViewMainCamera::cleanupTestCase()
     m_fixture.deleteWindow();
 }
 
-OrvaneWindow* TestLiveViewMainCamera::windowWith(const char* first, const char* second, const QString& firstLens)
+OrvaneWindow* TestLiveViewMainCamera::windowWith(const char* first, const char* second, const QString& firstLens,
+                                                 bool secondRefuses)
 {
     m_fixture.deleteWindow();
     orvanetest::resetSimulation();
@@ -143,6 +151,8 @@ OrvaneWindow* TestLiveViewMainCamera::windowWith(const char* first, const char* 
     orvanetest::addCameraLike(kFirst, first);
     if (second)
         orvanetest::addCameraLike(kSecond, second);
+    if (secondRefuses)
+        orvanetest::storeLogin(QString::fromLatin1(kSecond), QStringLiteral("admin"), kRefused);
     if (!firstLens.isEmpty())
         setLensOnCamera(kFirst, firstLens);
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
@@ -316,6 +326,68 @@ void TestLiveViewMainCamera::miniViewerPlayerOpensAndCloses()
         if (round == 0)
             orvanetest::saveShot(window, QStringLiteral("mini-viewer-player-off.png"));
     }
+}
+
+void TestLiveViewMainCamera::refusedLoginToldOnce_data()
+{
+    QTest::addColumn<QString>("then"); // what follows five switches of the main camera
+    QTest::addColumn<int>("boxes");    // the refusal boxes in all
+    QTest::newRow("nothing") << "" << 1;
+    QTest::newRow("the camera takes its login, then refuses it") << "taken" << 2;
+    QTest::newRow("the store's login changes, refused too") << "store" << 2;
+}
+
+// A camera that refuses the login the store holds for it is told once,
+// however often a double click on its small image makes it the main
+// camera, and its small image says why it shows no picture. It is told
+// again when it refuses anew: after it took its login, or when the store's
+// login for it changed.
+void TestLiveViewMainCamera::refusedLoginToldOnce()
+{
+    QFETCH(QString, then);
+    QFETCH(int, boxes);
+    OrvaneWindow* window = windowWith(kGarden, kGarden, QString(), true);
+    QVERIFY(window);
+    const tq::sim::SimCameraPtr second = tq::sim::SimNetwork::instance()->camera(QString::fromLatin1(kSecond));
+    QCOMPARE(second->user, QStringLiteral("admin"));
+    orvanetest::ModalAnswerer answerer;
+    for (int box = 0; box < 6; ++box)
+        answerer.pressButton(QMessageBox::Ok);
+    const auto told = [&answerer] {
+        orvanetest::settle();
+        return answerer.answered().filter(QStringLiteral("cam-02 refuses the user name and password")).size();
+    };
+    tq::VideoElement* small = window->viewRecord(0).elements.value(1);
+    QVERIFY(small);
+    QTRY_COMPARE(small->signalText(), QStringLiteral("cam-02 refuses the user name and password stored for it"));
+    tq::VideoElement* main = window->views().mainVideoElement();
+    const auto refusing = [main] { return main->errorState().count(tq::eDefectAuthentication) == 1; };
+    const auto switchMain = [&](const char* to) {
+        QTest::mouseDClick(small, Qt::LeftButton);
+        QTRY_COMPARE(window->mainNode(), QString::fromLatin1(to));
+        if (to == kSecond)
+            QTRY_VERIFY(refusing());
+        told();
+    };
+    for (int round = 0; round < 5; ++round)
+        switchMain(round % 2 == 0 ? kSecond : kFirst);
+    QCOMPARE(told(), 1);
+
+    if (then == QLatin1String("taken")) {
+        // Its small image sees it take the login; then it refuses anew.
+        switchMain(kFirst);
+        second->password = kRefused;
+        QTRY_VERIFY_WITH_TIMEOUT(small->signalText().isEmpty(), 5000);
+        second->password = QStringLiteral("changed by its owner");
+        switchMain(kSecond);
+    } else if (then == QLatin1String("store")) {
+        orvanetest::storeLogin(QString::fromLatin1(kSecond), second->user, QStringLiteral("another one"));
+        QTRY_COMPARE_WITH_TIMEOUT(told(), 2, 5000);
+    }
+    switchMain(kFirst);
+    switchMain(kSecond);
+    QCOMPARE(told(), boxes);
+    QVERIFY(answerer.unexpected().isEmpty());
 }
 
 ORVANE_TEST_MAIN(TestLiveViewMainCamera)

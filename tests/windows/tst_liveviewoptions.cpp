@@ -8,12 +8,15 @@
 #include "options/TqNodeInfoDialog.h"
 #include "options/TqOptionsDialog.h"
 #include "sim/SimNetwork.h"
+#include "support/CameraLogins.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <boost/make_shared.hpp>
@@ -50,6 +53,8 @@ private slots:
     void optionsCallers_data();
     void optionsCallers();
     void cameraMenuOpensTheInformation();
+    void refusingCameraIsNamedNotShown_data();
+    void refusingCameraIsNamedNotShown();
 
 private:
     Shown runAndCancel(OrvaneWindow* window, const char* slot);
@@ -168,6 +173,61 @@ void TestLiveViewOptions::cameraMenuOpensTheInformation()
     }());
     QCOMPARE(shown->node(), QString::fromLatin1(kGarden));
     QVERIFY(shown->isVisible());
+}
+
+void TestLiveViewOptions::refusingCameraIsNamedNotShown_data()
+{
+    QTest::addColumn<QString>("refusing");
+    QTest::addColumn<QString>("shown"); // the dialog's title; empty: it does not open
+    QTest::newRow("the main camera") << QString(kGarden) << QString();
+    // Next passes over it to the camera after it.
+    QTest::newRow("the camera after it") << QString(kSideDoor) << "Camera Options: Parking";
+}
+
+// Camera Options on a camera that refuses the login the store holds for it
+// says that the camera could not be read, naming it, instead of showing
+// values never read from it.
+void TestLiveViewOptions::refusingCameraIsNamedNotShown()
+{
+    QFETCH(QString, refusing);
+    QFETCH(QString, shown);
+    const auto camera = tq::sim::SimNetwork::instance()->camera(refusing);
+    orvanetest::storeLogin(refusing, camera->user, QStringLiteral("not the camera's"));
+    OrvaneWindow* window = m_fixture.createWindow();
+    orvanetest::settle();
+    const QString refusal = QStringLiteral("The options of <b>%1</b> could not be read").arg(camera->name);
+    ModalAnswerer answerer;
+    QString title;
+    if (!shown.isEmpty()) {
+        answerer.answer([](QWidget* modal) {
+            auto* dialog = qobject_cast<TqOptionsDialog*>(modal);
+            if (!dialog)
+                return false;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Next")), Qt::LeftButton);
+            return true;
+        });
+    }
+    answerer.answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || !box->text().startsWith(refusal))
+            return false;
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
+    });
+    if (!shown.isEmpty()) {
+        answerer.answer([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TqOptionsDialog*>(modal);
+            if (!dialog)
+                return false;
+            title = dialog->windowTitle();
+            dialog->reject();
+            return true;
+        });
+    }
+    window->getAction(tq::kActionCameraOptions)->trigger();
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(title, shown);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewOptions)
