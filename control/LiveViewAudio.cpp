@@ -14,6 +14,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
+#include "core/TqMessageBox.h"
 #include "core/TqPrefsTable.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "viewwidgets/OnScreenHelper.h"
@@ -140,6 +141,9 @@ void LiveViewAudio::connectAudioActions()
     tq::MenuHandler& handler = m_actions.menuHandler();
     tq::VideoElement* main = mainElement();
     tq::VideoElement* mini = miniElement();
+    const LiveViewShared::ViewRecord& overview = m_shared.state().views[LiveViewShared::eCameraOverview];
+    for (tq::VideoElement* element : QList<tq::VideoElement*>{ main, mini } + overview.elements)
+        hearRefusals(element);
 
     if (main) {
         handler.disconnectAction(tq::kActionListen, main, SLOT(audioOnOff(bool)));
@@ -168,7 +172,6 @@ void LiveViewAudio::connectAudioActions()
         for (EApplAction light : { tq::kActionLight, tq::kActionLightMini })
             handler.disconnectAction(light, mini, SLOT(lightOnOff(bool)));
     }
-    const LiveViewShared::ViewRecord& overview = m_shared.state().views[LiveViewShared::eCameraOverview];
     for (tq::VideoElement* element : overview.elements) {
         if (!element)
             continue;
@@ -230,6 +233,17 @@ void LiveViewAudio::connectAudioActions()
     // Mini Viewer's has the slider): elsewhere they are not offered, and
     // come back as enabled as the audio allows when that view is shown again.
     handler.disableSilentActions({ tq::kActionVolumeUp, tq::kActionVolumeDown, tq::kActionVolume });
+}
+
+void LiveViewAudio::hearRefusals(tq::VideoElement* element)
+{
+    if (!element)
+        return;
+    // Queued: the box waits for the user, the camera's answers do not wait
+    // for the box.
+    const auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    QObject::connect(element, &tq::NodeWidget::doorRefused, this, &LiveViewAudio::doorRefused, queued);
+    QObject::connect(element, &tq::NodeWidget::lightRefused, this, &LiveViewAudio::lightRefused, queued);
 }
 
 // ---- Rings ---------------------------------------------------------------------
@@ -464,6 +478,39 @@ void LiveViewAudio::buzzerReleased(const tq::NodeID& id, bool on)
 {
     if (liveView() && id == m_shared.state().mainNode)
         setChecked({ tq::kActionDoorOpener, tq::kActionDoorOpenerMini }, on);
+}
+
+void LiveViewAudio::doorRefused(const tq::NodeID& id)
+{
+    // The door stayed shut: its action does not wait for the time-out.
+    if (liveView() && id == m_shared.state().mainNode) {
+        m_doorTimer.stop();
+        closeDoor();
+    }
+    tellRefused(id, QCoreApplication::translate("OrvaneWindow", "Open Door"),
+                QCoreApplication::translate("OrvaneWindow", "%1 refuses the user name and password stored for it, so "
+                                                            "the door stays shut. Please enter them again in the "
+                                                            "camera's settings."));
+}
+
+void LiveViewAudio::lightRefused(const tq::NodeID& id, bool on)
+{
+    lightOn(id, on);
+    tellRefused(id, QCoreApplication::translate("OrvaneWindow", "Light"),
+                QCoreApplication::translate("OrvaneWindow", "%1 refuses the user name and password stored for it, so "
+                                                            "its light stays as it was. Please enter them again in "
+                                                            "the camera's settings."));
+}
+
+void LiveViewAudio::tellRefused(const tq::NodeID& id, const QString& title, const QString& text)
+{
+    // The name is the camera's own text: escaped, and shown as rich text
+    // so that the escapes read as the name.
+    TqMessageBox box(QMessageBox::Critical, text.arg(tq::CoreManager::nodeNames({ id })), QMessageBox::Ok,
+                     m_shell.windowWidget(), title);
+    box.setTextFormat(Qt::RichText);
+    box.setWindowModal();
+    box.ask();
 }
 
 // ---- Availability ----------------------------------------------------------------

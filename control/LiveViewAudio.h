@@ -85,6 +85,11 @@ public slots:
     void closeDoor();
     void lightOn(const tq::NodeID& id, bool on);
     void buzzerReleased(const tq::NodeID& id, bool on);
+    // A camera refused the login for its door or light (the light as it
+    // stayed): the user is told which camera, and the main camera's
+    // action shows what the camera did.
+    void doorRefused(const tq::NodeID& id);
+    void lightRefused(const tq::NodeID& id, bool on);
     void enableAudio(const tq::NodeID& id, bool enabled);
     void setIntercomMode(bool on);
     void recordedImage(bool on);
@@ -111,6 +116,10 @@ private:
     void setChecked(std::initializer_list<EApplAction> actions, bool checked);
     void stopClickAnimation();
     void startTimer(QTimer& timer, int seconds);
+    // The element's refusals of door and light come to this family.
+    void hearRefusals(tq::VideoElement* element);
+    // The box naming the camera (%1 of the text).
+    void tellRefused(const tq::NodeID& id, const QString& title, const QString& text);
     void makeTimer(QTimer& timer, const char* name);
 
     LiveViewShared& m_shared;

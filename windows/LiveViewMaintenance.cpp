@@ -797,14 +797,30 @@ void LiveViewMaintenance::nodesRebooted(bool ok)
         return;
     if (!ok && m_configuration) {
         m_configuration->setQuiet();
-        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, m_shell.windowWidget(),
-                         QCoreApplication::translate("OrvaneWindow", "Reboot Failure"));
-        box.setCameraText(QCoreApplication::translate("OrvaneWindow", "The following Velmora IP camera(s) could not be accessed after rebooting and waiting "
-                               "for a sufficient amount of time!<br>"),
-                          m_configuration->badNodes());
-        box.setWindowModal();
-        box.ask();
+        // A camera that refused the login never went down: no waiting
+        // brings it back, the login in its settings does.
+        const tq::NodeIDList refused = m_configuration->loginRefusedNodes();
+        tq::NodeIDList lost = m_configuration->badNodes();
+        for (const tq::NodeID& id : refused)
+            lost.removeAll(id);
+        if (!lost.isEmpty())
+            tellRebootFailure(QCoreApplication::translate("OrvaneWindow", "The following Velmora IP camera(s) could not be accessed after rebooting and waiting "
+                                   "for a sufficient amount of time!<br>"),
+                              lost);
+        if (!refused.isEmpty())
+            tellRebootFailure(QCoreApplication::translate("OrvaneWindow", "The following Velmora IP camera(s) refuse the user name and password stored for "
+                                   "them and were not rebooted. Please enter them again in the cameras' settings.<br>"),
+                              refused);
     }
     m_accessNodes.clear();
     releaseConfigurationManager();
+}
+
+void LiveViewMaintenance::tellRebootFailure(const QString& text, const tq::NodeIDList& cameras)
+{
+    TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, m_shell.windowWidget(),
+                     QCoreApplication::translate("OrvaneWindow", "Reboot Failure"));
+    box.setCameraText(text, cameras);
+    box.setWindowModal();
+    box.ask();
 }

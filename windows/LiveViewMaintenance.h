@@ -145,6 +145,8 @@ private:
     bool fromCurrentManager(const QObject* sender) const;
     void refuse();
     void storeConfig(bool store);
+    // The "Reboot Failure" box: the text, then the cameras named.
+    void tellRebootFailure(const QString& text, const tq::NodeIDList& cameras);
 
     bool inMainViews() const;
     tq::NodeIDList checkedOverviewNodes() const;

@@ -223,6 +223,11 @@ bool ConfigurationManager::isRebooting() const
     return m_rebootRun.active;
 }
 
+NodeIDList ConfigurationManager::loginRefusedNodes() const
+{
+    return m_loginRefusedNodes;
+}
+
 bool ConfigurationManager::rebootNodes(const NodeIDList& cameras, int flags)
 {
     if (m_inBulkResult)
@@ -246,24 +251,34 @@ bool ConfigurationManager::rebootNodes(const NodeIDList& cameras, int flags)
     QPointer<ConfigurationManager> self(this);
     for (const NodeID& camera : unique) {
         DeviceRequests::note(QStringLiteral("reboot"), camera, QStringLiteral("flags=%1").arg(flags));
-        StoreLogin::send(camera, DeviceRequests::eReboot, [self, camera](bool ok) {
+        // The camera looks at the login as the request arrives, which is now.
+        const DeviceLogin login = StoreLogin::of(camera);
+        const bool admitted = DeviceRequests::admits(camera, login);
+        DeviceRequests::send(camera, DeviceRequests::eReboot, login, [self, camera, admitted](bool ok) {
             if (self)
-                self->rebootInitiatedAnswer(camera, ok);
+                self->rebootInitiatedAnswer(camera, ok, admitted);
         });
     }
     return true;
 }
 
-void ConfigurationManager::rebootInitiatedAnswer(const NodeID& camera, bool ok)
+void ConfigurationManager::rebootInitiatedAnswer(const NodeID& camera, bool ok, bool admitted)
 {
     const CameraLinkPtr config = CameraLink::to(camera);
-    const bool started = ok && config && config->isOnline();
+    const bool answers = config && config->isOnline();
+    const bool started = ok && answers;
     if (started) {
         config->noteReboot();
         m_rebootRun.flagged.append(camera);
     } else {
         m_rebootRun.allOk = false;
         m_rebootRun.failed.append(camera);
+        // Only a camera that answers can turn the login away.
+        if (answers && !admitted) {
+            TQ_LOG(2) << L"ConfigurationManager::rebootNodes - " << camera
+                      << L" refuses the login the device store holds for it and is not rebooted";
+            m_rebootRun.refused.append(camera);
+        }
     }
     QPointer<ConfigurationManager> self(this);
     emit rebootInitiated(camera, started);
@@ -307,6 +322,7 @@ void ConfigurationManager::finishReboots()
     const Run run = m_rebootRun;
     m_rebootRun = Run();
     setBadNodes(run.failed);
+    m_loginRefusedNodes = run.refused;
     TQ_LOG(1) << L"ConfigurationManager::finishReboots - ok " << run.allOk;
     emit nodesRebooted(run.allOk);
 }

@@ -32,7 +32,9 @@ namespace tq {
 //
 // Reboots: rebootInitiated(camera, ok) per camera, rebootsInitiated(ok),
 // then nodeRebooted(camera, ok) per camera that came back (or not), then
-// nodesRebooted(ok). One reboot run at a time.
+// nodesRebooted(ok). One reboot run at a time. A camera that turns the
+// reboot away for the login the device store holds never goes down: it is
+// among badNodes() and loginRefusedNodes().
 //
 // Patch texts carry passwords: neither the manager nor its builders write
 // them to the log.
@@ -60,6 +62,10 @@ public:
     bool rebootNode(const NodeID& camera, int flags);
     bool rebootNodes(const NodeIDList& cameras, int flags);
     bool isRebooting() const;
+    // The cameras of the last finished reboot run that refused the store's
+    // login: not rebooted, which the user mends in the camera's settings,
+    // not by waiting.
+    NodeIDList loginRefusedNodes() const;
 
     // --- Other operations
     // Records the time to set (the simulated cameras keep their clock);
@@ -123,13 +129,14 @@ private:
         bool allOk = true;
         NodeIDList failed;
         NodeIDList flagged; // patches: needing a reboot; reboots: initiated
+        NodeIDList refused; // reboots: turned away for the login
         int flags = 0;
     };
 
     QString withoutExceptions(const QString& patch) const;
     void patchAnswered(const NodeID& camera, bool ok, bool reboot);
     void finishPatches();
-    void rebootInitiatedAnswer(const NodeID& camera, bool ok);
+    void rebootInitiatedAnswer(const NodeID& camera, bool ok, bool admitted);
     void rebootBackAnswer(const NodeID& camera, bool ok);
     void finishReboots();
     void privacyAnswered(const NodeID& camera, bool on, bool ok);
@@ -141,6 +148,7 @@ private:
     Run m_privacyRun;
     bool m_privacyOn = false;
     NodeIDList m_rebootNodes;
+    NodeIDList m_loginRefusedNodes;
     QStringList m_exceptions;
     bool m_inBulkResult = false;
     bool m_rebootAskedInBulkResult = false;

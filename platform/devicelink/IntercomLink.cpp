@@ -11,6 +11,21 @@
 
 namespace tq {
 
+namespace {
+
+// Whether the camera turns the request away for the login; it tells so
+// as it answers anything, after its answer delay.
+bool refusedFor(const NodeID& camera, const DeviceLogin& login, const IntercomLink::Refusal& refused)
+{
+    if (!DeviceRequests::refuses(camera, DeviceRequests::eRequest, login))
+        return false;
+    if (refused)
+        DeviceRequests::sendLater(camera, refused);
+    return true;
+}
+
+} // namespace
+
 void IntercomLink::switchAudio(const NodeID& camera, bool on, const DeviceLogin& login)
 {
     if (!DeviceRequests::refuses(camera, DeviceRequests::eRequest, login))
@@ -23,15 +38,17 @@ void IntercomLink::switchMicro(const NodeID& camera, bool on, const DeviceLogin&
         sim::SimIntercom::switchMicro(camera, on);
 }
 
-void IntercomLink::switchLight(const NodeID& camera, bool on, const DeviceLogin& login, const Report& report)
+void IntercomLink::switchLight(const NodeID& camera, bool on, const DeviceLogin& login, const Report& report,
+                              const Refusal& refused)
 {
-    if (!DeviceRequests::refuses(camera, DeviceRequests::eRequest, login))
+    if (!refusedFor(camera, login, refused))
         sim::SimIntercom::switchLight(camera, on, report);
 }
 
-void IntercomLink::openDoor(const NodeID& camera, int seconds, const DeviceLogin& login, const Report& report)
+void IntercomLink::openDoor(const NodeID& camera, int seconds, const DeviceLogin& login, const Report& report,
+                            const Refusal& refused)
 {
-    if (!DeviceRequests::refuses(camera, DeviceRequests::eRequest, login))
+    if (!refusedFor(camera, login, refused))
         sim::SimIntercom::openDoor(camera, seconds, report);
 }
 

@@ -21,7 +21,8 @@ namespace tq {
 // same way. Only door stations have a light and only cameras with a door
 // opener open a door: any other camera refuses (no report, a level-2 line).
 // Each request carries the login; a camera that does not hold it refuses
-// the request ("loginRefused" in the journal instead, no report).
+// the request ("loginRefused" in the journal instead, no report) and says
+// so after its answer delay: the light's and the door's refusal callback.
 //
 // An object of the class follows whether one camera sends sound (see
 // soundAvailable). GUI thread only.
@@ -31,13 +32,18 @@ public:
     // Called with the state the camera reports: the light on or off, the
     // door's buzzer released or holding again.
     typedef std::function<void(bool on)> Report;
+    // Called when the camera turned the request away for its login; it
+    // changed nothing.
+    typedef std::function<void()> Refusal;
 
     static void switchAudio(const NodeID& camera, bool on, const DeviceLogin& login);
     static void switchMicro(const NodeID& camera, bool on, const DeviceLogin& login);
-    static void switchLight(const NodeID& camera, bool on, const DeviceLogin& login, const Report& report);
+    static void switchLight(const NodeID& camera, bool on, const DeviceLogin& login, const Report& report,
+                            const Refusal& refused = Refusal());
     // Releases the buzzer for the seconds (held to 1 to 60): report(true),
     // then report(false) when the seconds have passed on the clock seam.
-    static void openDoor(const NodeID& camera, int seconds, const DeviceLogin& login, const Report& report);
+    static void openDoor(const NodeID& camera, int seconds, const DeviceLogin& login, const Report& report,
+                         const Refusal& refused = Refusal());
     // What the camera's microphone sends: endless, in
     // tq::CameraAudio::format(), a sequential device that opens read-only.
     static std::unique_ptr<QIODevice> sound(const NodeID& camera);

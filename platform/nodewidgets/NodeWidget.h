@@ -347,8 +347,10 @@ public:
     // privacy mode; audioEnabled tells it with the first frame and whenever
     // it changes (audio and microphone close when it goes). Light and door
     // are reported by the camera: lightOn, buzzerReleased true and, after
-    // the seconds, false. Changing the camera or destroying the widget
-    // closes its sound and microphone.
+    // the seconds, false; a camera that refuses the login for them reports
+    // doorRefused, or lightRefused with the light as it stood before the
+    // request (it changed nothing). Changing the camera or destroying the
+    // widget closes its sound and microphone.
     void audioOn(bool flag);
     void audioOff(bool flag);
     bool audioAvailable() const;
@@ -477,6 +479,8 @@ signals:
     void cameraAndPtzInfosReceived();
     void buzzerReleased(const tq::NodeID id, bool released);
     void lightOn(const tq::NodeID id, bool on);
+    void doorRefused(const tq::NodeID id);
+    void lightRefused(const tq::NodeID id, bool on);
     void nodeDoubleClicked(const tq::NodeID id);
     void nodeDropped(const tq::NodeID id);
     void nodeWindowCreated(QWidget* window);

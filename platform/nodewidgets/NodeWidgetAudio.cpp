@@ -129,10 +129,16 @@ void NodeWidget::lightOnOff(bool on)
         return;
     const QPointer<NodeWidget> self(this);
     const NodeID id = m_id;
-    IntercomLink::switchLight(id, on, StoreLogin::of(id), [self, id](bool lit) {
-        if (self)
-            emit self->lightOn(id, lit);
-    });
+    IntercomLink::switchLight(
+        id, on, StoreLogin::of(id),
+        [self, id](bool lit) {
+            if (self)
+                emit self->lightOn(id, lit);
+        },
+        [self, id, on] {
+            if (self)
+                emit self->lightRefused(id, !on);
+        });
 }
 
 void NodeWidget::openDoor(int seconds)
@@ -142,10 +148,16 @@ void NodeWidget::openDoor(int seconds)
         return;
     const QPointer<NodeWidget> self(this);
     const NodeID id = m_id;
-    IntercomLink::openDoor(id, seconds, StoreLogin::of(id), [self, id](bool released) {
-        if (self)
-            emit self->buzzerReleased(id, released);
-    });
+    IntercomLink::openDoor(
+        id, seconds, StoreLogin::of(id),
+        [self, id](bool released) {
+            if (self)
+                emit self->buzzerReleased(id, released);
+        },
+        [self, id] {
+            if (self)
+                emit self->doorRefused(id);
+        });
 }
 
 int NodeWidget::volume()

@@ -3,12 +3,14 @@
 #include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
+#include "cameramanagers/CoreManager.h"
 #include "nodewidgets/NodeAlarms.h"
 #include "layoutengine/VideoElement.h"
 #include "control/LiveViewAudio.h"
 #include "os/CameraAudio.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
 #include "support/FakeCameraAudio.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
@@ -109,6 +111,8 @@ private slots:
     void nothingCapturesAfterTheCall();
     void light();
     void lightAndDoorFollowTheMainCamera();
+    void refusedWithoutTheCamerasLogin_data();
+    void refusedWithoutTheCamerasLogin();
     void doorbellRecording_data();
     void doorbellRecording();
 
@@ -719,6 +723,67 @@ void TestLiveViewAudio::lightAndDoorFollowTheMainCamera()
         QVERIFY2(!action(follows)->isChecked(), qPrintable(QString::number(follows)));
     QVERIFY(!window->windowTimer("doorOpenTimer")->isActive());
     QVERIFY(SimCameraConfig::of(kDoor)->lightOn);
+}
+
+void TestLiveViewAudio::refusedWithoutTheCamerasLogin_data()
+{
+    QTest::addColumn<bool>("miniViewer");
+    QTest::addColumn<int>("action");
+    QTest::newRow("door opener") << false << int(tq::kActionDoorOpener);
+    QTest::newRow("light") << false << int(tq::kActionLight);
+    QTest::newRow("mini viewer, door opener") << true << int(tq::kActionDoorOpenerMini);
+    QTest::newRow("mini viewer, light") << true << int(tq::kActionLightMini);
+}
+
+// The door station's password was changed behind the program's back: it
+// turns the door and light requests away and changes nothing. The user
+// hears which camera refused; the door stays shut and the light off, and
+// neither button stays checked as if the camera had done it.
+void TestLiveViewAudio::refusedWithoutTheCamerasLogin()
+{
+    QFETCH(bool, miniViewer);
+    QFETCH(int, action);
+    OrvaneWindow* window = shownWindow({ kDoor, kSecondDoor });
+    QVERIFY(window);
+    if (miniViewer)
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
+    QAbstractButton* button = handler().abstractButtonForAction(EApplAction(action));
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible() && button->isEnabled());
+    tq::sim::SimNetwork::instance()->camera(kDoor)->password = QStringLiteral("changed behind");
+    SimJournal::instance().clear();
+
+    const bool door = action == tq::kActionDoorOpener || action == tq::kActionDoorOpenerMini;
+    const QString title = door ? QStringLiteral("Open Door") : QStringLiteral("Light");
+    orvanetest::ModalAnswerer answerer;
+    if (door)
+        answerer.pressButton(QMessageBox::Yes, title);
+    QString refusal;
+    answerer.answer(
+        [&refusal](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || !box->button(QMessageBox::Ok))
+                return false;
+            refusal = box->text();
+            return true;
+        },
+        title);
+    answerer.pressKey(Qt::Key_Return, title);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join("; ")));
+    QVERIFY2(refusal.contains(tq::CoreManager::nodeNames({ kDoor })), qPrintable(refusal));
+    QVERIFY2(refusal.contains(QStringLiteral("refuses the user name and password")), qPrintable(refusal));
+    orvanetest::settle();
+
+    QCOMPARE(SimJournal::instance().entries(QStringLiteral("loginRefused"), kDoor).size(), 1);
+    QVERIFY(SimJournal::instance().entries(door ? "door" : "light").isEmpty());
+    QVERIFY(!SimCameraConfig::of(kDoor)->doorOpen);
+    QVERIFY(!SimCameraConfig::of(kDoor)->lightOn);
+    for (const EApplAction shown :
+         { tq::kActionLight, tq::kActionLightMini, tq::kActionDoorOpener, tq::kActionDoorOpenerMini })
+        QVERIFY2(!this->action(shown)->isChecked(), qPrintable(QString::number(shown)));
+    QVERIFY(!window->windowTimer("doorOpenTimer")->isActive());
 }
 
 void TestLiveViewAudio::doorbellRecording_data()

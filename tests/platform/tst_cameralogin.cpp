@@ -238,7 +238,8 @@ void TestCameraLogin::customRequestRefusedWithoutTheLogin()
 
 // What the video element sends straight to a camera (a door station's
 // light, a lens's trapezoid correction) needs the login too: refused, the
-// camera changes nothing and reports nothing.
+// camera changes nothing and reports no state, only, after its answer
+// delay, the refusal.
 void TestCameraLogin::videoElementRequestsNeedTheLogin()
 {
     const auto trapezoid = [] {
@@ -251,8 +252,13 @@ void TestCameraLogin::videoElementRequestsNeedTheLogin()
     int reports = 0;
     for (const char* camera : { kSideDoor, kLobby })
         SimNetwork::instance()->camera(camera)->password = kChanged;
-    tq::IntercomLink::switchLight(kSideDoor, true, tq::StoreLogin::of(kSideDoor), [&reports](bool) { ++reports; });
+    int refusals = 0;
+    tq::IntercomLink::switchLight(
+        kSideDoor, true, tq::StoreLogin::of(kSideDoor), [&reports](bool) { ++reports; },
+        [&refusals] { ++refusals; });
+    QCOMPARE(refusals, 0);
     QVERIFY(!tq::CorrectionLink::step(kLobby, tq::CorrectionLink::kTrapezoidId, 0, 1, tq::StoreLogin::of(kLobby)));
+    QTRY_COMPARE(refusals, 1);
     orvanetest::settle();
     QCOMPARE(reports, 0);
     QVERIFY(!tq::CameraLink::to(kSideDoor)->lightOn());
@@ -261,9 +267,12 @@ void TestCameraLogin::videoElementRequestsNeedTheLogin()
 
     for (const char* camera : { kSideDoor, kLobby })
         orvanetest::storeLogin(camera, SimNetwork::factoryUser(), kChanged);
-    tq::IntercomLink::switchLight(kSideDoor, true, tq::StoreLogin::of(kSideDoor), [&reports](bool) { ++reports; });
+    tq::IntercomLink::switchLight(
+        kSideDoor, true, tq::StoreLogin::of(kSideDoor), [&reports](bool) { ++reports; },
+        [&refusals] { ++refusals; });
     QVERIFY(tq::CorrectionLink::step(kLobby, tq::CorrectionLink::kTrapezoidId, 0, 1, tq::StoreLogin::of(kLobby)));
     QTRY_COMPARE(reports, 1);
+    QCOMPARE(refusals, 1);
     QVERIFY(tq::CameraLink::to(kSideDoor)->lightOn());
     QCOMPARE(trapezoid(), before + 1);
 }

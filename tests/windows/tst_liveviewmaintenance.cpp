@@ -175,6 +175,8 @@ private slots:
     void rebootAnswer_data();
     void rebootAnswer();
     void rebootInOverviewWithoutChecks();
+    void rebootRefusedWithoutTheCamerasLogin_data();
+    void rebootRefusedWithoutTheCamerasLogin();
     void failures();
     void secondOperationRefused();
     void firmwareHint_data();
@@ -463,6 +465,64 @@ void TestLiveViewMaintenance::rebootInOverviewWithoutChecks()
     orvanetest::settle();
     QVERIFY(journal("reboot").isEmpty());
     QVERIFY(journal("flash").isEmpty());
+}
+
+void TestLiveViewMaintenance::rebootRefusedWithoutTheCamerasLogin_data()
+{
+    QTest::addColumn<bool>("overview");
+    QTest::addColumn<QStringList>("notBack"); // rebooted, but they do not come back
+    QTest::newRow("main camera") << false << QStringList();
+    QTest::newRow("overview, another not back") << true << QStringList{ kLobby };
+}
+
+// Reboot Camera on a camera whose password was changed behind the
+// program's back: it turns the reboot away and never goes down. The user
+// hears that it refuses the user name and password, not that it could not
+// be reached after rebooting; a camera that rebooted and did not come back
+// is still told so.
+void TestLiveViewMaintenance::rebootRefusedWithoutTheCamerasLogin()
+{
+    QFETCH(bool, overview);
+    QFETCH(QStringList, notBack);
+    OrvaneWindow* w = window();
+    if (overview) {
+        w->findChild<LiveViewLayouts*>()->switchLayout(true);
+        QCOMPARE(w->currentView(), int(OrvaneWindow::eCameraOverview));
+    }
+    tq::sim::SimNetwork::instance()->camera(kGarden)->password = "changed behind";
+    for (const QString& id : notBack)
+        tq::sim::SimCameraConfig::of(id)->rebootFails = true;
+    QString lost;
+    QString refused;
+    if (!notBack.isEmpty())
+        readBox("Reboot Failure", &lost, QMessageBox::Ok);
+    readBox("Reboot Failure", &refused, QMessageBox::Ok);
+    if (overview) {
+        // The menu offers Reboot Camera in the Default View only; the
+        // window's slot reboots the overview's checked cameras.
+        maintenance(w)->rebootNode();
+    } else {
+        QAction* reboot = w->getAction(78);
+        QVERIFY(reboot && reboot->isEnabled());
+        reboot->trigger();
+    }
+    QVERIFY(m_answerer->waitDone(10000));
+
+    QVERIFY2(refused.startsWith("The following Velmora IP camera(s) refuse the user name and password stored for "
+                                "them"),
+             qPrintable(refused));
+    QVERIFY2(refused.contains(tq::CoreManager::nodeNames({ kGarden })), qPrintable(refused));
+    QVERIFY2(!refused.contains(tq::CoreManager::nodeNames({ kLobby })), qPrintable(refused));
+    if (!notBack.isEmpty()) {
+        QVERIFY2(lost.startsWith("The following Velmora IP camera(s) could not be accessed after rebooting"),
+                 qPrintable(lost));
+        QVERIFY2(lost.contains(tq::CoreManager::nodeNames({ kLobby })), qPrintable(lost));
+        QVERIFY2(!lost.contains(tq::CoreManager::nodeNames({ kGarden })), qPrintable(lost));
+    }
+    QVERIFY(!tq::sim::SimJournal::instance().entries("loginRefused", kGarden).isEmpty());
+    QCOMPARE(config(kGarden)->rebootCount(), 0);
+    if (overview)
+        QCOMPARE(config(kParking)->rebootCount(), 1);
 }
 
 void TestLiveViewMaintenance::failures()
