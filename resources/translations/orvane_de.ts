@@ -3205,6 +3205,22 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
         <source>The camera %1 is already in use. The main window shows the cameras activated in View &gt; Organisation Mode.</source>
         <translation>Die Kamera %1 ist bereits in Betrieb. Das Hauptfenster zeigt die Kameras, die unter Ansicht &gt; Organisationsmodus aktiviert sind.</translation>
     </message>
+    <message>
+        <source>The following Velmora IP camera(s) refuse the user name and password stored for them and were not rebooted. Please enter them again in the cameras&apos; settings.&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras lehnen den für sie gespeicherten Benutzernamen und das Kennwort ab und wurden nicht neu gestartet. Bitte geben Sie sie in den Einstellungen der Kameras erneut ein.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 refuses the user name and password stored for it, so the door stays shut. Please enter them again in the camera&apos;s settings.</source>
+        <translation>%1 lehnt den gespeicherten Benutzernamen und das Kennwort ab, daher bleibt die Tür geschlossen. Bitte geben Sie sie in den Einstellungen der Kamera erneut ein.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>%1 refuses the user name and password stored for it, so its light stays as it was. Please enter them again in the camera&apos;s settings.</source>
+        <translation>%1 lehnt den gespeicherten Benutzernamen und das Kennwort ab, daher bleibt das Licht unverändert. Bitte geben Sie sie in den Einstellungen der Kamera erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -6013,6 +6029,10 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>a control character</source>
         <translation>ein Steuerzeichen</translation>
     </message>
+    <message>
+        <source>The options of &lt;b&gt;%1&lt;/b&gt; could not be read: it refuses the user name and password stored for it.&lt;br&gt;Please enter them again in the camera&apos;s settings.</source>
+        <translation>Die Optionen von &lt;b&gt;%1&lt;/b&gt; konnten nicht gelesen werden: Die Kamera lehnt den gespeicherten Benutzernamen und das Kennwort ab.&lt;br&gt;Bitte geben Sie sie in den Einstellungen der Kamera erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -7505,6 +7525,10 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>%1 is in privacy mode</source>
         <translation>%1 ist im Privatsphäre-Modus</translation>
+    </message>
+    <message>
+        <source>%1 refuses the user name and password stored for it</source>
+        <translation>%1 lehnt den gespeicherten Benutzernamen und das Kennwort ab</translation>
     </message>
 </context>
 <context>

@@ -3205,6 +3205,22 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
         <source>The camera %1 is already in use. The main window shows the cameras activated in View &gt; Organisation Mode.</source>
         <translation>La caméra %1 est déjà en service. La fenêtre principale affiche les caméras activées dans Affichage &gt; Mode organisation.</translation>
     </message>
+    <message>
+        <source>The following Velmora IP camera(s) refuse the user name and password stored for them and were not rebooted. Please enter them again in the cameras&apos; settings.&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes refusent le nom d&apos;utilisateur et le mot de passe enregistrés pour elles et n&apos;ont pas été redémarrées. Veuillez les saisir à nouveau dans les réglages des caméras.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 refuses the user name and password stored for it, so the door stays shut. Please enter them again in the camera&apos;s settings.</source>
+        <translation>%1 refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle, la porte reste donc fermée. Veuillez les saisir à nouveau dans les réglages de la caméra.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>%1 refuses the user name and password stored for it, so its light stays as it was. Please enter them again in the camera&apos;s settings.</source>
+        <translation>%1 refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle, son éclairage reste donc inchangé. Veuillez les saisir à nouveau dans les réglages de la caméra.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -6013,6 +6029,10 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>a control character</source>
         <translation>un caractère de contrôle</translation>
     </message>
+    <message>
+        <source>The options of &lt;b&gt;%1&lt;/b&gt; could not be read: it refuses the user name and password stored for it.&lt;br&gt;Please enter them again in the camera&apos;s settings.</source>
+        <translation>Les options de &lt;b&gt;%1&lt;/b&gt; n&apos;ont pas pu être lues : elle refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle.&lt;br&gt;Veuillez les saisir à nouveau dans les réglages de la caméra.</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -7505,6 +7525,10 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>%1 is in privacy mode</source>
         <translation>%1 est en mode confidentialité</translation>
+    </message>
+    <message>
+        <source>%1 refuses the user name and password stored for it</source>
+        <translation>%1 refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle</translation>
     </message>
 </context>
 <context>
