@@ -9,27 +9,19 @@
 #include "devicestore/NodeDB.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
 
-// A state file of the simulated cameras is at most 16 MB; what is larger is
-// no file of ours and holds nothing the key is judged by.
-const qint64 kMaxReadBytes = 16 * 1024 * 1024;
-
-QList<QByteArray> textsOf(const QStringList& files)
+// The files in which the simulated cameras keep their state.
+QStringList cameraStateFiles()
 {
-    QList<QByteArray> texts;
-    for (const QString& path : files) {
-        // Only a regular file is opened: a named pipe in a file's place
-        // would hold the start until something writes into it.
-        QFile file(path);
-        if (QFileInfo(path).isFile() && file.size() <= kMaxReadBytes && file.open(QIODevice::ReadOnly))
-            texts.append(file.readAll());
+    QStringList files;
+    for (const QString& state : tq::NodeDB::cameraStateFiles()) {
+        if (state.endsWith(QLatin1String(".json")))
+            files.append(state);
     }
-    return texts;
+    return files;
 }
 
 QString headOf(tq::SecretStore::EKeyState state, const QString& keyFile)
@@ -84,20 +76,17 @@ void SecretKeyCheck::release()
     tq::SecretStore::holdKeyCreation(false);
 }
 
-QStringList SecretKeyCheck::filesWithSealedValues()
+QStringList SecretKeyCheck::filesThatJudgeTheKey()
 {
-    QStringList files{ tq::ApplSettings().fileName(), TqApplication::deviceStoreFilePath(),
-                       TqApplication::legacyDeviceStoreFilePath() };
-    for (const QString& state : tq::NodeDB::cameraStateFiles()) {
-        if (state.endsWith(QLatin1String(".json")))
-            files.append(state);
-    }
-    return files;
+    return QStringList{ tq::ApplSettings().fileName(), TqApplication::deviceStoreFilePath(),
+                        TqApplication::legacyDeviceStoreFilePath() };
 }
 
 bool SecretKeyCheck::passes()
 {
-    const tq::SecretStore::EKeyState state = tq::SecretStore::keyState(textsOf(filesWithSealedValues()));
+    const QStringList keyFiles = filesThatJudgeTheKey();
+    tq::NodeDB::judgeCameraStateKeyBy(keyFiles);
+    const tq::SecretStore::EKeyState state = tq::SecretStore::keyStateOf(keyFiles, cameraStateFiles());
     if (state == tq::SecretStore::eKeyUsable || state == tq::SecretStore::eKeyNotMade) {
         release();
         return true;

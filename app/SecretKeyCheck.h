@@ -24,13 +24,18 @@ public:
     static void holdKeyCreation();
     // The key judged by what the files of the program and of the simulated
     // cameras hold sealed; true when the start may go on (the making of a
-    // key is then no longer held), false when the user chose to quit.
+    // key is then no longer held), false when the user chose to quit. The
+    // simulated cameras judge the key by the same files when they refuse a
+    // kept state: one the right key does not open is another home's.
     static bool passes();
     // At the end of the start or run: keys are made as needed again.
     static void release();
 
-    // The files whose sealed values tell whether the key is the right one.
-    static QStringList filesWithSealedValues();
+    // The files whose sealed values tell whether the key is the right one:
+    // the settings and the device store. The simulated cameras' state files
+    // count as well, but cannot make the key another computer's, as one of
+    // them may be another home's (tq::SecretStore::keyStateOf).
+    static QStringList filesThatJudgeTheKey();
 
 private:
     SecretKeyCheck() = delete;

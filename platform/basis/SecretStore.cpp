@@ -67,6 +67,13 @@ bool costWithinOwn(const QByteArray& hash)
 
 bool s_keyCreationHeld = false;
 
+// The key is judged by this many sealed values at most, of the files that
+// tell and of those that may be another's each: a few tell as much as all.
+const int kMaxValuesTried = 64;
+// The largest of the program's files that hold sealed values is a state
+// file of the simulated cameras, at most 16 MB.
+const qint64 kMaxJudgedFileBytes = 16 * 1024 * 1024;
+
 // The sealed values a text holds, as sealBytes made them. Bounded: a few
 // tell as much as all of them.
 QList<QByteArray> sealedValuesIn(const QByteArray& text, int bound)
@@ -81,6 +88,18 @@ QList<QByteArray> sealedValuesIn(const QByteArray& text, int bound)
             values.append(*decoded);
     }
     return values;
+}
+
+// What the files hold, for the judgement of the key.
+QList<QByteArray> textsOf(const QStringList& files)
+{
+    QList<QByteArray> texts;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (QFileInfo(path).isFile() && file.size() <= kMaxJudgedFileBytes && file.open(QIODevice::ReadOnly))
+            texts.append(file.readAll());
+    }
+    return texts;
 }
 
 } // namespace
@@ -130,11 +149,14 @@ bool SecretStore::loadKey(QByteArray* key, bool create)
     return true;
 }
 
-SecretStore::EKeyState SecretStore::keyState(const QList<QByteArray>& texts)
+SecretStore::EKeyState SecretStore::keyState(const QList<QByteArray>& texts, const QList<QByteArray>& mayBeAnothers)
 {
-    QList<QByteArray> sealed;
+    QList<QByteArray> own;
     for (const QByteArray& text : texts)
-        sealed += sealedValuesIn(text, 64 - sealed.size());
+        own += sealedValuesIn(text, kMaxValuesTried - own.size());
+    QList<QByteArray> sealed = own;
+    for (const QByteArray& text : mayBeAnothers)
+        sealed += sealedValuesIn(text, own.size() + kMaxValuesTried - sealed.size());
     const QFileInfo info(keyFilePath());
     if (!info.exists() && !info.isSymLink())
         return sealed.isEmpty() ? eKeyNotMade : eKeyMissing;
@@ -142,8 +164,6 @@ SecretStore::EKeyState SecretStore::keyState(const QList<QByteArray>& texts)
     if (!loadKey(&key, false))
         return eKeyDamaged;
     sodium_memzero(key.data(), size_t(key.size()));
-    if (sealed.isEmpty())
-        return eKeyUsable;
     // One value that opens tells the key is the one they were sealed with;
     // another may be damaged on its own.
     for (const QByteArray& value : sealed) {
@@ -153,7 +173,12 @@ SecretStore::EKeyState SecretStore::keyState(const QList<QByteArray>& texts)
             return eKeyUsable;
         }
     }
-    return eKeyForeign;
+    return own.isEmpty() ? eKeyUsable : eKeyForeign;
+}
+
+SecretStore::EKeyState SecretStore::keyStateOf(const QStringList& files, const QStringList& mayBeAnothers)
+{
+    return keyState(textsOf(files), textsOf(mayBeAnothers));
 }
 
 void SecretStore::holdKeyCreation(bool hold)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tq {
 
@@ -61,9 +63,18 @@ public:
         eKeyForeign // there, but no value found opens with it: another computer's
     };
     // The key judged by the sealed values (the sealed form, "$orv1$...")
-    // that the given texts hold: a settings file, the device store, the
-    // simulated cameras' state. Nothing is created or changed.
-    static EKeyState keyState(const QList<QByteArray>& texts);
+    // that the given texts hold: a settings file, the device store. Those
+    // of mayBeAnothers (the simulated cameras' state files, which a home put
+    // together from two backups may hold of the other home) count as well
+    // where the key is missing or opens one of them, but never make the key
+    // another computer's: that none of them opens tells only that they are
+    // another's. Nothing is created or changed.
+    static EKeyState keyState(const QList<QByteArray>& texts,
+                              const QList<QByteArray>& mayBeAnothers = QList<QByteArray>());
+    // The same, of what the files hold. Only regular files of up to 16 MB
+    // are read: a named pipe in a file's place would hold the caller until
+    // something writes into it, and a larger file is none of the program's.
+    static EKeyState keyStateOf(const QStringList& files, const QStringList& mayBeAnothers = QStringList());
 
     // While held, a missing key is not made at the first seal (which then
     // fails): the start holds it until it knows whether a key is missing

@@ -21,4 +21,9 @@ QStringList KeptCameraState::keptFiles()
     return sim::SimCameraState::keptFiles() + QStringList{ sim::SimFactorySecret::filePath() };
 }
 
+void KeptCameraState::judgeKeyBy(const QStringList& files)
+{
+    sim::SimCameraState::judgeKeyBy(files);
+}
+
 } // namespace tq

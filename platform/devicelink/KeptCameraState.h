@@ -28,6 +28,12 @@ public:
     // cameras' factory values (whose saves a kill may have left
     // unfinished).
     static QStringList keptFiles();
+    // The program's files whose sealed values tell whether the user's key
+    // is the right one (its settings, its device store). A kept state whose
+    // passwords the key does not open waits for its key only while these
+    // tell that the key is missing, damaged or another computer's; else it
+    // is another home's, and refused.
+    static void judgeKeyBy(const QStringList& files);
 
 private:
     KeptCameraState() = delete;

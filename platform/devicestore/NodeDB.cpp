@@ -749,6 +749,11 @@ QStringList NodeDB::cameraStateFiles()
     return KeptCameraState::keptFiles();
 }
 
+void NodeDB::judgeCameraStateKeyBy(const QStringList& files)
+{
+    KeptCameraState::judgeKeyBy(files);
+}
+
 void NodeDB::setScanSpread(int milliseconds)
 {
     s_scanSpreadMs = qMax(0, milliseconds);

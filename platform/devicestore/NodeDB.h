@@ -184,6 +184,11 @@ public:
     // The files in which the cameras keep their state (for the clean-up of
     // saves an earlier run left unfinished).
     static QStringList cameraStateFiles();
+    // The program's files whose sealed values tell whether the user's key
+    // is the right one: a kept state the key does not open is refused as
+    // another home's unless these tell that the key is at fault
+    // (tq::KeptCameraState::judgeKeyBy).
+    static void judgeCameraStateKeyBy(const QStringList& files);
     // How long a scanner takes to announce the cameras it finds at start
     // (default 150 ms).
     static void setScanSpread(int milliseconds);

@@ -53,6 +53,8 @@ const int kMaxMediaFiles = 1000;
 bool s_keeping = false;
 bool s_pending = false;
 bool s_applying = false;
+// The program's files whose sealed values judge the user's key.
+QStringList s_keyFiles;
 // Whom to tell that a state was not written, and whether it was told.
 std::function<void(const QString&)> s_notWritten;
 bool s_toldNotWritten = false;
@@ -701,12 +703,17 @@ bool SimCameraState::load(const QString& path, QString* problem, bool* inClear)
 
 bool SimCameraState::keyIsAtFault(const QString& path)
 {
-    // Only a regular file is opened: a named pipe would hold the caller.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
-        return false;
-    const SecretStore::EKeyState key = SecretStore::keyState({ file.readAll() });
+    // Judged as the start judges the key, by the same files.
+    QStringList states = keptFiles();
+    if (!states.contains(path))
+        states.append(path);
+    const SecretStore::EKeyState key = SecretStore::keyStateOf(s_keyFiles, states);
     return key == SecretStore::eKeyMissing || key == SecretStore::eKeyDamaged || key == SecretStore::eKeyForeign;
+}
+
+void SimCameraState::judgeKeyBy(const QStringList& files)
+{
+    s_keyFiles = files;
 }
 
 } // namespace sim

@@ -34,17 +34,17 @@ public:
     // cameras, then keeps every later change. No file: the cameras stay as
     // they are; a file that holds a password in the clear is written again
     // sealed, one in this version's form is left as it is. A file that
-    // cannot be read or is damaged is refused whole
-    // (false, file and problem in *problem, logged at level 3), set aside
-    // as it is as "<file>.damaged" (then "-2", ...; tq::FileUtils::setAside),
-    // and the cameras stay as they left the factory. When the user's key is
-    // why (missing, damaged, or none of the file's passwords opens with it)
-    // the file is left in its place and nothing is kept in this run, so
-    // that the key put back gives the whole state back. A state that the
-    // next start would refuse (too large, too many values, more than a
-    // camera holds) or whose passwords cannot be sealed is not written;
-    // notWritten is told so once, with the problem (the file first), the
-    // first time, as it is told of a save that fails on the disk.
+    // cannot be read or is damaged, or whose passwords are another home's,
+    // is refused whole (false, file and problem in *problem, logged at
+    // level 3), set aside as it is as "<file>.damaged" (then "-2", ...;
+    // tq::FileUtils::setAside), and the cameras stay as they left the
+    // factory. When the user's key is why (keyIsAtFault) the file is left
+    // in its place and nothing is kept in this run, so that the key put
+    // back gives the whole state back. A state that the next start would
+    // refuse (too large, too many values, more than a camera holds) or
+    // whose passwords cannot be sealed is not written; notWritten is told
+    // so once, with the problem (the file first), the first time, as it is
+    // told of a save that fails on the disk.
     static bool start(QString* problem = nullptr,
                       const std::function<void(const QString&)>& notWritten = std::function<void(const QString&)>());
     // Writes what is still to be written and stops keeping.
@@ -66,10 +66,18 @@ public:
     // left unfinished).
     static QStringList keptFiles();
     // Whether the user's key, not the file, is why the state file cannot
-    // be read: the key file is missing or damaged, or none of the file's
-    // passwords opens with it (another computer's key). Such a file is
-    // left as it is.
+    // be read: the key file is missing or damaged, or another computer's,
+    // as the key's files (judgeKeyBy) and the state files tell
+    // (tq::SecretStore::keyStateOf). Such a file is left as it is. A key
+    // that opens the values of the key's files, or any of the state files,
+    // or that is judged by nothing else (none of them holds a sealed value),
+    // is the user's own: a state file it does not open is another home's.
     static bool keyIsAtFault(const QString& path);
+    // The program's files whose sealed values tell whether the user's key
+    // is the right one (its settings, its device store): the state files
+    // cannot, as one may be another home's. None until the program names
+    // them.
+    static void judgeKeyBy(const QStringList& files);
 
 private:
     SimCameraState() = delete;

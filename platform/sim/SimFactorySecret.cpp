@@ -46,8 +46,9 @@ QByteArray drawn()
 }
 
 // Whether the user's key, not the file, is why the secret does not open:
-// the key file is gone, or the cameras' state sealed with the same key does
-// not open with it either.
+// the key file is gone, or the key is damaged or another computer's as the
+// cameras' state judges it (a secret of another home is replaced as that
+// home's state is set aside).
 bool keyIsAtFault()
 {
     return !QFileInfo::exists(SecretStore::keyFilePath())

@@ -21,7 +21,8 @@ namespace sim {
 // as the program's other private files are (tq::FileUtils::writePrivately):
 // a symbolic link in its place is replaced, never written through. One
 // sealed with a key that is not at hand (the key file gone or damaged, or
-// another computer's: the cameras' state does not open with it either) is
+// another computer's, as the cameras' state judges the key:
+// SimCameraState::keyIsAtFault) is
 // kept as it is, and a secret of this run stands in for it (level-3 line)
 // until the key is back. One that cannot be read or opened otherwise
 // (emptied, the file damaged), or one that is missing while the

@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -211,6 +212,8 @@ private slots:
     void keyPutBackGivesEverythingBack();
     void keyDamagedWhileRunningWritesNoEmptyPassword();
     void damagedStateIsShownAtStart();
+    void anotherHomesStateIsSetAsideAtTheFirstStart_data();
+    void anotherHomesStateIsSetAsideAtTheFirstStart();
     void stateAtItsBoundsIsReadAtEveryStart_data();
     void stateAtItsBoundsIsReadAtEveryStart();
     void newNameOnADataFolderWithoutPermissions_data();
@@ -447,6 +450,79 @@ void TestCameraStateRestart::damagedStateIsShownAtStart()
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QVERIFY2(text.contains(QDir::toNativeSeparators(path) + QStringLiteral(": ")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("as they left the factory")), qPrintable(text));
+}
+
+void TestCameraStateRestart::anotherHomesStateIsSetAsideAtTheFirstStart_data()
+{
+    QTest::addColumn<bool>("sealedSettings");
+    QTest::newRow("beside the settings sealed with the user's key") << true;
+    QTest::newRow("nothing else sealed") << false;
+}
+
+// A home put together from two backups: the user's key, and the state the
+// other home's cameras kept, sealed with that home's key. The key is the
+// user's (it opens the settings' values, or nothing else is sealed to judge
+// it by), so the state is another's: no question about the key, the state
+// refused as a damaged one is, a copy of it set aside, and the cameras as
+// they left the factory, taking the factory login.
+void TestCameraStateRestart::anotherHomesStateIsSetAsideAtTheFirstStart()
+{
+    QFETCH(bool, sealedSettings);
+    const QString statePath = tq::sim::SimCameraState::filePath(QStringLiteral("demo"));
+    orvanetest::KeyFileChange key;
+    key.make(orvanetest::KeyFileChange::eAnotherComputers);
+    orvanetest::resetSimulation();
+    QVERIFY(tq::sim::SimCameraState::start());
+    QString problem;
+    QVERIFY(tq::sim::SimCameraConfig::of(QString::fromLatin1(orvanetest::demo::kLobby))
+                ->applyPatch(QStringLiteral("access/USER=other\naccess/PASSWORD=others2pw\n"), nullptr, &problem));
+    QVERIFY(tq::sim::SimCameraState::flush());
+    tq::sim::SimCameraState::finish();
+    const QByteArray anothers = contentOf(statePath);
+    QVERIFY(anothers.contains("$orv1$"));
+    QVERIFY(key.putBack());
+
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 1);
+    if (sealedSettings) {
+        QString sealed;
+        QVERIFY(tq::SecretStore::protect(kPassword, &sealed));
+        settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kCameraAccessUserName), kUser);
+        settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kCameraAccesPassword), sealed);
+    }
+    settings.sync();
+
+    orvanetest::restartSimulation();
+    QStringList told;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&told] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->answer(noteText(&told));
+        s_answerer->pressButton(QMessageBox::Ok);
+    };
+    bool factoryLogin = false;
+    run.whileRunning = [&factoryLogin](TqApplication& app) {
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        factoryLogin = tq::sim::SimNetwork::instance()
+                           ->camera(QString::fromLatin1(orvanetest::demo::kLobby))
+                           ->checkLogin(tq::sim::SimNetwork::factoryUser(), tq::sim::SimNetwork::factoryPassword());
+        app.exit();
+    };
+    orvanetest::LogCapture log(3);
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(statePath) + QStringLiteral(": "))
+                 && told.first().contains(QStringLiteral("as they left the factory")),
+             qPrintable(told.first()));
+    QVERIFY2(!told.first().contains(QStringLiteral("secret.key")), qPrintable(told.first()));
+    QVERIFY(factoryLogin);
+    const QMap<int, QString> copies = tq::FileUtils::copiesAside(statePath);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(contentOf(QFileInfo(statePath).absolutePath() + QLatin1Char('/') + copies.first()), anothers);
+    const QStringList refused = log.messages(3).filter(QStringLiteral("refused"));
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(refused.first().contains(copies.first()), qPrintable(refused.first()));
 }
 
 void TestCameraStateRestart::stateAtItsBoundsIsReadAtEveryStart_data()

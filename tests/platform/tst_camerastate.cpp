@@ -490,10 +490,10 @@ void TestCameraState::stateComesBackWithTheKey_data()
     QTest::newRow("another computer's") << int(orvanetest::KeyFileChange::eAnotherComputers);
 }
 
-// A start without the key that sealed the state's passwords leaves the file
-// as it is (not set aside, not written over by the changes of that run, not
-// sealed again with a key made then): the key put back gives the whole
-// state back.
+// A start without the key that sealed the state's passwords (and the
+// settings' values, by which the key is judged) leaves the file as it is
+// (not set aside, not written over by the changes of that run, not sealed
+// again with a key made then): the key put back gives the whole state back.
 void TestCameraState::stateComesBackWithTheKey()
 {
     QFETCH(int, change);
@@ -507,6 +507,7 @@ void TestCameraState::stateComesBackWithTheKey()
     const QByteArray kept = demoStateText();
     QVERIFY(!kept.isEmpty());
 
+    orvanetest::judgeKeyByASealedSetting();
     key.make(orvanetest::KeyFileChange::EChange(change));
     orvanetest::LogCapture log(3);
     QVERIFY(!restart(&problem));

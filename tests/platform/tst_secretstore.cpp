@@ -177,20 +177,32 @@ void TestSecretStore::keyStateTellsWhatTheStartFinds_data()
 {
     QTest::addColumn<bool>("sealedStored");
     QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("anotherHomesState");
     QTest::addColumn<int>("state");
     const int none = -1;
-    QTest::newRow("the right key") << true << none << int(tq::SecretStore::eKeyUsable);
-    QTest::newRow("a fresh home") << false << int(orvanetest::KeyFileChange::eTakenAway)
+    QTest::newRow("the right key") << true << none << false << int(tq::SecretStore::eKeyUsable);
+    QTest::newRow("a fresh home") << false << int(orvanetest::KeyFileChange::eTakenAway) << false
                                   << int(tq::SecretStore::eKeyNotMade);
-    QTest::newRow("taken away") << true << int(orvanetest::KeyFileChange::eTakenAway)
+    QTest::newRow("taken away") << true << int(orvanetest::KeyFileChange::eTakenAway) << false
                                 << int(tq::SecretStore::eKeyMissing);
-    QTest::newRow("damaged") << true << int(orvanetest::KeyFileChange::eDamaged) << int(tq::SecretStore::eKeyDamaged);
+    QTest::newRow("damaged") << true << int(orvanetest::KeyFileChange::eDamaged) << false
+                             << int(tq::SecretStore::eKeyDamaged);
     QTest::newRow("damaged, nothing sealed")
-        << false << int(orvanetest::KeyFileChange::eDamaged) << int(tq::SecretStore::eKeyDamaged);
-    QTest::newRow("another computer's") << true << int(orvanetest::KeyFileChange::eAnotherComputers)
+        << false << int(orvanetest::KeyFileChange::eDamaged) << false << int(tq::SecretStore::eKeyDamaged);
+    QTest::newRow("another computer's") << true << int(orvanetest::KeyFileChange::eAnotherComputers) << false
                                         << int(tq::SecretStore::eKeyForeign);
     QTest::newRow("another computer's, nothing sealed")
-        << false << int(orvanetest::KeyFileChange::eAnotherComputers) << int(tq::SecretStore::eKeyUsable);
+        << false << int(orvanetest::KeyFileChange::eAnotherComputers) << false << int(tq::SecretStore::eKeyUsable);
+    // A cameras' state of another home tells nothing against the key; it
+    // tells that one is missing.
+    QTest::newRow("the right key, another home's state beside")
+        << true << none << true << int(tq::SecretStore::eKeyUsable);
+    QTest::newRow("the right key, another home's state alone")
+        << false << none << true << int(tq::SecretStore::eKeyUsable);
+    QTest::newRow("another computer's, another home's state beside")
+        << true << int(orvanetest::KeyFileChange::eAnotherComputers) << true << int(tq::SecretStore::eKeyForeign);
+    QTest::newRow("taken away, another home's state alone")
+        << false << int(orvanetest::KeyFileChange::eTakenAway) << true << int(tq::SecretStore::eKeyMissing);
 }
 
 // The start judges the key by what the program's files hold sealed: a
@@ -200,8 +212,18 @@ void TestSecretStore::keyStateTellsWhatTheStartFinds()
 {
     QFETCH(bool, sealedStored);
     QFETCH(int, change);
+    QFETCH(bool, anotherHomesState);
     QFETCH(int, state);
     orvanetest::KeyFileChange key;
+    // Sealed with a key of its own (made anew where none is).
+    QList<QByteArray> states;
+    if (anotherHomesState) {
+        key.make(orvanetest::KeyFileChange::eTakenAway);
+        QString anothers;
+        QVERIFY(tq::SecretStore::protect(QStringLiteral("another home's pw"), &anothers));
+        states.append("{\"password\":{\"sealed\":\"" + anothers.toLatin1() + "\"}}");
+        QVERIFY(key.putBack());
+    }
     QString sealed;
     QVERIFY(tq::SecretStore::protect(QStringLiteral("kept pw"), &sealed));
     QString tampered = sealed;
@@ -220,7 +242,7 @@ void TestSecretStore::keyStateTellsWhatTheStartFinds()
     }
     if (change >= 0)
         key.make(orvanetest::KeyFileChange::EChange(change));
-    QCOMPARE(int(tq::SecretStore::keyState(texts)), state);
+    QCOMPARE(int(tq::SecretStore::keyState(texts, states)), state);
     // Judging changes nothing, nor makes a key.
     QCOMPARE(QFile::exists(tq::SecretStore::keyFilePath()), change != int(orvanetest::KeyFileChange::eTakenAway));
     QVERIFY(key.putBack());

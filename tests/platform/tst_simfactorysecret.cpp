@@ -166,8 +166,8 @@ void TestSimFactorySecret::keptWhileItsKeyIsAway_data()
     QTest::newRow("another computer's key") << int(orvanetest::KeyFileChange::eAnotherComputers);
 }
 
-// A secret sealed with a key that is not at hand is not the file's fault:
-// it stays as it is, the run makes do with values of its own, and the key
+// A secret sealed with a key that is not at hand (judged by the settings'
+// values it sealed) is not the file's fault: it stays as it is, the run makes do with values of its own, and the key
 // put back gives the factory values of before.
 void TestSimFactorySecret::keptWhileItsKeyIsAway()
 {
@@ -182,6 +182,7 @@ void TestSimFactorySecret::keptWhileItsKeyIsAway()
     SimCameraState::finish();
     const QByteArray sealed = contentOf(path);
 
+    orvanetest::judgeKeyByASealedSetting();
     key.make(orvanetest::KeyFileChange::EChange(change));
     orvanetest::LogCapture log(3);
     const QString during = sipPassword();

@@ -1,5 +1,6 @@
 #include "support/SimFixture.h"
 
+#include "basis/SecretStore.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "deviceproperties/Properties.h"
 #include "devicestore/NodeDB.h"
@@ -10,6 +11,7 @@
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
+#include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -42,10 +44,21 @@ void restartSimulation()
     reloadDemoNetwork();
 }
 
+void judgeKeyByASealedSetting()
+{
+    QString sealed;
+    if (!tq::SecretStore::protect(QStringLiteral("kept"), &sealed))
+        qFatal("no value can be sealed with the user's key");
+    const QString settings = TestEnvironment::current()->writeFile(
+        QStringLiteral("sealed-settings.ini"), "[General]\nPassword=" + sealed.toLatin1() + '\n');
+    tq::sim::SimCameraState::judgeKeyBy({ settings });
+}
+
 void resetSimulation()
 {
     // What an earlier test made the cameras keep is not this test's.
     tq::sim::SimCameraState::discard();
+    tq::sim::SimCameraState::judgeKeyBy(QStringList());
     tq::sim::SimDispatcher::instance()->reset();
     tq::sim::SimNetwork* const network = tq::sim::SimNetwork::instance();
     network->loadDemo();

@@ -27,6 +27,14 @@ constexpr char kWarehouse[] = "cam-warehouse"; // remote camera behind a router:
 // (tq::sim::SimCameraState) until the program starts keeping.
 void resetSimulation();
 
+// A settings file holding a value sealed with the user's key as it is now,
+// named to the simulated cameras as the program names its own
+// (tq::sim::SimCameraState::judgeKeyBy): a key replaced after is judged
+// another computer's by it, and the cameras' state waits for the key put
+// back rather than being refused as another home's. resetSimulation names
+// none again.
+void judgeKeyByASealedSetting();
+
 // What the next start of the program finds: the demonstration network anew
 // and, in the user's data folder, the state its cameras kept (written now).
 // The device store is left as it is (the program keeps it in its own file).
