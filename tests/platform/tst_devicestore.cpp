@@ -1038,19 +1038,25 @@ void TestDeviceStore::onlyAWholeStoreIsHeld()
     db->clear();
     for (int i = 1; i <= cameras; ++i)
         QVERIFY(db->insertNode(boost::make_shared<tq::IPDeviceNode>(QStringLiteral("cam-%1").arg(i))));
-    const QString path = orvanetest::TestEnvironment::current()->writeFile(QStringLiteral("whole.ndb"), QByteArray());
+    // Each row reads a file of its own name: Qt's settings keep what they
+    // read of a path and take a file of the same size and time for the same.
+    static int row = 0;
+    ++row;
+    const QString saved = orvanetest::TestEnvironment::current()->writeFile(
+        QStringLiteral("saved-%1.ndb").arg(row), QByteArray());
     {
-        tq::Settings file(path, QSettings::IniFormat);
+        tq::Settings file(saved, QSettings::IniFormat);
         db->save(&file, false);
     }
     db->clear();
-    QString text = QString::fromUtf8(fileContent(path));
+    QString text = QString::fromUtf8(fileContent(saved));
     if (!pattern.isEmpty()) {
         const QRegularExpression line(pattern, QRegularExpression::MultilineOption);
         QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
         text.replace(line, replacement);
     }
-    orvanetest::TestEnvironment::current()->writeFile(QStringLiteral("whole.ndb"), text.toUtf8());
+    const QString path = orvanetest::TestEnvironment::current()->writeFile(
+        QStringLiteral("damaged-%1.ndb").arg(row), text.toUtf8());
     tq::Settings file(path, QSettings::IniFormat);
     QCOMPARE(tq::NodeDB::holdsStore(&file), whole);
 }
