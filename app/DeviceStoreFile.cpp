@@ -13,6 +13,7 @@
 #include "windows/LiveViewSettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -56,6 +57,15 @@ tq::Settings* DeviceStoreFile::open(const QString& path, bool* lost, QString* as
     return new tq::Settings(path, QSettings::IniFormat);
 }
 
+tq::Settings* DeviceStoreFile::freshAfterError(tq::Settings* file)
+{
+    if (file->status() == QSettings::NoError)
+        return file;
+    const QString path = file->fileName();
+    delete file;
+    return new tq::Settings(path, QSettings::IniFormat);
+}
+
 tq::NodeIDList DeviceStoreFile::awaitCamerasInUse(tq::NodeIDList* main)
 {
     *main = LiveViewSettings::storedNodeIds(tq::kArrayMainNodes, LiveViewShared::sMaxNodes);
@@ -72,6 +82,35 @@ tq::NodeIDList DeviceStoreFile::awaitCamerasInUse(tq::NodeIDList* main)
         TQ_LOG(2) << L"TqApplication::init no readable device store; the " << entered.size()
                   << L" cameras in use are taken in again as they are found";
     return inUse;
+}
+
+void DeviceStoreFile::tell(const QString& path, bool leftAsItIs, const QString& aside, bool camerasInUse)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    QString text;
+    if (leftAsItIs) {
+        text = QCoreApplication::translate("TqApplication",
+                                           "The device store %1 cannot be read and cannot be set aside. It is left "
+                                           "as it is, and nothing of this session is saved in it.")
+                   .arg(file);
+    } else if (!aside.isEmpty()) {
+        text = QCoreApplication::translate("TqApplication",
+                                           "The device store %1 cannot be read. It was kept beside it as %2, and "
+                                           "the cameras in use are taken in again as they are found.")
+                   .arg(file, aside);
+    } else if (camerasInUse) {
+        text = QCoreApplication::translate("TqApplication",
+                                           "The device store %1 was missing or empty. The cameras in use are taken "
+                                           "in again as they are found; the names given to them and the network "
+                                           "environments, with their proxy and bandwidth class, were lost with it.")
+                   .arg(file);
+    }
+    if (text.isEmpty())
+        return;
+    // Plain text: the path may hold anything.
+    TqMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.ask();
 }
 
 void DeviceStoreFile::askForLogins(const tq::NodeIDList& refused)

@@ -25,9 +25,17 @@ public:
     // null when it cannot be set aside either: it is left as it is, and
     // nothing is saved in it.
     static tq::Settings* open(const QString& path, bool* lost, QString* aside);
+    // The file to save into: the one given, or after a save that failed a
+    // new one for the same path in its place (a settings object keeps its
+    // first error for good), so that a save's status is its own.
+    static tq::Settings* freshAfterError(tq::Settings* file);
     // Enters the cameras of the window's lists again (tq::NodeDB::
     // awaitCameras) and returns them; *main: the main cameras.
     static tq::NodeIDList awaitCamerasInUse(tq::NodeIDList* main);
+    // Tells the user what the start found (open's outcome; the store
+    // left as it is, set aside as aside, or missing or empty while the
+    // window's lists name cameras in use), nothing when the store was read.
+    static void tell(const QString& path, bool leftAsItIs, const QString& aside, bool camerasInUse);
     // Asks for the login of the cameras that took neither the access data
     // nor the factory login; nothing for an empty list.
     static void askForLogins(const tq::NodeIDList& refused);

@@ -768,20 +768,7 @@ void TqApplication::init()
     connect(db, &tq::NodeDB::globalProxyDataChanged, this, &TqApplication::saveNodes);
     TQ_LOG(1) << L"TqApplication::init NodeDB loaded!!!";
 
-    if (leftAsItIs) {
-        warnInPlainText(tr("The device store %1 cannot be read and cannot be set aside. It is left as it is, and "
-                           "nothing of this session is saved in it.")
-                            .arg(QDir::toNativeSeparators(path)));
-    } else if (!aside.isEmpty()) {
-        warnInPlainText(tr("The device store %1 cannot be read. It was kept beside it as %2, and the cameras in "
-                           "use are taken in again as they are found.")
-                            .arg(QDir::toNativeSeparators(path), aside));
-    } else if (!inUse.isEmpty()) {
-        warnInPlainText(tr("The device store %1 was missing or empty. The cameras in use are taken in again as they "
-                           "are found; the names given to them and the network environments, with their proxy and "
-                           "bandwidth class, were lost with it.")
-                            .arg(QDir::toNativeSeparators(path)));
-    }
+    DeviceStoreFile::tell(path, leftAsItIs, aside, !inUse.isEmpty());
 }
 
 void TqApplication::saveNodes()
@@ -793,13 +780,7 @@ bool TqApplication::saveNodeDB()
 {
     if (!deviceStoreFile)
         return false;
-    if (deviceStoreFile->status() != QSettings::NoError) {
-        // A settings object keeps its first error for good: after a save
-        // that failed, one of its own tells whether this save is written.
-        const QString path = deviceStoreFile->fileName();
-        delete deviceStoreFile;
-        deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
-    }
+    deviceStoreFile = DeviceStoreFile::freshAfterError(deviceStoreFile);
     TQ_LOG(1) << L"TqApplication::saveNodes, saving nodeDB...";
     m_usedNodesView->save(deviceStoreFile);
     for (auto it = m_environmentViews.constBegin(); it != m_environmentViews.constEnd(); ++it)
