@@ -4,25 +4,18 @@
 
 namespace tq {
 
-StoredArray storedArray(IPersistDestination* destination, const QString& array, const QString& entryKey, int bound)
+bool storedArrayIsWhole(IPersistDestination* destination, const QString& array, const QString& entryKey, int bound)
 {
-    const bool sized = destination->contains(array + QStringLiteral("/size"));
+    if (!destination->contains(array + QStringLiteral("/size")))
+        return false;
     const int declared = destination->beginReadArray(array);
-    StoredArray state = StoredArray::Whole;
-    if (!sized) {
-        destination->setArrayIndex(0);
-        state = destination->contains(entryKey) ? StoredArray::Broken : StoredArray::Absent;
-    } else if (declared < 0) {
-        state = StoredArray::Broken;
-    }
-    const int count = state == StoredArray::Whole ? qMin(declared, bound) : 0;
-    for (int i = 0; i < count && state == StoredArray::Whole; ++i) {
+    bool whole = declared >= 0;
+    for (int i = 0; whole && i < qMin(declared, bound); ++i) {
         destination->setArrayIndex(i);
-        if (!destination->contains(entryKey))
-            state = StoredArray::Broken;
+        whole = destination->contains(entryKey);
     }
     destination->endArray();
-    return state;
+    return whole;
 }
 
 } // namespace tq

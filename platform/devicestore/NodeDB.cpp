@@ -460,9 +460,8 @@ bool NodeDB::holdsStore(IPersistDestination* destination)
         return false;
     destination->beginGroup(QLatin1String(kGroupNodeDB));
     const bool whole = destination->contains(QLatin1String(kKeyVersion))
-        && storedArray(destination, QLatin1String(kArrayEnvironments), QLatin1String(kKeyKey), kMaxEnvironments)
-            == StoredArray::Whole
-        && storedArray(destination, QLatin1String(kArrayNodes), QLatin1String(kKeyID), kMaxNodes) == StoredArray::Whole;
+        && storedArrayIsWhole(destination, QLatin1String(kArrayEnvironments), QLatin1String(kKeyKey), kMaxEnvironments)
+        && storedArrayIsWhole(destination, QLatin1String(kArrayNodes), QLatin1String(kKeyID), kMaxNodes);
     destination->endGroup();
     return whole;
 }
