@@ -2,6 +2,7 @@
 
 #include "app/ClipHandover.h"
 #include "app/DeviceStoreFile.h"
+#include "app/FailedSavesTold.h"
 
 #include "BuildConfig.h"
 #include "actiontable/ApplActionIds.h"
@@ -241,6 +242,7 @@ TqApplication::~TqApplication()
 {
     m_clipHandover.reset();
     closeEventDB();
+    m_failedSavesTold.reset();
     delete deviceStoreFile;
     deviceStoreFile = nullptr;
     m_environmentViews.clear();
@@ -470,10 +472,10 @@ bool TqApplication::initialize()
 {
     if (!tq::CoreApplication::initialize())
         return false;
+    // Every save from here on that fails is told (once a file).
+    if (!m_failedSavesTold)
+        m_failedSavesTold = std::make_unique<FailedSavesTold>();
     // Before anything asks a camera: the cameras answer as they were left.
-    // The box comes on a turn of its own, not inside the save that failed.
-    connect(tq::NodeDB::getDB(), &tq::NodeDB::cameraStateNotWritten, this, &TqApplication::showCameraStateNotWritten,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     tq::NodeDB::getDB()->keepCameraState();
     readSettings();
     if (!login())
@@ -590,12 +592,6 @@ void TqApplication::showNetworkProblem()
     }
 }
 
-void TqApplication::showCameraStateNotWritten(const QString& problem)
-{
-    warnInPlainText(tr("The state of the simulated cameras was not saved:\n%1\nThe state saved before is kept.")
-                        .arg(problem));
-}
-
 void TqApplication::startUpdateCheck()
 {
     if (userManager()->authenticatedUserID() >= leastUserOf(tq::kActionSoftwareUpdate))
@@ -623,6 +619,8 @@ void TqApplication::cleanup()
     deviceStoreFile = nullptr;
     writeSettings();
     tq::ExportContainer::get()->clear();
+    // Each file whose save failed was made once more above.
+    FailedSavesTold::tellAtEnd();
     TQ_LOG(1) << L"TqApplication::cleanup done!";
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 class ClipHandover;
+class FailedSavesTold;
 class QDomElement;
 class QMenuBar;
 class OrvaneWindow;
@@ -148,8 +149,6 @@ private:
     void startUpdateCheck();
     // A message box at start when the camera network could not be read.
     void showNetworkProblem();
-    // A message box when a state of the cameras was not written (said once a start).
-    void showCameraStateNotWritten(const QString& problem);
     // Clip files and folders named on the command line, as file-open events.
     void postClipArguments();
     // The clips as file-open events (each is opened as Open Clip File opens
@@ -173,6 +172,7 @@ private:
     tq::ClipManager clipManager;
     // Takes the clips of later starts while this instance runs.
     std::unique_ptr<ClipHandover> m_clipHandover;
+    std::unique_ptr<FailedSavesTold> m_failedSavesTold;
     // Clips given or handed over and not yet posted as file-open events.
     QStringList m_clipsToOpen;
     bool m_autoLogin;

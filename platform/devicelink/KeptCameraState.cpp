@@ -5,9 +5,9 @@
 
 namespace tq {
 
-bool KeptCameraState::start(QString* problem, const std::function<void(const QString&)>& notWritten)
+bool KeptCameraState::start(QString* problem)
 {
-    return sim::SimCameraState::start(problem, notWritten);
+    return sim::SimCameraState::start(problem);
 }
 
 void KeptCameraState::finish()

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 namespace tq {
 
@@ -18,10 +17,10 @@ public:
     // Puts the kept state on the cameras and keeps every later change.
     // False when the kept state was refused (file and problem in *problem;
     // the cameras start as they left the factory). A state the next start
-    // would refuse is not written: notWritten is told so once, with the
-    // problem (the file first), as it is of a save that fails on the disk.
-    static bool start(QString* problem = nullptr,
-                      const std::function<void(const QString&)>& notWritten = std::function<void(const QString&)>());
+    // would refuse is not written, as one the disk refuses is not: both are
+    // reported to tq::FailedSaves and written again at the next change and
+    // at finish().
+    static bool start(QString* problem = nullptr);
     // Writes what is still to be written and stops keeping.
     static void finish();
     // The files of every camera network kept so far and the secret of the

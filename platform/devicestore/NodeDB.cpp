@@ -728,8 +728,7 @@ QString NodeDB::networkProblem() const
 QString NodeDB::keepCameraState()
 {
     m_cameraStateProblem.clear();
-    KeptCameraState::start(&m_cameraStateProblem,
-                           [this](const QString& problem) { emit cameraStateNotWritten(problem); });
+    KeptCameraState::start(&m_cameraStateProblem);
     return m_cameraStateProblem;
 }
 

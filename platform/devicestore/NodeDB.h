@@ -174,9 +174,8 @@ public:
     // as real ones do: their kept state is read now and every later change
     // kept (tq::KeptCameraState). Why the kept state was refused (file
     // and problem; the cameras start as they left the factory), or empty.
-    // A state the next start would refuse is not written: said once, with
-    // the problem, by cameraStateNotWritten, as a save that fails on the
-    // disk is.
+    // A state the next start would refuse is not written: reported to
+    // tq::FailedSaves, as a save that fails on the disk is.
     QString keepCameraState();
     QString cameraStateProblem() const;
     // Writes what is still to be kept and stops keeping (the program ends).
@@ -203,7 +202,6 @@ signals:
     void activeEnvironmentChanged();
     void environmentsChanged();
     void globalProxyDataChanged();
-    void cameraStateNotWritten(const QString& problem);
     void awaitedLoginsChecked(const tq::NodeIDList& refused);
 
 private slots:

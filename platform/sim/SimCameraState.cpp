@@ -4,6 +4,7 @@
 #include "LogQt.h"
 #include "basis/JsonText.h"
 #include "basis/SecretStore.h"
+#include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDoorStation.h"
@@ -51,13 +52,13 @@ const int kMaxStorages = 16;
 const int kMaxMediaFiles = 1000;
 
 bool s_keeping = false;
+// A change not yet on disk (also one whose save failed), and whether a
+// save of it waits for the next event-loop turn.
 bool s_pending = false;
+bool s_queued = false;
 bool s_applying = false;
 // The program's files whose sealed values judge the user's key.
 QStringList s_keyFiles;
-// Whom to tell that a state was not written, and whether it was told.
-std::function<void(const QString&)> s_notWritten;
-bool s_toldNotWritten = false;
 // Passwords of configuration texts read in the clear (an older version's
 // file), counted as tq::sim::SimPropertyJson counts those of properties.
 int s_configurationSecretsInClear = 0;
@@ -498,15 +499,6 @@ QString stateFolder()
     return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras");
 }
 
-// Told once a run, the first time.
-void tellNotWritten(const QString& problem)
-{
-    if (!s_toldNotWritten && s_notWritten) {
-        s_toldNotWritten = true;
-        s_notWritten(problem);
-    }
-}
-
 } // namespace
 
 QStringList SimCameraState::keptFiles()
@@ -537,11 +529,9 @@ QString SimCameraState::filePath(const QString& source)
         + QStringLiteral(".json");
 }
 
-bool SimCameraState::start(QString* problem, const std::function<void(const QString&)>& notWritten)
+bool SimCameraState::start(QString* problem)
 {
     s_pending = false;
-    s_notWritten = notWritten;
-    s_toldNotWritten = false;
     const QString path = filePath(SimNetwork::instance()->source());
     QString why;
     const bool exists = !path.isEmpty() && QFile::exists(path);
@@ -598,9 +588,12 @@ bool SimCameraState::isKeeping()
 
 void SimCameraState::changed()
 {
-    if (!s_keeping || s_applying || s_pending)
+    if (!s_keeping || s_applying)
         return;
     s_pending = true;
+    if (s_queued)
+        return;
+    s_queued = true;
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(application, [] { flush(); }, Qt::QueuedConnection);
     else
@@ -609,12 +602,15 @@ void SimCameraState::changed()
 
 bool SimCameraState::flush()
 {
+    s_queued = false;
     if (!s_pending)
         return true;
-    s_pending = false;
     QString problem;
-    if (save(&problem))
+    if (save(&problem)) {
+        s_pending = false;
         return true;
+    }
+    // Still due: the next change and the end write it again.
     TQ_LOG(3) << L"SimCameraState::flush - state of the simulated cameras not written: " << problem;
     return false;
 }
@@ -647,27 +643,25 @@ bool SimCameraState::save(QString* problem)
     QStringList gone;
     QString why;
     QString error;
+    QString cause;
     if (s_sealFailed) {
-        *problem = QStringLiteral("%1: not written, its passwords cannot be sealed: the key file %2 is damaged or "
-                                  "cannot be read or made")
-                       .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(SecretStore::keyFilePath()));
-        tellNotWritten(*problem);
-        return false;
-    }
-    if (tooLarge(text.size(), &why) || !JsonText::withinValues(text, kMaxValues, &error)
-        || !readCameras(json, &kept, &gone, &why)) {
+        cause = QStringLiteral("not written, its passwords cannot be sealed: the key file %1 is damaged or cannot be "
+                               "read or made")
+                    .arg(QDir::toNativeSeparators(SecretStore::keyFilePath()));
+    } else if (tooLarge(text.size(), &why) || !JsonText::withinValues(text, kMaxValues, &error)
+               || !readCameras(json, &kept, &gone, &why)) {
         if (!error.isEmpty())
             why = notAStateFile(error);
-        *problem = QStringLiteral("%1: not written, the next start would refuse it: %2")
-                       .arg(QDir::toNativeSeparators(path), why);
-        tellNotWritten(*problem);
+        cause = QStringLiteral("not written, the next start would refuse it: %1").arg(why);
+    } else if (!FileUtils::writePrivately(path, text, &error, true)) {
+        cause = error;
+    }
+    if (!cause.isEmpty()) {
+        *problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), cause);
+        FailedSaves::failed(path, cause);
         return false;
     }
-    if (!FileUtils::writePrivately(path, text, &error, true)) {
-        *problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
-        tellNotWritten(*problem);
-        return false;
-    }
+    FailedSaves::saved(path);
     TQ_LOG(1) << L"SimCameraState::save - " << cameras.size() << L" cameras written to " << path;
     return true;
 }

@@ -42,11 +42,10 @@ public:
     // in its place and nothing is kept in this run, so that the key put
     // back gives the whole state back. A state that the next start would
     // refuse (too large, too many values, more than a camera holds) or
-    // whose passwords cannot be sealed is not written; notWritten is told
-    // so once, with the problem (the file first), the first time, as it is
-    // told of a save that fails on the disk.
-    static bool start(QString* problem = nullptr,
-                      const std::function<void(const QString&)>& notWritten = std::function<void(const QString&)>());
+    // whose passwords cannot be sealed is not written, as a save that fails
+    // on the disk is not: each is reported to tq::FailedSaves, and the
+    // change stays due for the next change and the end.
+    static bool start(QString* problem = nullptr);
     // Writes what is still to be written and stops keeping.
     static void finish();
     // Stops keeping without writing and deletes the file of the network as

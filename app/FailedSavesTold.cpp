@@ -1,0 +1,74 @@
+#include "app/FailedSavesTold.h"
+
+#include "byteio/FailedSaves.h"
+#include "core/TqMessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStringList>
+
+namespace {
+
+void warn(const QString& text)
+{
+    // The cause comes from the file system and may hold anything.
+    TqMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.ask();
+}
+
+QString onDisk(const QString& path)
+{
+    return QFileInfo::exists(path)
+        ? FailedSavesTold::tr("The version saved last stays on disk.")
+        : FailedSavesTold::tr("Nothing of it is on disk yet.");
+}
+
+} // namespace
+
+FailedSavesTold::FailedSavesTold(QObject* parent)
+    : QObject(parent)
+{
+    QPointer<FailedSavesTold> self(this);
+    tq::FailedSaves::setTeller([self](const QString& path, const QString& cause) {
+        // On a turn of its own, never inside the save that failed (which
+        // may run on a worker thread, or hold a lock).
+        if (self)
+            QMetaObject::invokeMethod(
+                self, [self, path, cause] {
+                    if (self)
+                        self->tell(path, cause);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+FailedSavesTold::~FailedSavesTold()
+{
+    tq::FailedSaves::setTeller(tq::FailedSaves::Teller());
+}
+
+QString FailedSavesTold::failedText(const QString& path, const QString& cause)
+{
+    return tr("%1 was not saved: %2\n%3 It is saved again at the next change and when Orvane ends.")
+        .arg(QDir::toNativeSeparators(path), cause, onDisk(path));
+}
+
+void FailedSavesTold::tell(const QString& path, const QString& cause)
+{
+    // Saved meanwhile: nothing to tell any more.
+    if (tq::FailedSaves::isDue(path))
+        warn(failedText(path, cause));
+}
+
+void FailedSavesTold::tellAtEnd()
+{
+    const QMap<QString, QString> due = tq::FailedSaves::due();
+    if (due.isEmpty())
+        return;
+    QStringList files;
+    for (auto it = due.constBegin(); it != due.constEnd(); ++it)
+        files << tr("%1: %2 %3").arg(QDir::toNativeSeparators(it.key()), it.value(), onDisk(it.key()));
+    warn(tr("Orvane ends, and these files could still not be saved:\n%1").arg(files.join(QLatin1Char('\n'))));
+}
