@@ -42,6 +42,15 @@ FailedSavesTold::FailedSavesTold(QObject* parent)
                 },
                 Qt::QueuedConnection);
     });
+    // What failed before anyone could be told (the start's first reads
+    // and writes) is told now.
+    const QMap<QString, QString> due = tq::FailedSaves::due();
+    for (auto it = due.constBegin(); it != due.constEnd(); ++it) {
+        const QString path = it.key();
+        const QString cause = it.value();
+        QMetaObject::invokeMethod(
+            this, [this, path, cause] { tell(path, cause); }, Qt::QueuedConnection);
+    }
 }
 
 FailedSavesTold::~FailedSavesTold()

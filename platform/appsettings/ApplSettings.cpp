@@ -1,5 +1,6 @@
 #include "appsettings/ApplSettings.h"
 
+#include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "commontools/BoundedCount.h"
 #include "commontools/Settings.h"
@@ -133,10 +134,24 @@ void ApplSettings::endBatch()
     while (s_batchStarted.isValid() && QDateTime::currentDateTime() <= s_batchStarted)
         QThread::msleep(1);
     QString error;
-    if (!FileUtils::writePrivately(file, bytes, &error))
-        TQ_LOG(3) << L"tq::ApplSettings::endBatch - the changes cannot be written: " << error;
-    else
+    if (FileUtils::writePrivately(file, bytes, &error)) {
+        FailedSaves::saved(file);
         QFile::remove(copy);
+        return;
+    }
+    TQ_LOG(3) << L"tq::ApplSettings::endBatch - the changes cannot be written: " << error;
+    FailedSaves::failed(file, error);
+    // Kept as changes of the file itself, which stay due and go with its
+    // next write that succeeds (at the latest the program's end).
+    {
+        const QSettings changed(copy, QSettings::IniFormat);
+        ApplSettings settings;
+        for (const QString& key : changed.allKeys()) {
+            if (settings.value(key) != changed.value(key))
+                settings.setValue(key, changed.value(key));
+        }
+    }
+    QFile::remove(copy);
 }
 
 int ApplSettings::beginReadArray(const QString& prefix, int bound)

@@ -399,12 +399,19 @@ void TestCameraStateRestart::keyDamagedWhileRunningWritesNoEmptyPassword()
                     ->applyPatch(QStringLiteral("access/PASSWORD=changed2pw\n"), nullptr, &problem));
         QVERIFY(s_answerer->waitDone(10000));
         QVERIFY(s_answerer->unexpected().isEmpty());
+        // The end makes the save once more, and names the file it could
+        // still not save.
+        s_answerer->answer(noteText(&told));
+        s_answerer->pressButton(QMessageBox::Ok);
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
-    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.size(), 2);
     QVERIFY2(told.first().contains(QStringLiteral("was not saved")), qPrintable(told.first()));
     QVERIFY2(told.first().contains(QDir::toNativeSeparators(tq::SecretStore::keyFilePath())), qPrintable(told.first()));
+    QVERIFY2(told.last().contains(QStringLiteral("could still not be saved"))
+                 && told.last().contains(QDir::toNativeSeparators(statePath)),
+             qPrintable(told.last()));
     QCOMPARE(contentOf(statePath), state);
     QCOMPARE(storedPasswords(), passwords);
     for (const QString& login : passwords)
@@ -664,6 +671,11 @@ void TestCameraStateRestart::newNameOnADataFolderWithoutPermissions()
         if (!written)
             QVERIFY(s_answerer->waitDone(10000));
         unexpected = s_answerer->unexpected();
+        if (!written) {
+            // The end names the state it could still not save.
+            s_answerer->answer(noteText(&told));
+            s_answerer->pressButton(QMessageBox::Ok);
+        }
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
@@ -675,9 +687,10 @@ void TestCameraStateRestart::newNameOnADataFolderWithoutPermissions()
             QVERIFY(m_permissions->asked() > 0);
     } else {
         QCOMPARE(onDisk, QStringList({ QString(), QString() }));
-        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.last().contains(QStringLiteral("could still not be saved")), qPrintable(told.last()));
         QVERIFY2(told.first().contains(QStringLiteral("was not saved")), qPrintable(told.first()));
-        const QString named = QDir::toNativeSeparators(statePath) + QStringLiteral(": cannot make the folder");
+        const QString named = QDir::toNativeSeparators(statePath) + QStringLiteral(" was not saved: cannot make the folder");
         QVERIFY2(told.first().contains(named), qPrintable(told.first()));
     }
 }

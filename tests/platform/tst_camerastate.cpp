@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "basis/SecretStore.h"
+#include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "deviceproperties/DoorStationProperties.h"
 #include "deviceproperties/Properties.h"
@@ -33,6 +34,20 @@ using tq::sim::SimCameraState;
 using tq::sim::SimNetwork;
 
 namespace {
+
+// What the failed saves tell, the file first, while one lives.
+struct ToldNotSaved
+{
+    ToldNotSaved()
+    {
+        tq::FailedSaves::reset();
+        tq::FailedSaves::setTeller([this](const QString& path, const QString& cause) {
+            told.append(QDir::toNativeSeparators(path) + QStringLiteral(": ") + cause);
+        });
+    }
+    ~ToldNotSaved() { tq::FailedSaves::reset(); }
+    QStringList told;
+};
 
 
 QString demoStateFile()
@@ -537,8 +552,9 @@ void TestCameraState::stateComesBackWithTheKey()
 void TestCameraState::stateThatCannotBeSealedIsNotWritten()
 {
     orvanetest::KeyFileChange key;
-    QStringList told;
-    QVERIFY(SimCameraState::start(nullptr, [&told](const QString& problem) { told.append(problem); }));
+    ToldNotSaved notSaved;
+    const QStringList& told = notSaved.told;
+    QVERIFY(SimCameraState::start());
     QString problem;
     const auto lobby = [] { return SimCameraConfig::of(QString::fromLatin1(demo::kLobby)); };
     QVERIFY(lobby()->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept\n"), nullptr, &problem));
@@ -734,8 +750,9 @@ void TestCameraState::stateBeyondTheBoundsIsNotWritten()
     QFETCH(int, ranges);
     QFETCH(int, nameLength);
     QFETCH(int, plans);
-    QStringList told;
-    QVERIFY(SimCameraState::start(nullptr, [&told](const QString& problem) { told.append(problem); }));
+    ToldNotSaved notSaved;
+    const QStringList& told = notSaved.told;
+    QVERIFY(SimCameraState::start());
     commitTimeTables(2, 3, 5);
     const tq::TimeTables good = gardenTimeTables(0);
     QVERIFY(SimCameraState::flush());
@@ -894,8 +911,9 @@ void TestCameraState::largePlansAndTheirBackupsAreKept()
     QFETCH(int, ranges);
     QFETCH(int, backups);
     const auto garden = [] { return SimCameraConfig::of(QString::fromLatin1(demo::kGarden)); };
-    QStringList told;
-    QVERIFY(SimCameraState::start(nullptr, [&told](const QString& problem) { told.append(problem); }));
+    ToldNotSaved notSaved;
+    const QStringList& told = notSaved.told;
+    QVERIFY(SimCameraState::start());
     const tq::TimeTables factory = gardenTimeTables(0);
     garden()->captureBackup(0, QStringLiteral("before"));
     commitTimeTables(tables, ranges, 1);
