@@ -3,6 +3,7 @@
 #include "byteio/FailedSaves.h"
 #include "core/TqMessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -10,12 +11,27 @@
 
 namespace {
 
+// From the end's box on, the files are told there, all in one.
+bool s_ended = false;
+
 void warn(const QString& text)
 {
     // The cause comes from the file system and may hold anything.
     TqMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, nullptr);
     box.setTextFormat(Qt::PlainText);
     box.ask();
+}
+
+// The box at the end: the program's loop has been told to quit, and a
+// dialog's own loop would end at once, so the box's loop is run here.
+void warnAtEnd(const QString& text)
+{
+    TqMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    while (box.isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 QString onDisk(const QString& path)
@@ -30,6 +46,7 @@ QString onDisk(const QString& path)
 FailedSavesTold::FailedSavesTold(QObject* parent)
     : QObject(parent)
 {
+    s_ended = false;
     QPointer<FailedSavesTold> self(this);
     tq::FailedSaves::setTeller([self](const QString& path, const QString& cause) {
         // On a turn of its own, never inside the save that failed (which
@@ -67,17 +84,18 @@ QString FailedSavesTold::failedText(const QString& path, const QString& cause)
 void FailedSavesTold::tell(const QString& path, const QString& cause)
 {
     // Saved meanwhile: nothing to tell any more.
-    if (tq::FailedSaves::isDue(path))
+    if (!s_ended && tq::FailedSaves::isDue(path))
         warn(failedText(path, cause));
 }
 
 void FailedSavesTold::tellAtEnd()
 {
+    s_ended = true;
     const QMap<QString, QString> due = tq::FailedSaves::due();
     if (due.isEmpty())
         return;
     QStringList files;
     for (auto it = due.constBegin(); it != due.constEnd(); ++it)
         files << tr("%1: %2 %3").arg(QDir::toNativeSeparators(it.key()), it.value(), onDisk(it.key()));
-    warn(tr("Orvane ends, and these files could still not be saved:\n%1").arg(files.join(QLatin1Char('\n'))));
+    warnAtEnd(tr("Orvane ends, and these files could still not be saved:\n%1").arg(files.join(QLatin1Char('\n'))));
 }

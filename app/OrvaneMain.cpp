@@ -6,6 +6,7 @@
 #include "basis/PluginLoader.h"
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
+#include "app/FailedSavesTold.h"
 #include "app/SecretKeyCheck.h"
 #include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
@@ -137,6 +138,9 @@ int orvaneMain(int& argc, char** argv)
             // Also after a start that ended early (logon or wizard
             // cancelled): what the cameras took meanwhile is kept.
             tq::NodeDB::getDB()->stopKeepingCameraState();
+            // Each file whose save failed was made once more by the end;
+            // told out of the event loop, which no longer runs a box.
+            FailedSavesTold::tellAtEnd();
         }
         TQ_LOG(1) << L"Velmora says Good Bye!";
     }

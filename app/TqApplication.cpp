@@ -619,8 +619,6 @@ void TqApplication::cleanup()
     deviceStoreFile = nullptr;
     writeSettings();
     tq::ExportContainer::get()->clear();
-    // Each file whose save failed was made once more above.
-    FailedSavesTold::tellAtEnd();
     TQ_LOG(1) << L"TqApplication::cleanup done!";
 }
 

@@ -342,8 +342,8 @@ void TestDeviceStoreApp::typedLoginIsSavedAtOnce()
     QVERIFY(!file.contains(password.toUtf8().toBase64()));
 }
 
-// A save of the device store that cannot write its file says so in the log,
-// never that it saved; the next save, once the file can be written again,
+// A save of the device store that cannot write its file says so in the log
+// and to the user, never that it saved; the next save, once the file can be written again,
 // writes it and says so.
 void TestDeviceStoreApp::failedSaveIsNotToldAsDone()
 {
@@ -357,6 +357,7 @@ void TestDeviceStoreApp::failedSaveIsNotToldAsDone()
     orvanetest::LogCapture log(1);
     orvanetest::OrvaneRun run;
     QStringList whenBlocked;
+    QString toldText;
     QStringList whenFree;
     StoredLogin stored;
     run.whileRunning = [&](TqApplication& app) {
@@ -370,6 +371,11 @@ void TestDeviceStoreApp::failedSaveIsNotToldAsDone()
             typeLogin(cameras, QStringLiteral("editButton"), QString(), QStringLiteral("first"),
                       QStringLiteral("F1rst-Secret"));
             whenBlocked = log.lines();
+            // The user is told, once, on a turn of its own.
+            orvanetest::ModalAnswerer told;
+            told.pressButton(QMessageBox::Ok);
+            told.waitDone(10000);
+            toldText = told.answered().join(QLatin1Char('\n'));
             QDir(path).removeRecursively();
             log.clear();
             typeLogin(cameras, QStringLiteral("editButton"), QString(), QStringLiteral("second"),
@@ -382,6 +388,7 @@ void TestDeviceStoreApp::failedSaveIsNotToldAsDone()
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QVERIFY2(whenBlocked.contains(failed), qPrintable(whenBlocked.join(QLatin1Char('\n'))));
     QVERIFY(!whenBlocked.contains(saved));
+    QVERIFY2(toldText.contains(QDir::toNativeSeparators(path) + QStringLiteral(" was not saved")), qPrintable(toldText));
     QVERIFY2(whenFree.contains(saved), qPrintable(whenFree.join(QLatin1Char('\n'))));
     QVERIFY(!whenFree.contains(failed));
     QVERIFY(holdsSealed(stored, QStringLiteral("second"), QStringLiteral("S3cond-Secret")));

@@ -189,13 +189,14 @@ bool change(Road road, int n, TqApplication& app)
     return false;
 }
 
-// What the file on disk holds of the road's changes: the number of the
-// last change it holds, 0 for none.
-int changeOnDisk(Road road, bool toolTipsAtStart)
+// What the file on disk (at path) holds of the road's changes: the number
+// of the last change it holds, 0 for none. Read without a settings object
+// on the file, which would write what the program could not.
+int changeOnDisk(Road road, const QString& path, bool toolTipsAtStart)
 {
     switch (road) {
     case eSettings: {
-        const QVariant shown = onDisk(fileOf(road), QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kToolTips));
+        const QVariant shown = onDisk(path, QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kToolTips));
         // Two switches bring it back to where it stood: told apart by the
         // key being written at all.
         if (!shown.isValid())
@@ -270,7 +271,7 @@ void TestFailedSaves::failedSaveIsToldOnceAndMadeLater()
 
     // The key is written by the changes alone.
     if (on == eSettings)
-        QCOMPARE(changeOnDisk(on, toolTipsAtStart), 0);
+        QCOMPARE(changeOnDisk(on, path, toolTipsAtStart), 0);
 
     orvanetest::restartSimulation();
     std::unique_ptr<FailureBoxes> boxes;
@@ -292,7 +293,7 @@ void TestFailedSaves::failedSaveIsToldOnceAndMadeLater()
         full = std::make_unique<orvanetest::DiskFull>();
         changed = change(on, 1, app) && change(on, 2, app);
         QTRY_COMPARE(boxes->naming(path), 1);
-        whileFull = changeOnDisk(on, toolTipsAtStart);
+        whileFull = changeOnDisk(on, path, toolTipsAtStart);
         namedWhileFull = boxes->naming(path);
         // Room again before the end, or the end's saves fail as well.
         if (roomAtTheEnd)
@@ -310,10 +311,10 @@ void TestFailedSaves::failedSaveIsToldOnceAndMadeLater()
                  qPrintable(texts));
     if (roomAtTheEnd) {
         // Made by the end, and nothing left to name.
-        QCOMPARE(changeOnDisk(on, toolTipsAtStart), 2);
+        QCOMPARE(changeOnDisk(on, path, toolTipsAtStart), 2);
         QVERIFY2(boxes->texts().filter(QLatin1String("could still not be saved")).isEmpty(), qPrintable(texts));
     } else {
-        QCOMPARE(changeOnDisk(on, toolTipsAtStart), 0);
+        QCOMPARE(changeOnDisk(on, path, toolTipsAtStart), 0);
         QVERIFY2(boxes->texts().filter(QLatin1String("could still not be saved")).filter(
                      QDir::toNativeSeparators(path)).size() == 1,
                  qPrintable(texts));
