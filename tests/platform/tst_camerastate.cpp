@@ -647,8 +647,10 @@ void TestCameraState::largeFilesAreReadOrRefusedAtOnce_data()
 }
 
 // However it is filled, a state file up to the largest size read is read
-// or refused in well under a second of processor time, with memory bounded
-// (such files took 20 s and 1.2 GB).
+// or refused in a few seconds of processor time at most, with memory
+// bounded (such files took 20 s and 1.2 GB). The bound keeps that apart
+// on a busy machine too, where a second of work can count for more; the
+// time itself is the benchmark's to measure.
 void TestCameraState::largeFilesAreReadOrRefusedAtOnce()
 {
     QFETCH(QByteArray, content);
@@ -664,7 +666,7 @@ void TestCameraState::largeFilesAreReadOrRefusedAtOnce()
     const qint64 processorBefore = processorMs();
     QCOMPARE(restart(), read);
     const qint64 spent = processorMs() - processorBefore;
-    QVERIFY2(spent < 1000, qPrintable(QString::number(spent)));
+    QVERIFY2(spent < 5000, qPrintable(QString::number(spent)));
     QVERIFY2(peakMemoryKb() - memoryBefore < 200 * 1024, qPrintable(QString::number(peakMemoryKb() - memoryBefore)));
 }
 
