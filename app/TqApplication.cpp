@@ -3,6 +3,7 @@
 #include "app/ClipHandover.h"
 #include "app/DeviceStoreFile.h"
 #include "app/FailedSavesTold.h"
+#include "app/SettingsFile.h"
 
 #include "BuildConfig.h"
 #include "actiontable/ApplActionIds.h"
@@ -283,6 +284,8 @@ bool TqApplication::environmentOK()
         showAlreadyRunning(notTaken);
         return false;
     }
+    // Judged before this first write: settings that are not whole open no right.
+    SettingsFile::open(userManager());
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupPreferences);
     settings.beginGroup(tq::kGroupGeneral);
@@ -408,7 +411,7 @@ void TqApplication::readSettings()
 
     settings.beginGroup(tq::kGroupApplication);
     tq::MenuHandler::sUserLevel = settings.value(tq::kUserLevel, 1).toInt();
-    firstTime = settings.value(tq::kFirstTime, true).toBool();
+    firstTime = settings.value(tq::kFirstTime, true).toBool() && !SettingsFile::withholdsAutomaticLogon();
     showVideoSources = settings.value(tq::kShowVideoSources, false).toBool();
     settings.endGroup();
 
@@ -456,11 +459,12 @@ void TqApplication::writeSettings()
 bool TqApplication::login()
 {
     tq::UserManager* users = userManager();
+    SettingsFile::tell(users);
     if (firstTime) {
         users->setUserID(tq::eAdministrator);
         return true;
     }
-    if (m_autoLogin && !m_autoUserUnknown) {
+    if (m_autoLogin && !m_autoUserUnknown && !SettingsFile::withholdsAutomaticLogon()) {
         users->setUserID(m_autoUserId);
         return true;
     }

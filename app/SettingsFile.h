@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace tq {
+class UserManager;
+}
+
+// The application settings' file (tq::ApplSettings) as a start finds it,
+// judged before anything of the start writes it. It holds the users'
+// passwords and the automatic logon, and a missing automatic user means the
+// Administrator: a file that lost its end would log the Administrator on
+// without a password. So a file that is not whole (judged by what every save
+// writes, as the device store is judged) is set aside as it is, what stood
+// before the damage is kept in its place, and at that start nobody is logged
+// on automatically: the logon dialog decides, with the passwords that
+// survived. A file lost (missing or empty) where the device store holds
+// cameras is treated alike. The user is told once. GUI thread only.
+class SettingsFile
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+
+public:
+    enum Finding {
+        eWhole,      // read as it is, as always
+        eFirstStart, // none yet, and no device store with cameras
+        eLost,       // missing or empty while the device store holds cameras
+        eSetAside,   // not whole: set aside, what was whole of it kept in its place
+        eLeftAsItIs  // not whole, and it cannot be set aside
+    };
+
+    // Judges the settings file (tq::ApplSettings), before the start writes
+    // anything into it, with the device store's files (current and legacy
+    // place) for whether the program ran here before. One not whole is set
+    // aside (tq::FileUtils::setAside) and its whole lines before the damage
+    // are written in its place, with the program past its first start and
+    // the automatic logon off unless both its keys were kept, so that no
+    // later start takes the loss for a choice. A lost one gets the same two
+    // keys. One level-3 line; users are read again from what was kept.
+    static Finding open(tq::UserManager* users);
+    // The start logs nobody on automatically and is no first start: the
+    // settings were not whole or were lost.
+    static bool withholdsAutomaticLogon();
+    // Tells the user once what open found, naming what went with it
+    // (users: whose passwords are not kept); nothing for a whole file or a
+    // first start.
+    static void tell(const tq::UserManager* users);
+
+private:
+    SettingsFile() = delete;
+};
