@@ -432,6 +432,21 @@ void TestEventCache::droppedEndIsKeptAside_data()
     flipped[manyStarts[200] + 1] = char(flipped[manyStarts[200] + 1] ^ 0x20);
     QVERIFY(flipped.size() - manyStarts[200] < 0x2000);
     QTest::newRow("a flipped bit in a length near the end") << flipped << 200;
+
+    // The second half turned to NUL bytes (a system crash after the file
+    // had grown): the events whole before it are read, as a cut there.
+    QList<int> fortyStarts;
+    QByteArray nulled = events(40, &fortyStarts);
+    const int half = nulled.size() / 2;
+    nulled = nulled.left(half) + QByteArray(nulled.size() - half, '\0');
+    const int wholeBefore = int(std::count_if(fortyStarts.cbegin() + 1, fortyStarts.cend(),
+                                              [half](int start) { return start <= half; }));
+    QVERIFY(wholeBefore > 15);
+    QTest::newRow("second half NUL bytes") << nulled << wholeBefore;
+    QList<int> fourStarts;
+    QByteArray fromARecord = events(4, &fourStarts);
+    fromARecord = fromARecord.left(fourStarts[2]) + QByteArray(fromARecord.size() - fourStarts[2], '\0');
+    QTest::newRow("NUL bytes from a record's start") << fromARecord << 2;
 }
 
 void TestEventCache::droppedEndIsKeptAside()
