@@ -152,6 +152,23 @@ bool replay(const QByteArray& payload, QList<EventCacheFile::Alarm>& alarms)
     return false;
 }
 
+// Whether the bytes of a record that does not read end in a NUL byte and
+// nothing but NUL bytes follow to the end of the device: the file's end
+// turned to NUL (a crash of the system after the file had grown but
+// before its blocks were written), not a record another program wrote.
+bool endsInNul(const QByteArray& record, QIODevice& device)
+{
+    if (record.isEmpty() || record.at(record.size() - 1) != '\0')
+        return false;
+    for (;;) {
+        const QByteArray rest = device.read(64 * 1024);
+        if (rest.isEmpty())
+            return true;
+        if (std::any_of(rest.cbegin(), rest.cend(), [](char c) { return c != '\0'; }))
+            return false;
+    }
+}
+
 } // namespace
 
 QString EventCacheFile::fileName()
@@ -196,8 +213,13 @@ EventCacheFile::Contents EventCacheFile::read(QIODevice& device)
         }
         const int number = contents.records + 1;
         const quint32 length = littleEndian32(lead.constData());
-        if (length == 0 || length > kMaxPayloadBytes)
+        if (length == 0 || length > kMaxPayloadBytes) {
+            if (endsInNul(lead, device)) {
+                contents.cutShort = contents.nulTail = true;
+                break;
+            }
             return refuse(QStringLiteral("record %1 has an impossible length of %2 bytes").arg(number).arg(length));
+        }
         const QByteArray payload = device.read(length);
         if (payload.size() < int(length)) {
             contents.cutShort = true;
@@ -207,6 +229,10 @@ EventCacheFile::Contents EventCacheFile::read(QIODevice& device)
             // Only the last record may be one whose writing was cut off.
             if (device.atEnd()) {
                 contents.cutShort = true;
+                break;
+            }
+            if (endsInNul(payload, device)) {
+                contents.cutShort = contents.nulTail = true;
                 break;
             }
             return refuse(QStringLiteral("record %1 has a wrong checksum").arg(number));

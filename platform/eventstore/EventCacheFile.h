@@ -23,9 +23,12 @@ namespace tq {
 // A record cut short at the end of the file is what a program killed while
 // appending leaves behind, and also what a damaged length reaching past the
 // end looks like: the reader drops it, and whatever follows, and keeps
-// everything before it (cutShort; the store keeps the file aside). Anything
-// else that does not read (another file, another version, a wrong checksum
-// or an unreadable record before the last) makes the whole file unreadable.
+// everything before it (cutShort; the store keeps the file aside). So it
+// does where the file's end turned to NUL bytes: a record whose length or
+// checksum fails, whose bytes end in NUL and after which nothing but NUL
+// follows (nulTail too). Anything else that does not read (another file,
+// another version, a wrong checksum or an unreadable record before the
+// last) makes the whole file unreadable.
 class EventCacheFile
 {
 public:
@@ -54,6 +57,8 @@ public:
         qint64 validBytes = 0;
         // A record cut short at the end was dropped.
         bool cutShort = false;
+        // The end dropped is NUL bytes from within its first record on.
+        bool nulTail = false;
     };
     // Reads a whole file from the device (at its start).
     static Contents read(QIODevice& device);

@@ -2,9 +2,11 @@
 
 #include "LogQt.h"
 #include "byteio/DiskWrites.h"
+#include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "eventstore/EventCacheFile.h"
+#include "eventstore/EventCacheWrites.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,10 +14,10 @@
 #include <QMetaMethod>
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,13 +31,15 @@ const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice
 
 enum class Opened { eMissing, eOpened, eNotAFile, eUnreadable };
 
-// Opens the cache for reading or for appending, refusing anything but a
+// Opens the cache for reading or for writing, refusing anything but a
 // regular file (also behind a link): a named pipe would hold the program
 // until something read from or wrote into it, so the file is looked at
-// first and opened without waiting.
+// first and opened without waiting. Opened for writing, it is never opened
+// for appending (see tq::EventCacheWrites): the store writes at the end of
+// its whole records itself.
 Opened openCache(const QString& path, QFile& file, QIODevice::OpenMode mode, QString* problem)
 {
-    const bool appending = mode & QIODevice::Append;
+    const bool writing = mode & QIODevice::WriteOnly;
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     struct stat seen;
@@ -51,7 +55,7 @@ Opened openCache(const QString& path, QFile& file, QIODevice::OpenMode mode, QSt
     }
     // Without waiting also when something else took the name meanwhile;
     // a regular file does not heed it.
-    const int flags = (appending ? O_WRONLY | O_APPEND : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
+    const int flags = (writing ? O_WRONLY : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     const int fd = ::open(name.constData(), flags);
     if (fd < 0) {
         const int error = errno;
@@ -86,7 +90,8 @@ Opened openCache(const QString& path, QFile& file, QIODevice::OpenMode mode, QSt
         return Opened::eNotAFile;
     }
     file.setFileName(path);
-    if (!file.open(mode)) {
+    // Opened for writing alone, a file would be cut to nothing.
+    if (!file.open(writing ? QIODevice::ReadWrite : mode)) {
         *problem = file.errorString();
         return Opened::eUnreadable;
     }
@@ -105,6 +110,19 @@ bool keepCopy(const QString& path, const QString& copy)
     return QFile::copy(path, copy);
 }
 
+// The errors by which a file system refuses a write at a file's end, not
+// for want of room or of the right to write: the file written whole is
+// taken.
+bool refusesWritingAtTheEnd(int error)
+{
+#ifdef Q_OS_UNIX
+    return error == EPERM || error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS;
+#else
+    Q_UNUSED(error);
+    return false;
+#endif
+}
+
 // The end of a set-aside line: the older copies that made room.
 QString removedCopies(const QStringList& removed)
 {
@@ -118,16 +136,20 @@ EventDB::EventDB(const QString& path, bool dataLocked)
     : QObject(nullptr)
     , m_path(path)
     , m_dataLocked(dataLocked)
-    , m_boundLogged(false)
     , m_cacheFile(path + QLatin1Char('/') + EventCacheFile::fileName())
-    , m_fileRecords(0)
     , m_writes(!dataLocked)
 {
     setObjectName(QStringLiteral("eventDB"));
+    m_loading = true;
     load();
+    m_loading = false;
 }
 
-EventDB::~EventDB() = default;
+EventDB::~EventDB()
+{
+    // What could not be written before is written now, if it can be.
+    writeDue();
+}
 
 EventDB*& EventDB::current()
 {
@@ -259,44 +281,35 @@ void EventDB::load()
     }
     m_alarms = contents.alarms;
     m_fileRecords = contents.records;
+    m_fileBytes = contents.validBytes;
     TQ_LOG(1) << L"tq::EventDB - read " << m_alarms.size() << L" events from " << m_cacheFile;
     if (contents.cutShort) {
-        // The end of an earlier run while appending, or a damaged length
-        // that reaches past the end: which, the file cannot tell, and the
-        // bytes may hold records.
+        // The end of an earlier run while appending, bytes turned to NUL,
+        // or a damaged length that reaches past the end: which, the file
+        // cannot tell, and the bytes may hold records.
         const QString cut = QStringLiteral("the last %1 bytes of the event cache %2, after record %3, do not read "
-                                           "as a whole record (cut off by the end of an earlier run, or damaged)")
+                                           "as a whole record (%4)")
                                 .arg(QString::number(size - contents.validBytes), m_cacheFile,
-                                     QString::number(contents.records));
+                                     QString::number(contents.records),
+                                     contents.nulTail ? QStringLiteral("NUL bytes to its end: damaged")
+                                                      : QStringLiteral("cut off by the end of an earlier run, or "
+                                                                       "damaged"));
         if (m_dataLocked) {
             TQ_LOG(3) << L"tq::EventDB - " << cut
                       << L"; they are not read, and the file is left as it is (data locked)";
             return;
         }
-        // Appends go to the end of the file: the unfinished record must
-        // not stay between the records read and the next. The file is
+        // Records go to the end of the whole ones: the unfinished record
+        // must not stay between the records read and the next. The file is
         // written anew, a copy of it kept; until the new one has taken its
         // place (at once, whole) the file stays as it is, so that a kill or
         // a full disk meanwhile leaves it to the next start.
-        const QString aside = putAside(true);
-        if (aside.isEmpty()) {
-            stopWriting(QStringLiteral("ends in bytes that do not read as a whole record and cannot be set aside"));
-            return;
-        }
-        QString error;
-        if (!writeWhole(&error)) {
-            // The copy is the file itself.
-            QFile::remove(m_path + QLatin1Char('/') + aside);
-            m_writes = false;
-            TQ_LOG(3) << L"tq::EventDB - " << cut << L"; the file cannot be written anew (" << error
-                      << L") and is left as it is; the events of this run are kept in memory only";
-            return;
-        }
-        const QStringList removed = removeOldestCopies();
-        TQ_LOG(3) << L"tq::EventDB - " << cut << L"; the file is set aside as " << aside
-                  << L" and written anew with the " << m_alarms.size() << L" events read" << removedCopies(removed);
+        m_asideDue = Aside::eKeepCopy;
+        m_asideWhy = cut;
+        m_dueWhole = true;
+        writeDue();
     } else if (m_fileRecords >= kRewriteAfterRecords) {
-        rewrite();
+        rewriteForTheBound();
     }
 }
 
@@ -307,14 +320,19 @@ void EventDB::refuse(const QString& problem)
                   << L"); the store starts empty and the file is left as it is (data locked)";
         return;
     }
+    const QString why = QStringLiteral("is unreadable (%1)").arg(problem);
     QStringList removed;
     const QString aside = setAside(&removed);
     if (aside.isEmpty()) {
-        stopWriting(QStringLiteral("is unreadable (%1) and cannot be set aside").arg(problem));
+        // Set aside before the first event is written over it.
+        m_asideDue = Aside::eRename;
+        m_asideWhy = why;
+        TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" " << why
+                  << L" and cannot be set aside now; the store starts empty";
         return;
     }
-    TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" is unreadable (" << problem
-              << L"); set aside as " << aside << L", the store starts empty" << removedCopies(removed);
+    TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" " << why << L"; set aside as " << aside
+              << L", the store starts empty" << removedCopies(removed);
 }
 
 QString EventDB::putAside(bool keepFile)
@@ -346,90 +364,228 @@ QString EventDB::setAside(QStringList* removed)
 void EventDB::stopWriting(const QString& why)
 {
     m_writes = false;
-    m_appender.close();
+    m_stopped = why;
+    m_writer.close();
     TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" " << why
               << L"; the events of this run are kept in memory only";
 }
 
-bool EventDB::openAppender()
+void EventDB::notSaved()
+{
+    // A file that could not be read is not written over; what this run
+    // changes is not saved, and the user is told so.
+    if (m_dataLocked)
+        return;
+    m_lostChanges = true;
+    FailedSaves::failed(m_cacheFile, m_stopped);
+}
+
+bool EventDB::flush()
+{
+    return writeDue();
+}
+
+bool EventDB::writeDue()
+{
+    if (!m_writes)
+        return !m_lostChanges;
+    if (!m_dueWhole && m_dueRecords.isEmpty())
+        return true;
+    // Nothing is written into what is to be set aside.
+    if (m_asideDue != Aside::eNone)
+        m_dueWhole = true;
+    if (!m_dueWhole)
+        return appendDue();
+    // What stands in the file's place is set aside first.
+    const bool keepsCopy = m_asideDue == Aside::eKeepCopy;
+    QString aside;
+    if (m_asideDue != Aside::eNone) {
+        aside = putAside(keepsCopy);
+        if (aside.isEmpty()) {
+            return saveFailed(QStringLiteral("the event cache %1 %2 and cannot be set aside")
+                                  .arg(m_cacheFile, keepsCopy ? QStringLiteral("ends in bytes that do not read as a "
+                                                                               "whole record")
+                                                             : m_asideWhy),
+                              QString());
+        }
+        if (!keepsCopy) {
+            m_asideDue = Aside::eNone;
+            TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" " << m_asideWhy << L"; set aside as "
+                      << aside << L", the " << m_alarms.size() << L" events held are written to a new file"
+                      << removedCopies(removeOldestCopies());
+        }
+    }
+    QString error;
+    if (!writeWhole(&error)) {
+        if (keepsCopy) {
+            // The copy is the file itself, which stays as it is; it is
+            // made again with the next try.
+            QFile::remove(m_path + QLatin1Char('/') + aside);
+            return saveFailed(QStringLiteral("%1; the file cannot be written anew (%2) and is left as it is")
+                                  .arg(m_asideWhy, error),
+                              error);
+        }
+        return saveFailed(QStringLiteral("the event cache %1 cannot be written (%2)").arg(m_cacheFile, error), error);
+    }
+    if (keepsCopy) {
+        m_asideDue = Aside::eNone;
+        TQ_LOG(3) << L"tq::EventDB - " << m_asideWhy << L"; the file is set aside as " << aside
+                  << L" and written anew with the " << m_alarms.size() << (m_loading ? L" events read" : L" events held")
+                  << removedCopies(removeOldestCopies());
+    }
+    m_dueWhole = false;
+    saveMade();
+    return true;
+}
+
+bool EventDB::openWriter(bool* written)
 {
     QString problem;
-    Opened opened = openCache(m_cacheFile, m_appender, QIODevice::WriteOnly | QIODevice::Append, &problem);
-    if (opened == Opened::eMissing) {
-        QString error;
-        if (!FileUtils::writePrivately(m_cacheFile, EventCacheFile::header(), &error)) {
-            stopWriting(QStringLiteral("cannot be created (%1)").arg(error));
-            return false;
-        }
-        opened = openCache(m_cacheFile, m_appender, QIODevice::WriteOnly | QIODevice::Append, &problem);
-    }
-    switch (opened) {
+    switch (openCache(m_cacheFile, m_writer, QIODevice::WriteOnly, &problem)) {
     case Opened::eOpened:
         return true;
-    case Opened::eNotAFile: {
+    case Opened::eMissing:
+        // Made, or gone meanwhile: every event held is written.
+        m_dueWhole = true;
+        break;
+    case Opened::eNotAFile:
         // Something else took the file's place while the store was open;
         // writing into a named pipe would hold the program until something
         // read from it. Set aside as at the start, and the events held
         // written to a new file.
-        QStringList removed;
-        const QString aside = setAside(&removed);
-        if (aside.isEmpty()) {
-            stopWriting(QStringLiteral("is %1 and cannot be set aside").arg(problem));
-            return false;
-        }
-        TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" is " << problem << L"; set aside as "
-                  << aside << L", the " << m_alarms.size() << L" events held are written to a new file"
-                  << removedCopies(removed);
-        rewrite();
+        m_asideDue = Aside::eRename;
+        m_asideWhy = QStringLiteral("is %1").arg(problem);
+        m_dueWhole = true;
+        break;
+    case Opened::eUnreadable:
+        *written = saveFailed(
+            QStringLiteral("the event cache %1 cannot be opened (%2)").arg(m_cacheFile, problem), problem);
         return false;
     }
-    case Opened::eMissing:
-    case Opened::eUnreadable:
-        break;
-    }
-    stopWriting(QStringLiteral("cannot be opened (%1)").arg(problem.isEmpty() ? QStringLiteral("gone") : problem));
+    *written = writeDue();
     return false;
+}
+
+bool EventDB::appendDue()
+{
+    // Where the file system refused a write at the file's end, every
+    // change writes the file whole.
+    if (m_appendRefused) {
+        m_dueWhole = true;
+        return writeDue();
+    }
+    bool written = false;
+    if (!m_writer.isOpen() && !openWriter(&written))
+        return written;
+    // Shorter than the records written: no longer the file this store
+    // wrote, written whole.
+    const qint64 size = m_writer.size();
+    if (size < m_fileBytes) {
+        m_writer.close();
+        m_dueWhole = true;
+        return writeDue();
+    }
+    // The part of a record whose write failed before is not kept.
+    if (size > m_fileBytes && !m_writer.resize(m_fileBytes)) {
+        const QString error = m_writer.errorString();
+        return saveFailed(QStringLiteral("the event cache %1 cannot be written (%2)").arg(m_cacheFile, error), error);
+    }
+    const int refusal = EventCacheWrites::instance()->writeAt(int(m_writer.handle()), m_dueRecords, m_fileBytes);
+    if (refusal != 0) {
+        // No part of a record stays behind the whole ones: the next start
+        // would set the file aside for it.
+        m_writer.resize(m_fileBytes);
+        m_writer.close();
+        const QString error = QString::fromLocal8Bit(std::strerror(refusal));
+        if (!refusesWritingAtTheEnd(refusal))
+            return saveFailed(QStringLiteral("the event cache %1 cannot be written (%2)").arg(m_cacheFile, error),
+                              error);
+        m_dueWhole = true;
+        if (!writeDue())
+            return false;
+        m_appendRefused = true;
+        TQ_LOG(2) << L"tq::EventDB - the file system of " << m_cacheFile << L" refuses a write at the file's end ("
+                  << error << L"); every change writes the file whole";
+        return true;
+    }
+    m_fileBytes += m_dueRecords.size();
+    m_fileRecords += m_dueCount;
+    m_dueRecords.clear();
+    m_dueCount = 0;
+    DiskWrites::written(m_cacheFile);
+    saveMade();
+    if (m_fileRecords >= m_rewriteAt)
+        rewriteForTheBound();
+    return true;
+}
+
+void EventDB::rewriteForTheBound()
+{
+    QString error;
+    if (writeWhole(&error)) {
+        m_rewriteAt = kRewriteAfterRecords;
+        return;
+    }
+    // The records are in the file: they are read, and the file is written
+    // whole with a later record.
+    m_rewriteAt = m_fileRecords + kRewriteRetryRecords;
+    TQ_LOG(2) << L"tq::EventDB - the event cache " << m_cacheFile << L" of " << m_fileRecords
+              << L" records cannot be written anew with the " << m_alarms.size() << L" events kept (" << error
+              << L"); tried again after " << kRewriteRetryRecords << L" more";
+}
+
+bool EventDB::saveFailed(const QString& line, const QString& cause)
+{
+    m_writer.close();
+    // Said once while the saves keep failing; the box is the user's word.
+    TQ_LOG(m_failing ? 1 : 3) << L"tq::EventDB - " << line
+                              << L"; the events are kept in memory and written at the next change and when the "
+                                 L"store closes";
+    m_failing = true;
+    FailedSaves::failed(m_cacheFile, cause.isEmpty() ? FailedSaves::likelyCause(m_cacheFile) : cause);
+    return false;
+}
+
+void EventDB::saveMade()
+{
+    if (!m_failing)
+        return;
+    m_failing = false;
+    TQ_LOG(1) << L"tq::EventDB - the event cache " << m_cacheFile << L" holds the events kept meanwhile";
+    FailedSaves::saved(m_cacheFile);
 }
 
 void EventDB::append(const QByteArray& record)
 {
-    if (!m_writes)
+    if (!m_writes) {
+        notSaved();
         return;
+    }
     if (record.isEmpty()) {
         TQ_LOG(2) << L"tq::EventDB - an event too large for the event cache is kept in memory only";
         return;
     }
-    // When the file cannot be opened for appending, or was written whole
-    // (the record with it), there is nothing to append.
-    if (!m_appender.isOpen() && !openAppender())
-        return;
     // Each record reaches the file at once, so that a program killed later
-    // loses none of it.
-    if (m_appender.write(record) != record.size() || !m_appender.flush()) {
-        stopWriting(QStringLiteral("cannot be written (%1)").arg(m_appender.errorString()));
-        return;
+    // loses none of it; one that cannot be written waits with the records
+    // after it for the next change or the end.
+    if (!m_dueWhole) {
+        m_dueRecords += record;
+        ++m_dueCount;
     }
-    DiskWrites::written(m_cacheFile);
-    if (++m_fileRecords >= kRewriteAfterRecords)
-        rewrite();
+    writeDue();
 }
 
 bool EventDB::writeWhole(QString* error)
 {
-    m_appender.close();
-    if (!FileUtils::writePrivately(m_cacheFile, EventCacheFile::wholeFile(m_alarms), error))
+    m_writer.close();
+    const QByteArray bytes = EventCacheFile::wholeFile(m_alarms);
+    if (!FileUtils::writePrivately(m_cacheFile, bytes, error))
         return false;
     m_fileRecords = m_alarms.size();
+    m_fileBytes = bytes.size();
+    m_dueRecords.clear();
+    m_dueCount = 0;
     return true;
-}
-
-void EventDB::rewrite()
-{
-    if (!m_writes)
-        return;
-    QString error;
-    if (!writeWhole(&error))
-        stopWriting(QStringLiteral("cannot be written (%1)").arg(error));
 }
 
 void EventDB::addAlarm(const Alarm& alarm)
@@ -460,7 +616,12 @@ void EventDB::clear()
     if (m_alarms.isEmpty())
         return;
     m_alarms.clear();
-    rewrite();
+    if (m_writes) {
+        m_dueWhole = true;
+        writeDue();
+    } else {
+        notSaved();
+    }
     emit dbChangesOnAlarm();
 }
 

@@ -40,6 +40,15 @@ namespace tq {
 // With the data locked the file is left as it is. Something else put in the
 // file's place while the store is open is set aside as at the start, and
 // the events held are written to a new file.
+//
+// A record goes to the end of the whole records the file holds, written
+// there by the store (never through O_APPEND); a file system that refuses
+// a write at a file's end gets the file whole at every change. A save that
+// fails (a full disk, a folder that cannot be written) is reported to
+// tq::FailedSaves and stays due: the store keeps what it could not write,
+// leaves no part of a record in the file, and writes it all at the next
+// change, at flush() and when it is closed; a save that then reaches the
+// disk is reported too.
 class EventDB : public QObject
 {
     Q_OBJECT
@@ -99,6 +108,12 @@ public:
     // Removes every event, from the file too.
     void clear();
 
+    // Writes what a failed save left due, as the next change would. True
+    // when the file holds every event kept (also with the data locked,
+    // where nothing is written); false when a save is still due, which
+    // tq::FailedSaves names. Closing the store does it too.
+    bool flush();
+
     // Events passing the filter (all without one), oldest first.
     QList<Alarm> alarms(const AlarmFilter& filter = AlarmFilter()) const;
     int countAlarms(const AlarmFilter& filter = AlarmFilter()) const;
@@ -129,8 +144,15 @@ private:
     static EventDB*& current();
 
     // The file is rewritten with the events kept once it holds this many
-    // records, so that it stays within twice the store's bound.
+    // records, so that it stays within twice the store's bound; when that
+    // fails, again after this many more.
     static constexpr int kRewriteAfterRecords = 2 * kMaxAlarms;
+    static constexpr int kRewriteRetryRecords = 1000;
+
+    // What stands in the file's place and must be set aside before the file
+    // is written: a file whose end was dropped (kept, as a copy beside it)
+    // or one refused whole (renamed).
+    enum class Aside { eNone, eKeepCopy, eRename };
 
     void load();
     // Refuses the whole file: set aside, the store starts empty.
@@ -146,30 +168,61 @@ private:
     // bound. The copy's name (empty when the file could not be renamed);
     // the names of the copies removed in *removed.
     QString setAside(QStringList* removed);
-    // Opens the file for appending, created with its header when missing.
-    // Something else in its place is set aside and the events held are
-    // written to a new file. False when there is nothing to append to
-    // (writing stopped, or the file was written whole).
-    bool openAppender();
+    // Writes nothing more in this run (a file that cannot be read).
+    void stopWriting(const QString& why);
+    // A change that is not saved while nothing is written.
+    void notSaved();
+
+    // Adds a record to those due and writes them.
     void append(const QByteArray& record);
+    // Writes what is due: what stands in the file's place set aside and
+    // the file written whole, or the records due written at the end of
+    // the whole ones. True when nothing stays due.
+    bool writeDue();
+    bool appendDue();
+    // Opens the file for the records due. False when they went another way
+    // (the file written whole, or the save failed); *written then says
+    // whether nothing stays due.
+    bool openWriter(bool* written);
     // Replaces the file, at once and whole, by one holding the events
     // kept; the file stays as it was when that fails.
     bool writeWhole(QString* error);
-    void rewrite();
-    void stopWriting(const QString& why);
+    void rewriteForTheBound();
+    // A save failed: the line logged (once while they keep failing), the
+    // cause reported to tq::FailedSaves; always false.
+    bool saveFailed(const QString& line, const QString& cause);
+    // A save reached the disk.
+    void saveMade();
 
     QString m_path;
     bool m_dataLocked;
-    bool m_boundLogged;
+    bool m_boundLogged = false;
+    bool m_loading = false;
     QList<Alarm> m_alarms;
-    // The file and the handle the records are appended through; records in
-    // the file since its last rewrite. Nothing is written while m_writes is
-    // false (data locked, a file that could not be read or set aside, a
-    // write that failed).
     QString m_cacheFile;
-    QFile m_appender;
-    int m_fileRecords;
+    // The file opened for writing, the bytes of its whole records (where
+    // the next record goes) and their number.
+    QFile m_writer;
+    qint64 m_fileBytes = 0;
+    int m_fileRecords = 0;
+    int m_rewriteAt = kRewriteAfterRecords;
+    // Records kept in memory, not yet in the file, and their number; or
+    // the whole file due (which holds them).
+    QByteArray m_dueRecords;
+    int m_dueCount = 0;
+    bool m_dueWhole = false;
+    Aside m_asideDue = Aside::eNone;
+    // Why it is to be set aside, as the log line says it.
+    QString m_asideWhy;
+    // The file system refused a write at the file's end.
+    bool m_appendRefused = false;
+    // The last save failed.
+    bool m_failing = false;
+    // False with the data locked, or when the file could not be read
+    // (m_stopped says why; m_lostChanges, that the run changed something).
     bool m_writes;
+    QString m_stopped;
+    bool m_lostChanges = false;
 };
 
 } // namespace tq

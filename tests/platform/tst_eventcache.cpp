@@ -1,7 +1,10 @@
+#include "support/FakeEventCacheWrites.h"
+#include "support/FatImageMount.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestPrograms.h"
 
+#include "byteio/FailedSaves.h"
 #include "eventstore/EventCacheFile.h"
 #include "eventstore/EventDB.h"
 
@@ -11,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
 
@@ -21,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
@@ -36,7 +41,10 @@
 // file is never missing, neither when it cannot be written anew nor when the
 // program is killed meanwhile; something put in the file's place while the
 // store is open holds nothing up; a program killed while storing an event
-// loses at most that event.
+// loses at most that event. A save that fails (no room, a read-only folder)
+// is told once and made at the next event, at flush and at the close; a
+// file system that refuses writes at a file's end (FAT in user space) gets
+// every event too.
 
 using tq::EventDB;
 
@@ -212,6 +220,94 @@ private:
     struct rlimit m_previous;
 };
 
+// The folder cannot be written while this lives: its mode and its files'
+// say so for the user; root, whom modes do not stop, gets the folder
+// mounted read-only onto itself. whyNot() says why it could not be made so.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString& path)
+        : m_path(path)
+    {
+        if (::geteuid() != 0) {
+            for (const QFileInfo& file : QDir(path).entryInfoList(QDir::Files | QDir::Hidden))
+                QFile::setPermissions(file.filePath(), QFile::ReadOwner);
+            m_moded = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+            if (!m_moded)
+                m_whyNot = QStringLiteral("cannot change the mode of ") + path;
+            return;
+        }
+        m_mounted = mount({ QStringLiteral("--bind"), path, path });
+        if (m_mounted)
+            mount({ QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), path });
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), { m_path });
+        if (m_moded) {
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            for (const QFileInfo& file : QDir(m_path).entryInfoList(QDir::Files | QDir::Hidden))
+                QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    QString whyNot() const { return m_whyNot; }
+
+private:
+    bool mount(const QStringList& arguments)
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("mount"));
+        QProcess process;
+        if (!program.isEmpty())
+            process.start(program, arguments);
+        if (program.isEmpty() || !process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
+            m_whyNot = QStringLiteral("mount %1 failed: %2")
+                           .arg(arguments.join(QLatin1Char(' ')),
+                                QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+            return false;
+        }
+        return true;
+    }
+
+    QString m_path;
+    QString m_whyNot;
+    bool m_mounted = false;
+    bool m_moded = false;
+};
+
+// What the store holds, as it would show: each event's trigger, with a
+// mark when its message was seen.
+QStringList held(const EventDB* store)
+{
+    QStringList found;
+    for (const EventDB::Alarm& alarm : store->alarms())
+        found << alarm.trigger + (alarm.messageSeen ? QStringLiteral(" seen") : QString());
+    return found;
+}
+
+// The files whose failed save was told, and why, while it lives.
+class ToldSaves
+{
+public:
+    ToldSaves()
+    {
+        tq::FailedSaves::reset();
+        tq::FailedSaves::setTeller([this](const QString& path, const QString& cause) { m_told << path + ": " + cause; });
+    }
+    ~ToldSaves() { tq::FailedSaves::reset(); }
+    ToldSaves(const ToldSaves&) = delete;
+    ToldSaves& operator=(const ToldSaves&) = delete;
+
+    QStringList told() const { return m_told; }
+
+private:
+    QStringList m_told;
+};
+
 } // namespace
 
 class TestEventCache : public QObject
@@ -240,6 +336,10 @@ private slots:
     void folderIsTheOwners();
     void killWhileStoringLosesAtMostThatEvent();
     void boundHoldsAcrossRestarts();
+    void failedSaveStaysDue_data();
+    void failedSaveStaysDue();
+    void fileSystemRefusingWritesAtTheEnd_data();
+    void fileSystemRefusingWritesAtTheEnd();
 };
 
 void TestEventCache::init()
@@ -432,6 +532,21 @@ void TestEventCache::droppedEndIsKeptAside_data()
     flipped[manyStarts[200] + 1] = char(flipped[manyStarts[200] + 1] ^ 0x20);
     QVERIFY(flipped.size() - manyStarts[200] < 0x2000);
     QTest::newRow("a flipped bit in a length near the end") << flipped << 200;
+
+    // The second half turned to NUL bytes (a system crash after the file
+    // had grown): the events whole before it are read, as a cut there.
+    QList<int> fortyStarts;
+    QByteArray nulled = events(40, &fortyStarts);
+    const int half = nulled.size() / 2;
+    nulled = nulled.left(half) + QByteArray(nulled.size() - half, '\0');
+    const int wholeBefore = int(std::count_if(fortyStarts.cbegin() + 1, fortyStarts.cend(),
+                                              [half](int start) { return start <= half; }));
+    QVERIFY(wholeBefore > 15);
+    QTest::newRow("second half NUL bytes") << nulled << wholeBefore;
+    QList<int> fourStarts;
+    QByteArray fromARecord = events(4, &fourStarts);
+    fromARecord = fromARecord.left(fourStarts[2]) + QByteArray(fromARecord.size() - fourStarts[2], '\0');
+    QTest::newRow("NUL bytes from a record's start") << fromARecord << 2;
 }
 
 void TestEventCache::droppedEndIsKeptAside()
@@ -831,6 +946,166 @@ void TestEventCache::boundHoldsAcrossRestarts()
     store = reopen();
     QCOMPARE(store->countAlarms(), bound);
     QCOMPARE(store->alarms().last().trigger, QStringLiteral("e%1").arg(2 * bound + 10));
+}
+
+void TestEventCache::failedSaveStaysDue_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("until");
+    const QStringList roads{ "an event", "a message seen", "clear", "the first event", "a cut file at the start" };
+    for (const QString& road : roads) {
+        for (const QString writer : { "no room", "a read-only folder" }) {
+            for (const QString until : { "the next event", "flush", "the close" })
+                QTest::addRow("%s, %s, until %s", qPrintable(road), qPrintable(writer), qPrintable(until))
+                    << road << writer << until;
+        }
+    }
+}
+
+void TestEventCache::failedSaveStaysDue()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, writer);
+    QFETCH(QString, until);
+
+    // An earlier run's file (none before the first event): three events,
+    // the first with a message; at a cut file's end, a record cut short.
+    QVERIFY(QDir().mkpath(folder()));
+    if (road != QLatin1String("the first event")) {
+        EventDB* store = EventDB::instance(EventDB::eOpen, folder());
+        EventDB::Alarm message = numbered(1);
+        message.mailboxID = 1;
+        store->addAlarm(message);
+        store->addAlarm(numbered(2));
+        store->addAlarm(numbered(3));
+        EventDB::instance(EventDB::eRelease, QString());
+    }
+    if (road == QLatin1String("a cut file at the start")) {
+        QFile file(cacheFile());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(tq::EventCacheFile::eventRecord(numbered(4)).left(12));
+    }
+    const QByteArray before = contentOf(cacheFile());
+
+    ToldSaves saves;
+    orvanetest::LogCapture log(1);
+    EventDB* store = nullptr;
+    {
+        // Unwritable once the store is open (its opening makes the folder
+        // its owner's alone, and writable), or before, where the opening
+        // writes.
+        const bool atTheOpening = road == QLatin1String("a cut file at the start");
+        if (!atTheOpening)
+            store = EventDB::instance(EventDB::eOpen, folder());
+        std::unique_ptr<FileSizeLimit> full;
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        if (writer == QLatin1String("no room")) {
+            full = std::make_unique<FileSizeLimit>(4);
+        } else {
+            if (atTheOpening && ::geteuid() != 0)
+                QSKIP("the store's opening makes its folder writable for the user who owns it");
+            readOnly = std::make_unique<ReadOnlyFolder>(folder());
+            if (!readOnly->whyNot().isEmpty())
+                QSKIP(qPrintable(readOnly->whyNot()));
+        }
+        if (atTheOpening)
+            store = EventDB::instance(EventDB::eOpen, folder());
+        QVERIFY(store);
+        if (road == QLatin1String("a message seen"))
+            QCOMPARE(store->setMessagesSeen(QStringLiteral("cam-1"), 1), 1);
+        else if (road == QLatin1String("clear"))
+            store->clear();
+        store->addAlarm(numbered(5));
+        store->addAlarm(numbered(6));
+
+        // Told once, for the file; still due, and the file as it was.
+        QCOMPARE(saves.told().size(), 1);
+        QVERIFY2(saves.told().first().startsWith(cacheFile() + QStringLiteral(": ")), qPrintable(saves.told().first()));
+        QVERIFY(!store->flush());
+        QVERIFY(tq::FailedSaves::isDue(cacheFile()));
+        QCOMPARE(saves.told().size(), 1);
+        QCOMPARE(log.messages(3).size(), 1);
+        QCOMPARE(contentOf(cacheFile()), before);
+    }
+
+    // Room again: what was due is written with the next event, at flush or
+    // at the close, and nothing more is told.
+    if (until == QLatin1String("the next event"))
+        store->addAlarm(numbered(7));
+    else if (until == QLatin1String("flush"))
+        QVERIFY(store->flush());
+    if (until != QLatin1String("the close"))
+        QVERIFY(!tq::FailedSaves::isDue(cacheFile()));
+    const QStringList expected = held(store);
+    EventDB::instance(EventDB::eRelease, QString());
+    QVERIFY(!tq::FailedSaves::isDue(cacheFile()));
+    QCOMPARE(saves.told().size(), 1);
+    QCOMPARE(held(reopen()), expected);
+    QVERIFY(expected.contains(QStringLiteral("e6")));
+    // The cut end stands beside, as the file was.
+    QCOMPARE(copiesAside().size(), road == QLatin1String("a cut file at the start") ? 1 : 0);
+    if (!copiesAside().isEmpty())
+        QCOMPARE(contentOf(folder() + QLatin1Char('/') + copiesAside().first()), before);
+}
+
+void TestEventCache::fileSystemRefusingWritesAtTheEnd_data()
+{
+    QTest::addColumn<bool>("fat");
+    QTest::newRow("FAT in user space") << true;
+    QTest::newRow("a file system refusing writes at a file's end") << false;
+}
+
+void TestEventCache::fileSystemRefusingWritesAtTheEnd()
+{
+    QFETCH(bool, fat);
+    std::unique_ptr<orvanetest::FatImageMount> mount;
+    std::unique_ptr<tq::FakeEventCacheWrites> refusing;
+    QString where = folder();
+    if (fat) {
+        mount = std::make_unique<orvanetest::FatImageMount>(orvanetest::TestEnvironment::current()->root(),
+                                                            orvanetest::FatImageMount::eFat);
+        if (!mount->isMounted())
+            QSKIP(qPrintable(QStringLiteral("no FAT image can be mounted here: ") + mount->whyNot()));
+        where = mount->path() + QStringLiteral("/EventCache");
+    } else {
+        refusing = std::make_unique<tq::FakeEventCacheWrites>();
+        tq::EventCacheWrites::setInstance(refusing.get());
+    }
+    struct Back
+    {
+        ~Back()
+        {
+            EventDB::instance(EventDB::eRelease, QString());
+            tq::EventCacheWrites::setInstance(nullptr);
+        }
+    } back;
+
+    ToldSaves saves;
+    EventDB* store = EventDB::instance(EventDB::eOpen, where);
+    QVERIFY(store);
+    for (int number = 1; number <= 20; ++number) {
+        EventDB::Alarm alarm = numbered(number);
+        alarm.mailboxID = number == 7 ? 2 : 0;
+        store->addAlarm(alarm);
+    }
+    QCOMPARE(store->setMessagesSeen(QStringLiteral("cam-1"), 2), 1);
+    QVERIFY(store->flush());
+    QCOMPARE(saves.told(), QStringList());
+    QStringList expected = held(store);
+    QCOMPARE(expected.size(), 20);
+
+    // The next run finds them, and its own events follow them.
+    EventDB::instance(EventDB::eRelease, QString());
+    store = EventDB::instance(EventDB::eOpen, where);
+    QCOMPARE(held(store), expected);
+    store->addAlarm(numbered(21));
+    expected << QStringLiteral("e21");
+    EventDB::instance(EventDB::eRelease, QString());
+    QCOMPARE(held(EventDB::instance(EventDB::eOpen, where)), expected);
+    QCOMPARE(saves.told(), QStringList());
+    if (refusing)
+        QVERIFY(refusing->refused() > 0);
 }
 
 static int runTestProgram(int argc, char** argv)
