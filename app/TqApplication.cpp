@@ -622,6 +622,8 @@ void TqApplication::cleanup()
     delete deviceStoreFile;
     deviceStoreFile = nullptr;
     writeSettings();
+    if (tq::EventDB* events = tq::EventDB::instance(tq::EventDB::eQuery, QString()))
+        events->flush();
     tq::ExportContainer::get()->clear();
     TQ_LOG(1) << L"TqApplication::cleanup done!";
 }
