@@ -2,6 +2,7 @@
 
 #include "appsettings/ApplSettingsKeys.h"
 #include "LogQt.h"
+#include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "LogStream.h"
 
@@ -151,7 +152,22 @@ QStringList TqLayoutsFile::windowNames(const QDomDocument& document)
 
 bool TqLayoutsFile::write(const QString& path, const QDomDocument& document, QString* error)
 {
-    return tq::FileUtils::writePrivately(path, document.toByteArray(1), error);
+    QString problem;
+    if (!tq::FileUtils::writePrivately(path, document.toByteArray(1), &problem)) {
+        problem = saveFailed(path, problem);
+        if (error)
+            *error = problem;
+        return false;
+    }
+    tq::FailedSaves::saved(path);
+    return true;
+}
+
+QString TqLayoutsFile::saveFailed(const QString& path, const QString& cause)
+{
+    const QString told = cause.isEmpty() ? tq::FailedSaves::likelyCause(path) : cause;
+    tq::FailedSaves::failed(path, told);
+    return told;
 }
 
 QString TqLayoutsFile::setAside(const QString& path, const QString& reason)

@@ -83,7 +83,14 @@ public:
     // Writes the document's text (UTF-8, indent 1) as the whole content of
     // the file, creating its folder when needed. False when any part of it
     // fails; the file then keeps its old content. error gets the reason.
+    // Every outcome is reported to tq::FailedSaves (saved, or failed with
+    // the reason), which tells the user of the file once.
     static bool write(const QString& path, const QDomDocument& document, QString* error);
+    // A save of the file that failed before it came to writing (the file
+    // there could not be read), reported as write reports its failures.
+    // The cause reported: the one given, else what the folder and its disk
+    // tell (tq::FailedSaves::likelyCause).
+    static QString saveFailed(const QString& path, const QString& cause);
 
 private:
     TqLayoutsFile() = delete;

@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 QList<TqMainWindow*> TqMainWindow::sMainWindows;
@@ -229,12 +230,40 @@ bool TqMainWindow::maybeSave()
                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     switch (box.ask()) {
     case QMessageBox::Save:
-        return save();
+        return save() || closeUnsaved();
     case QMessageBox::Discard:
         return true;
     default:
         return false;
     }
+}
+
+bool TqMainWindow::closeUnsaved()
+{
+    // No keeps the window, and with it the changes, until the file can be
+    // written again; the user closes it unsaved only by choosing so.
+    TqMessageBox box(QMessageBox::Warning,
+                     tr("The layout of the window \"%1\" could not be saved into %2: %3\n\nClose the window "
+                        "without saving? Its changes are lost. Choose No to keep it open and save it again once "
+                        "the file can be written.")
+                         .arg(m_windowName, QDir::toNativeSeparators(TqLayoutsFile::path()), m_saveFailure),
+                     QMessageBox::Yes | QMessageBox::No, this);
+    // The cause comes from the file system and may hold anything.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.ask() == QMessageBox::Yes;
+}
+
+bool TqMainWindow::saveFailed(const QString& cause)
+{
+    // The file itself is told of once by the application (tq::FailedSaves);
+    // the window says at every failed save why it is still unsaved.
+    m_saveFailure = cause;
+    m_saveFailureText = tr("The window \"%1\" was not saved into %2: %3")
+                            .arg(m_windowName, QDir::toNativeSeparators(TqLayoutsFile::path()), cause);
+    statusBar()->showMessage(m_saveFailureText);
+    return false;
 }
 
 void TqMainWindow::setLayoutName(const QString& name)
@@ -357,8 +386,8 @@ bool TqMainWindow::save()
     QDomElement root;
     switch (TqLayoutsFile::read(path, document, false, &message, &line, &column)) {
     case TqLayoutsFile::eNotOpened:
-        TQ_LOG(3) << L"TqMainWindow::save cant' open ini file";
-        return false;
+        TQ_LOG(3) << L"TqMainWindow::save cant' open ini file " << path << L": " << message;
+        return saveFailed(TqLayoutsFile::saveFailed(path, message));
     case TqLayoutsFile::eParseError:
         TQ_LOG(3) << L"TqMainWindow::save " << message << L" line " << line << L" column " << column;
         if (firstTellingOfDamage(path)) {
@@ -372,7 +401,7 @@ bool TqMainWindow::save()
             box.setTextFormat(Qt::PlainText);
             box.ask();
         }
-        return false;
+        return saveFailed(tr("the file is damaged at line %1, column %2").arg(line).arg(column));
     case TqLayoutsFile::eRead:
         root = document.documentElement();
         break;
@@ -418,8 +447,12 @@ bool TqMainWindow::save()
     QString error;
     if (!TqLayoutsFile::write(path, document, &error)) {
         TQ_LOG(3) << L"TqMainWindow::save can't write " << path << L": " << error;
-        return false;
+        return saveFailed(error);
     }
+    if (!m_saveFailure.isEmpty() && statusBar()->currentMessage() == m_saveFailureText)
+        statusBar()->clearMessage();
+    m_saveFailure.clear();
+    m_saveFailureText.clear();
     clearDirty();
     return true;
 }

@@ -81,6 +81,9 @@ public:
     virtual bool rebuildMenus();
     // Asks whether a changed layout is to be saved: true when the window
     // may close (saved, discarded or unchanged), false to keep it open.
+    // When the save chosen there fails, a second question names why and
+    // lets the user close the window unsaved (Yes) or keep it (No, the
+    // default).
     virtual bool maybeSave();
 
     // Remembers the path and names the window after its base name.
@@ -128,6 +131,10 @@ public:
 public slots:
     // Writes the window's entry into the layouts file; false (logged, the
     // window stays dirty) when the file cannot be read, parsed or written.
+    // A file that cannot be read or written is reported to tq::FailedSaves
+    // (the application tells the user of the file once); a damaged one the
+    // window tells itself, once a damage. Either failure is named in the
+    // window's status bar until a save succeeds.
     bool save();
     // Asks for a name (a file name whose base name becomes the window's
     // name), then save().
@@ -192,6 +199,11 @@ private:
     void enterViewMode();
     void removeFromWindowList();
     void replaceMenuBarEntry(QMenu* menu);
+    // Keeps and shows why the last save failed; false, as save() returns.
+    bool saveFailed(const QString& cause);
+    // Asked after the save of the close question failed: true when the
+    // user closes the window unsaved.
+    bool closeUnsaved();
 
     static int sWindowCounter;
     // The name of a new window: the application's name and the counter's
@@ -206,6 +218,10 @@ private:
     QString m_fileName;
     QString m_windowName;
     bool m_dirty = false;
+    // Why the last save failed, and the status-bar text that says so;
+    // empty after a save that succeeded.
+    QString m_saveFailure;
+    QString m_saveFailureText;
     bool m_storedSize = false;
     tq::NodeViewPtr m_nodes;
     tq::NodeViewPtr m_usedNodes;
