@@ -6,6 +6,7 @@
 #include "basis/SecretStore.h"
 #include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
+#include "commontools/Settings.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/NodeListWidget.h"
 #include "sim/SimCameraConfig.h"
@@ -240,6 +241,16 @@ void TestFailedSaves::init()
 
 void TestFailedSaves::cleanup()
 {
+    // What a row left unsaved is kept by this process for the files' next
+    // write: written now, before the next row starts without files.
+    {
+        tq::ApplSettings settings;
+        settings.sync();
+    }
+    {
+        tq::Settings store(TqApplication::deviceStoreFilePath(), QSettings::IniFormat);
+        store.sync();
+    }
     tq::FailedSaves::reset();
 }
 

@@ -1,3 +1,4 @@
+#include "support/DiskFull.h"
 #include "support/TestEnvironment.h"
 
 #include "actiontable/ApplActionIds.h"
@@ -98,8 +99,20 @@ public:
     void takeAway() override { QDir(TqLayoutsFile::path()).removeRecursively(); }
 };
 
+// A disk with no room left for the file.
+class FullDisk : public Blocker
+{
+public:
+    void takeAway() override { m_full.freeRoom(); }
+
+private:
+    orvanetest::DiskFull m_full;
+};
+
 std::unique_ptr<Blocker> makeBlocker(const QString& kind)
 {
+    if (kind == "full disk")
+        return std::unique_ptr<Blocker>(new FullDisk);
     if (kind == "folder in place")
         return std::unique_ptr<Blocker>(new FolderInPlace);
     return std::unique_ptr<Blocker>(new ReadOnly);
@@ -191,6 +204,8 @@ void TestLayoutSaves::failedSaveIsToldOnceAndMadeLater_data()
         QTest::addRow("%s, read-only folder, nothing saved yet", road) << road << "read-only folder" << false;
         QTest::addRow("%s, read-only folder over the saved file", road) << road << "read-only folder" << true;
         QTest::addRow("%s, a folder in the file's place", road) << road << "folder in place" << false;
+        QTest::addRow("%s, full disk, nothing saved yet", road) << road << "full disk" << false;
+        QTest::addRow("%s, full disk over the saved file", road) << road << "full disk" << true;
     }
 }
 
