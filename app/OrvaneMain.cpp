@@ -7,6 +7,7 @@
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "app/FailedSavesTold.h"
+#include "app/OwnFoldersCheck.h"
 #include "app/SecretKeyCheck.h"
 #include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
@@ -122,6 +123,10 @@ int orvaneMain(int& argc, char** argv)
             if (folder == tq::CoreApplication::eDataFolderLockStuck
                 || folder == tq::CoreApplication::eDataFolderUnusable)
                 exitCode = 1;
+        } else if (!OwnFoldersCheck::passes()) {
+            // A folder another user could write into is named before the
+            // key is judged or anything is opened there.
+            exitCode = 1;
         } else if (!SecretKeyCheck::passes()) {
             // The user puts the key back first: nothing of the start ran.
         } else {

@@ -64,6 +64,24 @@ const char* logNameOf(tq::SecretStore::EKeyState state)
     }
 }
 
+// Why a key file that is not the user's alone is not used, and what the
+// user does about it.
+QString notOwnText(const tq::FileUtils::Ownership& ownership, const QString& keyFile)
+{
+    const QString head = ownership.others == tq::FileUtils::eAnotherUsers
+        ? SecretKeyCheck::tr("The key file that seals the stored passwords belongs to the user %2, not to you:\n%1")
+              .arg(keyFile, ownership.ownerName)
+        : SecretKeyCheck::tr("Other users may read or change the key file that seals the stored passwords (its "
+                             "permissions are %2):\n%1")
+              .arg(keyFile, tq::FileUtils::permissionsText(ownership.mode));
+    return head + QStringLiteral("\n\n")
+        + SecretKeyCheck::tr("A key file that is not yours alone is never used: whoever can read or replace it could "
+                             "open every password sealed with it. Nothing has been changed. Remove that file (a new "
+                             "key is made when a password is next stored), or, if it is yours and nobody else can "
+                             "have read it, make it readable and writable by you alone; then start again. Started "
+                             "without the stored passwords, no password can be stored or opened until then.");
+}
+
 } // namespace
 
 void SecretKeyCheck::holdKeyCreation()
@@ -92,14 +110,24 @@ bool SecretKeyCheck::passes()
         return true;
     }
     const QString keyFile = QDir::toNativeSeparators(tq::SecretStore::keyFilePath());
-    TQ_LOG(3) << L"SecretKeyCheck - the key file " << keyFile << L" is " << logNameOf(state)
-              << L": the stored passwords and the simulated cameras' state cannot be opened";
-    const QString text = headOf(state, keyFile) + QStringLiteral("\n\n")
-        + tr("Without it, the cameras' logins, the other stored passwords and the saved state of the simulated "
-             "cameras cannot be opened. Nothing has been changed: put the right key file back and start again, "
-             "or start without the stored passwords. They are then kept as they are and open again once the "
-             "right key file is back, as long as no new ones are entered in their place.")
-        + QLatin1Char(' ') + tailOf(state);
+    // Not the user's alone: as a damaged key, never used, and named so.
+    const tq::FileUtils::Ownership ownership = state == tq::SecretStore::eKeyDamaged
+        ? tq::SecretStore::keyOwnership()
+        : tq::FileUtils::Ownership();
+    const bool notOwn = ownership.others != tq::FileUtils::eUsersAlone;
+    if (notOwn)
+        TQ_LOG(3) << L"SecretKeyCheck - the key file " << keyFile << L" is not the user's alone ("
+                  << tq::FileUtils::ownershipText(ownership) << L"): it is not used";
+    else
+        TQ_LOG(3) << L"SecretKeyCheck - the key file " << keyFile << L" is " << logNameOf(state)
+                  << L": the stored passwords and the simulated cameras' state cannot be opened";
+    const QString text = notOwn ? notOwnText(ownership, keyFile)
+                                : headOf(state, keyFile) + QStringLiteral("\n\n")
+            + tr("Without it, the cameras' logins, the other stored passwords and the saved state of the simulated "
+                 "cameras cannot be opened. Nothing has been changed: put the right key file back and start again, "
+                 "or start without the stored passwords. They are then kept as they are and open again once the "
+                 "right key file is back, as long as no new ones are entered in their place.")
+            + QLatin1Char(' ') + tailOf(state);
     TqMessageBox box(QMessageBox::Warning, text, QMessageBox::NoButton, nullptr);
     box.setTextFormat(Qt::PlainText);
     QPushButton* quit = box.addButton(tr("Quit"), QMessageBox::RejectRole);

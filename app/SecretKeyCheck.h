@@ -10,9 +10,15 @@
 // read as unreadable and stored anew, the simulated cameras' state refused,
 // a new key made that the right one, put back, does not replace.
 //
+// A key file that is not the user's alone (another user's, or one that
+// others may read or write) is never used, as a damaged one: another user
+// could have put it there before a first start, to open every password the
+// user then gives.
+//
 // So the start holds the making of a key (holdKeyCreation) until the key is
-// known to be there and to open what is stored, or nothing is sealed yet (a
-// fresh home). Otherwise a box names the key file and what it costs, and
+// known to be there, the user's alone, and to open what is stored, or
+// nothing is sealed yet (a fresh home). Otherwise a box names the key file
+// and what it costs (or why it is not the user's), and
 // the user decides: quit (the default; nothing was changed, the key can be
 // put back), or start without the stored passwords, which are then kept as
 // they stand and open again once the right key is back.

@@ -120,6 +120,15 @@ bool SecretStore::loadKey(QByteArray* key, bool create)
             TQ_LOG(3) << L"tq::SecretStore - cannot read the key file " << path;
             return false;
         }
+        // Another user's key, or one that others may have read or put in
+        // its place, would seal the user's passwords for them: never taken.
+        const FileUtils::Ownership ownership =
+            FileUtils::ownershipOfOpen(file.handle(), path, FileUtils::eHoldsSecret);
+        if (ownership.others != FileUtils::eUsersAlone) {
+            TQ_LOG(3) << L"tq::SecretStore - the key file is not the user's alone, not used: " << path << L": "
+                      << FileUtils::ownershipText(ownership);
+            return false;
+        }
         const QByteArray bytes = file.read(crypto_secretbox_KEYBYTES + 1);
         if (bytes.size() != int(crypto_secretbox_KEYBYTES)) {
             // Never replaced: a new key would make every stored secret unreadable.
@@ -147,6 +156,11 @@ bool SecretStore::loadKey(QByteArray* key, bool create)
     }
     *key = fresh;
     return true;
+}
+
+FileUtils::Ownership SecretStore::keyOwnership()
+{
+    return FileUtils::ownershipOf(keyFilePath(), FileUtils::eHoldsSecret);
 }
 
 SecretStore::EKeyState SecretStore::keyState(const QList<QByteArray>& texts, const QList<QByteArray>& mayBeAnothers)

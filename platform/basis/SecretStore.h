@@ -1,5 +1,7 @@
 #pragma once
 
+#include "byteio/FileUtils.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,7 +14,10 @@ namespace tq {
 // authenticated encryption under a random key of the user, kept in a file
 // that only the user can read, so that a copied settings file reveals
 // nothing. Passwords that are only ever checked are kept as salted one-way
-// hashes instead.
+// hashes instead. A key file that is not the user's alone (another user's,
+// or one that others may read or write, on a file system that keeps
+// permissions: tq::FileUtils::ownershipOf) is never used: it would seal the
+// user's passwords for someone else.
 class SecretStore
 {
 public:
@@ -53,13 +58,16 @@ public:
 
     // Where the user's key lives.
     static QString keyFilePath();
+    // Whose the key file is, as it stands now: the user's alone, or why
+    // not (a key that is not is eKeyDamaged to keyState, and never used).
+    static FileUtils::Ownership keyOwnership();
 
     // What the user's key is to the values sealed so far.
     enum EKeyState {
         eKeyUsable, // there, and a sealed value found opens with it (or none was found)
         eKeyNotMade, // not there, and nothing sealed was found: a fresh home
         eKeyMissing, // not there, though values were sealed with it
-        eKeyDamaged, // there, but not a key (another size, a folder) or unreadable
+        eKeyDamaged, // there, but not a key (another size, a folder), unreadable, or not the user's alone
         eKeyForeign // there, but no value found opens with it: another computer's
     };
     // The key judged by the sealed values (the sealed form, "$orv1$...")

@@ -16,7 +16,9 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -41,11 +43,16 @@ QString systemError(int error)
 }
 
 // A mode refused is no harm where the file system keeps none (FAT, exFAT):
-// everything on it is as private as its mount makes it. Not where what
-// stands there is someone else's, which EPERM says as well.
-bool keepsNoModes(int error, const struct stat& seen)
+// everything on it is as private as its mount makes it. The refusal may say
+// so itself; EPERM says as well that the folder is someone else's, which
+// it is unless the file system shows a file the user makes there as its
+// mount's too.
+bool folderKeepsNoModes(int error, const FilePermissions::Status& seen, const QString& folder)
 {
-    return FilePermissions::isUnsupported(error) && seen.st_uid == ::geteuid();
+    if (FilePermissions::saysNoPermissions(error))
+        return true;
+    return error == EPERM
+        && (seen.owner == FilePermissions::user() || !FileUtils::keepsPermissions(folder));
 }
 
 // Writes the bytes to a new temporary file beside the path, made with the
@@ -70,10 +77,11 @@ bool replaceWhole(const QString& path, const QByteArray& bytes, QString* problem
         *problem = QStringLiteral("no temporary file can be made beside %1").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    // Created with these permissions, whatever the umask left.
+    // Created with these permissions, whatever the umask left. The file
+    // is the user's, just made: a refusal of its mode is its file system's,
+    // which keeps none (whoever it shows as the owner).
     const int refused = FilePermissions::instance()->setModeOf(fd, 0600);
-    struct stat seen;
-    bool written = refused == 0 || (::fstat(fd, &seen) == 0 && keepsNoModes(refused, seen));
+    bool written = refused == 0 || FilePermissions::isUnsupported(refused);
     if (!written)
         errno = refused;
     const char* data = bytes.constData();
@@ -114,19 +122,138 @@ bool makeFolderPrivate(const QString& folder)
 {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(folder);
-    const int error = FilePermissions::instance()->setMode(name, 0700);
-    struct stat seen;
+    FilePermissions* permissions = FilePermissions::instance();
+    const int error = permissions->setMode(name, 0700);
+    FilePermissions::Status seen;
     return error == 0
-        || (::stat(name.constData(), &seen) == 0 && S_ISDIR(seen.st_mode) && keepsNoModes(error, seen)
-            && ::access(name.constData(), W_OK | X_OK) == 0);
+        || (permissions->statusOf(name, &seen) == 0 && S_ISDIR(seen.mode)
+            && ::access(name.constData(), W_OK | X_OK) == 0 && folderKeepsNoModes(error, seen, folder));
 #else
     return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 #endif
 }
 
+#ifdef Q_OS_UNIX
+QString userName(unsigned id)
+{
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid_t(id), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(id);
+}
+
+// Judged by what stat shows, and by the file system of the folder where
+// that says the user is not alone.
+FileUtils::Ownership judged(const FilePermissions::Status& seen, const QString& folder, FileUtils::EHolds holds)
+{
+    FileUtils::Ownership found;
+    found.owner = seen.owner;
+    found.mode = seen.mode & 07777;
+    const bool secret = holds == FileUtils::eHoldsSecret;
+    // A group that may write a folder is others unless it is the user's
+    // own; a secret is the user's alone.
+    const bool groupIsOthers = secret || seen.group != FilePermissions::usersGroup();
+    if (seen.owner != FilePermissions::user())
+        found.others = FileUtils::eAnotherUsers;
+    else if ((seen.mode & S_IWOTH) || ((seen.mode & S_IWGRP) && groupIsOthers))
+        found.others = FileUtils::eOthersMayWrite;
+    else if (secret && (seen.mode & (S_IROTH | S_IRGRP)))
+        found.others = FileUtils::eOthersMayRead;
+    // What a file system without permissions shows tells nothing.
+    if (found.others != FileUtils::eUsersAlone && !FileUtils::keepsPermissions(folder))
+        found.others = FileUtils::eUsersAlone;
+    // Named for the user where it is someone else's (the key is judged at
+    // every use: the user's own is not looked up).
+    if (found.others != FileUtils::eUsersAlone)
+        found.ownerName = userName(seen.owner);
+    return found;
+}
+#endif
+
 } // namespace
 
 const char FileUtils::kUnfinishedSave[] = ".unfinished-save-";
+
+FileUtils::Ownership FileUtils::ownershipOf(const QString& path, EHolds holds)
+{
+#ifdef Q_OS_UNIX
+    FilePermissions::Status seen;
+    if (path.isEmpty() || FilePermissions::instance()->statusOf(QFile::encodeName(path), &seen) != 0)
+        return Ownership();
+    return judged(seen, S_ISDIR(seen.mode) ? path : QFileInfo(path).absolutePath(), holds);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(holds);
+    return Ownership();
+#endif
+}
+
+FileUtils::Ownership FileUtils::ownershipOfOpen(int descriptor, const QString& path, EHolds holds)
+{
+#ifdef Q_OS_UNIX
+    FilePermissions::Status seen;
+    if (FilePermissions::instance()->statusOfOpen(descriptor, &seen) != 0)
+        return Ownership();
+    return judged(seen, QFileInfo(path).absolutePath(), holds);
+#else
+    Q_UNUSED(descriptor);
+    Q_UNUSED(path);
+    Q_UNUSED(holds);
+    return Ownership();
+#endif
+}
+
+QString FileUtils::permissionsText(unsigned mode)
+{
+    static const char letters[] = "rwxrwxrwx";
+    QString text;
+    for (int bit = 0; bit < 9; ++bit)
+        text += (mode & (0400u >> bit)) ? QLatin1Char(letters[bit]) : QLatin1Char('-');
+    return text;
+}
+
+QString FileUtils::ownershipText(const Ownership& ownership)
+{
+    switch (ownership.others) {
+    case eAnotherUsers:
+        return QStringLiteral("it is the user %1's (%2)").arg(ownership.ownerName).arg(ownership.owner);
+    case eOthersMayWrite:
+        return QStringLiteral("others may write into it (%1)").arg(permissionsText(ownership.mode));
+    case eOthersMayRead:
+        return QStringLiteral("others may read it (%1)").arg(permissionsText(ownership.mode));
+    case eUsersAlone:
+        break;
+    }
+    return QString();
+}
+
+bool FileUtils::keepsPermissions(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    // Named as the data folder's probe, which its start removes where a
+    // kill left one.
+    FilePermissions* permissions = FilePermissions::instance();
+    if (permissions->isCardFileSystem(QFile::encodeName(folder)))
+        return false;
+    QByteArray name = QFile::encodeName(folder) + "/probe-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const int refused = permissions->setModeOf(fd, 0600);
+    FilePermissions::Status seen;
+    const bool shown = permissions->statusOfOpen(fd, &seen) == 0;
+    ::close(fd);
+    ::unlink(name.constData());
+    if (FilePermissions::saysNoPermissions(refused))
+        return false;
+    return !(shown && (seen.owner != FilePermissions::user() || (refused == 0 && (seen.mode & 0777) != 0600)));
+#else
+    Q_UNUSED(folder);
+    return true;
+#endif
+}
 
 QString FileUtils::userLogDir()
 {

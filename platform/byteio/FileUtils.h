@@ -53,12 +53,66 @@ public:
     // the program's own, made or not). On a file system that keeps no
     // permissions (FAT, exFAT: tq::FilePermissions) the file and the folder
     // are written as it allows, not when the folder is someone else's or
-    // cannot be written. A symbolic link at the path is replaced by the
-    // file, never written through. False, with the reason in *error, when
-    // any part fails. A finished write is reported to tq::DiskWrites.
+    // cannot be written. Such a file system says so by refusing a mode
+    // with an error that says nothing else (ENOSYS, EOPNOTSUPP, ENOTSUP),
+    // or, where it answers EPERM (which also says that what stands there
+    // is someone else's), by showing what the user has just made there as
+    // its mount's: a folder the user can write is then the user's for this
+    // write, whoever the mount shows as its owner (a stick mounted for
+    // every user). A symbolic link at the path is replaced by the file,
+    // never written through. False, with the reason in *error, when any
+    // part fails. A finished write is reported to tq::DiskWrites.
     static bool writePrivately(const QString& path, const QByteArray& bytes, QString* error,
                                bool privateFolder = false);
     static const char kUnfinishedSave[];
+
+    // Whether a file or folder is the user's alone. On a file system that
+    // keeps permissions, one that another user owns, or that others may
+    // write into, is not: another user could replace what it holds, or put
+    // there what the program would take for the user's. A file that holds
+    // a secret is not either where others may read it. Where the file
+    // system keeps no permissions (keepsPermissions), everything the user
+    // can use there is the user's: who else may use it is its mount's to
+    // say.
+    enum EOthers {
+        eUsersAlone,
+        eAnotherUsers, // its owner is another user
+        eOthersMayWrite, // the user's, but others may write into it
+        eOthersMayRead // the user's, but others may read it (a secret)
+    };
+    enum EHolds { eHoldsFiles, eHoldsSecret };
+    struct Ownership
+    {
+        EOthers others = eUsersAlone;
+        unsigned owner = 0;
+        // The owner's login name, else the number; where it is not the
+        // user's alone.
+        QString ownerName;
+        // The permission bits as stat gives them.
+        unsigned mode = 0;
+    };
+    // Of what stands at the path (through a symbolic link); the user's
+    // alone where nothing stands there. A folder's group may write where
+    // it is the user's own group; a secret's group may neither read nor
+    // write it.
+    static Ownership ownershipOf(const QString& path, EHolds holds);
+    // The same of an open file (as it was opened: no other file can take
+    // its place meanwhile) at the path, whose folder tells the file system.
+    static Ownership ownershipOfOpen(int descriptor, const QString& path, EHolds holds);
+    // What the ownership says, for a line: "it is the user nobody's
+    // (65534)", "others may write into it (rwxrwxrwx)", "others may read it
+    // (rw-r--r--)"; empty for the user's alone.
+    static QString ownershipText(const Ownership& ownership);
+    // The permission bits as a listing shows them: "rwxr-x---".
+    static QString permissionsText(unsigned mode);
+    // Whether the file system of the folder keeps permissions: none where
+    // it is of a card's kind (tq::FilePermissions::isCardFileSystem), or,
+    // as a file made there for the moment shows, where a change of the
+    // file's mode is refused with an error that says so (ENOSYS,
+    // EOPNOTSUPP, ENOTSUP), or taken without showing, or where the file
+    // shows another owner than the user who made it (the mount's). True
+    // where no file can be made there (nothing tells otherwise).
+    static bool keepsPermissions(const QString& folder);
 
     // What stands at the path when it is no regular file, as a line names
     // it: "a named pipe", "a folder", "a symbolic link", "a socket", "a

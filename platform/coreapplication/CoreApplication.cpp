@@ -198,6 +198,26 @@ void CoreApplication::releaseDataFolder()
     s_dataFolder = eDataFolderUnchecked;
 }
 
+QList<CoreApplication::FolderNotOwn> CoreApplication::foldersNotOwn(const QStringList& more)
+{
+    const QString data = QDir::cleanPath(dataPath());
+    QStringList folders{ QFileInfo(data).absolutePath(), data };
+    for (const QString& folder : more) {
+        if (!folders.contains(QDir::cleanPath(folder)))
+            folders.append(QDir::cleanPath(folder));
+    }
+    QList<FolderNotOwn> found;
+    for (const QString& folder : folders) {
+        const FileUtils::Ownership ownership = FileUtils::ownershipOf(folder, FileUtils::eHoldsFiles);
+        if (ownership.others == FileUtils::eUsersAlone)
+            continue;
+        TQ_LOG(3) << L"tq::CoreApplication::foldersNotOwn - the folder " << folder << L" is not the user's alone: "
+                  << FileUtils::ownershipText(ownership);
+        found.append(FolderNotOwn{ folder, ownership });
+    }
+    return found;
+}
+
 void CoreApplication::setEnvironmentCheckOverride(int result)
 {
     s_environmentOverride = result;

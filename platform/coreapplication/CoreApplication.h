@@ -2,9 +2,11 @@
 
 #include "TqTypes.h"
 #include "VersionNumber.h"
+#include "byteio/FileUtils.h"
 #include "devicestore/NodeView.h"
 
 #include <QApplication>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -107,6 +109,21 @@ public:
     // True when another instance holds the data folder: this one must
     // write nothing there (known after environmentOK()).
     virtual bool dataLocked() const;
+
+    // A folder of the program's files that is not the user's alone.
+    struct FolderNotOwn
+    {
+        QString folder;
+        FileUtils::Ownership ownership;
+    };
+    // Of the data folder, the organisation's folder above it (which holds
+    // the layouts file) and the folders given (the settings folder), those
+    // that are not the user's alone (tq::FileUtils::ownershipOf): another
+    // user's, or one that others may write into, on a file system that
+    // keeps permissions. Another user could replace there what the program
+    // keeps, or put a key of theirs in the place of the user's. One level-3
+    // line each; nothing is changed.
+    static QList<FolderNotOwn> foldersNotOwn(const QStringList& more);
 
     // Result of the environment check for tests: -1 (default) runs the real
     // check, 0 fails it, 1 passes it.

@@ -8,6 +8,7 @@
 #include "commontools/Settings.h"
 #include "support/DiskMoments.h"
 #include "support/FakeFilePermissions.h"
+#include "support/FatImageMount.h"
 #include "support/FilesAtRest.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class Ticker : public QObject
@@ -58,6 +60,9 @@ private slots:
     void settingsFilesAreTheOwnersAlone();
     void privateFileWhereModesAreRefused_data();
     void privateFileWhereModesAreRefused();
+    void privateFileOnAStickMountedForEveryUser();
+    void whoseAFileIs_data();
+    void whoseAFileIs();
     void eraseRemovesTrees();
     void versionNumbers();
     void connectFailureIsLogged();
@@ -514,26 +519,38 @@ void TestBasis::settingsFilesAreTheOwnersAlone()
 void TestBasis::privateFileWhereModesAreRefused_data()
 {
     // The folder new (its mode set), there already (the file's mode alone
-    // set), or there and another user's, passed as one of the program's own.
+    // set), there and another user's, or there on a stick mounted for every
+    // user (everything in it shows the mount's owner); the last two passed
+    // as one of the program's own.
     QTest::addColumn<QString>("folder");
     // What the file system answers to every change of a mode.
     QTest::addColumn<int>("refusal");
     // Empty when written, else a part of the error.
     QTest::addColumn<QString>("problem");
     const QString cannotMake = QStringLiteral("cannot make the folder");
+    const QString ioError = QString::fromLocal8Bit(std::strerror(EIO));
     QTest::newRow("FAT, a new folder") << "new" << EPERM << QString();
     QTest::newRow("FAT, a folder there") << "there" << EPERM << QString();
     QTest::newRow("no call in user space, a new folder") << "new" << ENOSYS << QString();
     QTest::newRow("not supported, a folder there") << "there" << int(EOPNOTSUPP) << QString();
     QTest::newRow("read-only file system, a new folder") << "new" << EROFS << cannotMake;
-    QTest::newRow("input/output error, a folder there")
-        << "there" << EIO << QString::fromLocal8Bit(std::strerror(EIO));
+    QTest::newRow("input/output error, a folder there") << "there" << EIO << ioError;
+    // EPERM says as well that the folder is someone else's: so it is where
+    // what the user makes there shows as the user's.
     QTest::newRow("FAT's answer, a folder that is another user's") << "another user's" << EPERM << cannotMake;
+    // A refusal that says nothing else: the folder is the mount's.
+    QTest::newRow("no call in user space, a folder shown as another user's")
+        << "another user's" << ENOSYS << QString();
+    QTest::newRow("not supported, a stick mounted for every user") << "the mount's" << int(EOPNOTSUPP) << QString();
+    QTest::newRow("no call in user space, a stick mounted for every user") << "the mount's" << ENOSYS << QString();
+    QTest::newRow("FAT's answer, a stick mounted for every user") << "the mount's" << EPERM << QString();
+    QTest::newRow("input/output error, a stick mounted for every user") << "the mount's" << EIO << cannotMake;
 }
 
 // Where the file system keeps no permissions (FAT, exFAT) and says so by
-// refusing a mode, the file is written as it allows; any other refusal, or
-// a folder that is someone else's, still stops the write.
+// refusing a mode, the file is written as it allows, also where the stick
+// is mounted for every user and shows everything as its mount's; any other
+// refusal, or a folder that is someone else's, still stops the write.
 void TestBasis::privateFileWhereModesAreRefused()
 {
     QFETCH(QString, folder);
@@ -544,16 +561,18 @@ void TestBasis::privateFileWhereModesAreRefused()
     tq::FileUtils::erase(place);
     if (folder != QLatin1String("new"))
         QVERIFY(QDir().mkpath(place));
-    if (folder == QLatin1String("another user's")) {
-        if (::geteuid() != 0)
-            QSKIP("only root gives a folder to another user");
+    const bool othersFolder = folder == QLatin1String("another user's") || folder == QLatin1String("the mount's");
+    // Given away where the test may (as root); shown so by the seam
+    // wherever it runs.
+    if (othersFolder && ::geteuid() == 0)
         QCOMPARE(::chown(QFile::encodeName(place).constData(), 65534, 65534), 0);
-    }
     const QString path = place + QStringLiteral("/kept.json");
     tq::FakeFilePermissions refusing(refusal);
+    if (othersFolder)
+        refusing.showOwner(place, 65534, folder == QLatin1String("the mount's"));
     tq::FilePermissions::setInstance(&refusing);
     QString error;
-    const bool written = tq::FileUtils::writePrivately(path, "kept", &error, folder == QLatin1String("another user's"));
+    const bool written = tq::FileUtils::writePrivately(path, "kept", &error, othersFolder);
     tq::FilePermissions::setInstance(nullptr);
     QVERIFY(refusing.asked() > 0);
     if (problem.isEmpty()) {
@@ -566,6 +585,128 @@ void TestBasis::privateFileWhereModesAreRefused()
         QVERIFY2(error.contains(problem), qPrintable(error));
         QVERIFY(!QFileInfo::exists(path));
     }
+}
+
+// A FAT image mounted for every user (fusefat: every file the user nobody's,
+// everyone's to write; no call for a mode): the program's files are written
+// there, in folders made and folders there, and none of them counts as
+// another user's.
+void TestBasis::privateFileOnAStickMountedForEveryUser()
+{
+    orvanetest::FatImageMount stick(orvanetest::TestEnvironment::current()->root(),
+                                    orvanetest::FatImageMount::eFatForEveryUser);
+    if (!stick.isMounted())
+        QSKIP(qPrintable(QStringLiteral("no FAT image can be mounted for every user here: ") + stick.whyNot()));
+    const QString state = stick.path() + QStringLiteral("/Velmora/Orvane/SimulatedCameras/demo.json");
+    const QString layouts = stick.path() + QStringLiteral("/Velmora/Orvane.tlc");
+    for (int save = 1; save <= 2; ++save) {
+        QString error;
+        QVERIFY2(tq::FileUtils::writePrivately(state, "state " + QByteArray::number(save), &error, true),
+                 qPrintable(error));
+        QVERIFY2(tq::FileUtils::writePrivately(layouts, "layouts " + QByteArray::number(save), &error),
+                 qPrintable(error));
+    }
+    QFile file(state);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("state 2"));
+    file.close();
+    QVERIFY(file.remove());
+    QCOMPARE(QFileInfo(layouts).ownerId(), orvanetest::FatImageMount::kMountOwner);
+    QVERIFY(!tq::FileUtils::keepsPermissions(stick.path()));
+    QCOMPARE(int(tq::FileUtils::ownershipOf(QFileInfo(state).absolutePath(), tq::FileUtils::eHoldsFiles).others),
+             int(tq::FileUtils::eUsersAlone));
+    QCOMPARE(int(tq::FileUtils::ownershipOf(layouts, tq::FileUtils::eHoldsSecret).others),
+             int(tq::FileUtils::eUsersAlone));
+    QVERIFY(QFile::remove(layouts));
+}
+
+void TestBasis::whoseAFileIs_data()
+{
+    QTest::addColumn<bool>("secret");
+    // The mode made on the disk.
+    QTest::addColumn<int>("mode");
+    // Shown by the seam: 0 the user's own, 1 another user's, 2 another
+    // user's with everything in its folder (a stick mounted for every user),
+    // 3 the user's on a card's file system (a stick mounted for the user).
+    QTest::addColumn<int>("shown");
+    // What the file system answers to a change of a mode.
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<int>("others");
+    const int alone = tq::FileUtils::eUsersAlone;
+    const int anothers = tq::FileUtils::eAnotherUsers;
+    const int mayWrite = tq::FileUtils::eOthersMayWrite;
+    const int mayRead = tq::FileUtils::eOthersMayRead;
+    QTest::newRow("folder, the user's") << false << 0700 << 0 << 0 << alone;
+    QTest::newRow("folder, readable by others") << false << 0755 << 0 << 0 << alone;
+    QTest::newRow("folder, writable by the user's own group") << false << 0775 << 0 << 0 << alone;
+    QTest::newRow("folder, writable by others") << false << 0777 << 0 << 0 << mayWrite;
+    QTest::newRow("folder, another user's") << false << 0755 << 1 << EPERM << anothers;
+    QTest::newRow("folder, another user's and everyone's") << false << 0777 << 1 << EPERM << anothers;
+    QTest::newRow("folder, a stick for every user, no call for a mode") << false << 0777 << 2 << ENOSYS << alone;
+    QTest::newRow("folder, a stick for every user, FAT's answer") << false << 0777 << 2 << EPERM << alone;
+    QTest::newRow("secret, the user's") << true << 0600 << 0 << 0 << alone;
+    QTest::newRow("secret, readable by the group") << true << 0640 << 0 << 0 << mayRead;
+    QTest::newRow("secret, readable by others") << true << 0644 << 0 << 0 << mayRead;
+    QTest::newRow("secret, writable by the group") << true << 0620 << 0 << 0 << mayWrite;
+    QTest::newRow("secret, another user's") << true << 0600 << 1 << EPERM << anothers;
+    QTest::newRow("secret, another user's where a mode has no call") << true << 0600 << 1 << ENOSYS << alone;
+    QTest::newRow("secret, a stick for every user") << true << 0777 << 2 << int(EOPNOTSUPP) << alone;
+    // FAT mounted for the user answers EPERM to a mode other than its
+    // mount's, as a disk does to another user's file: the kind tells.
+    QTest::newRow("secret, readable by others, a stick for the user") << true << 0755 << 3 << EPERM << alone;
+    QTest::newRow("secret, readable by others, a disk answering EPERM") << true << 0755 << 0 << EPERM << mayRead;
+    QTest::newRow("folder, writable by others, a stick for the user") << false << 0777 << 3 << EPERM << alone;
+}
+
+// Whose a folder or a file that holds a secret is: another user's, or one
+// that others may write (a secret: or read), is not the user's alone; where
+// the file system keeps no permissions, as a file made there shows, what it
+// shows tells nothing.
+void TestBasis::whoseAFileIs()
+{
+    QFETCH(bool, secret);
+    QFETCH(int, mode);
+    QFETCH(int, shown);
+    QFETCH(int, refusal);
+    QFETCH(int, others);
+    const QString folder = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/whose/")
+        + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), secret ? 0700 : mode_t(mode)) == 0);
+    QString judged = folder;
+    if (secret) {
+        judged = folder + QStringLiteral("/secret.key");
+        QVERIFY(tq::FileUtils::writePrivately(judged, QByteArray(32, 'k'), nullptr));
+        QVERIFY(::chmod(QFile::encodeName(judged).constData(), mode_t(mode)) == 0);
+    }
+    tq::FakeFilePermissions permissions(refusal);
+    if (shown == 1 || shown == 2)
+        permissions.showOwner(shown == 2 ? folder : judged, 65534, shown == 2);
+    permissions.showCardFileSystem(shown == 3);
+    tq::FilePermissions::setInstance(&permissions);
+    const tq::FileUtils::Ownership ownership =
+        tq::FileUtils::ownershipOf(judged, secret ? tq::FileUtils::eHoldsSecret : tq::FileUtils::eHoldsFiles);
+    QFile file(judged);
+    const bool opened = !secret || file.open(QIODevice::ReadOnly);
+    const tq::FileUtils::Ownership ofOpen = secret
+        ? tq::FileUtils::ownershipOfOpen(file.handle(), judged, tq::FileUtils::eHoldsSecret)
+        : ownership;
+    tq::FilePermissions::setInstance(nullptr);
+    QVERIFY(opened);
+    QCOMPARE(int(ownership.others), others);
+    QCOMPARE(int(ofOpen.others), others);
+    QCOMPARE(ownership.owner, shown == 1 || shown == 2 ? 65534u : unsigned(::geteuid()));
+    QCOMPARE(ownership.mode & 0777, unsigned(mode));
+    if (others == tq::FileUtils::eUsersAlone)
+        QCOMPARE(tq::FileUtils::ownershipText(ownership), QString());
+    else
+        QVERIFY2(tq::FileUtils::ownershipText(ownership).contains(others == tq::FileUtils::eAnotherUsers
+                                                                     ? QStringLiteral("65534")
+                                                                     : tq::FileUtils::permissionsText(mode_t(mode))),
+                 qPrintable(tq::FileUtils::ownershipText(ownership)));
+    // Judging leaves nothing behind.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             secret ? QStringList{ QStringLiteral("secret.key") } : QStringList());
 }
 
 void TestBasis::eraseRemovesTrees()

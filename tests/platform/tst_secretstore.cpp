@@ -1,10 +1,16 @@
 #include "appsettings/ApplSettings.h"
 #include "basis/SecretStore.h"
+#include "support/FakeFilePermissions.h"
+#include "support/FatImageMount.h"
 #include "support/KeyFileChange.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 #include <sodium.h>
 
@@ -39,6 +45,9 @@ private slots:
     void keyStateTellsWhatTheStartFinds_data();
     void keyStateTellsWhatTheStartFinds();
     void heldCreationMakesNoKey();
+    void keyNotTheUsersAloneIsNeverUsed_data();
+    void keyNotTheUsersAloneIsNeverUsed();
+    void keyOnAStickMountedForEveryUser();
     void passwordHashes();
     void costlierHashesAreRefusedUnchecked_data();
     void costlierHashesAreRefusedUnchecked();
@@ -264,6 +273,107 @@ void TestSecretStore::heldCreationMakesNoKey()
     QVERIFY(tq::SecretStore::protect(QStringLiteral("new"), &stored));
     QVERIFY(QFile::exists(tq::SecretStore::keyFilePath()));
     QVERIFY(key.putBack());
+}
+
+void TestSecretStore::keyNotTheUsersAloneIsNeverUsed_data()
+{
+    // Shown by the seam: 0 as on the disk, 1 the key another user's, 2 the
+    // data folder and everything in it another user's (a stick mounted for
+    // every user).
+    QTest::addColumn<int>("shown");
+    // What the file system answers to a change of a mode.
+    QTest::addColumn<int>("refusal");
+    // The key file's mode on the disk.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("others");
+    QTest::newRow("the user's alone") << 0 << 0 << 0600 << int(tq::FileUtils::eUsersAlone);
+    QTest::newRow("another user's, put in its place")
+        << 1 << EPERM << 0644 << int(tq::FileUtils::eAnotherUsers);
+    QTest::newRow("the user's, readable by others") << 0 << 0 << 0644 << int(tq::FileUtils::eOthersMayRead);
+    QTest::newRow("the user's, writable by the group") << 0 << 0 << 0620 << int(tq::FileUtils::eOthersMayWrite);
+    QTest::newRow("a stick mounted for every user, no call for a mode")
+        << 2 << ENOSYS << 0777 << int(tq::FileUtils::eUsersAlone);
+    QTest::newRow("a stick mounted for every user, FAT's answer")
+        << 2 << EPERM << 0777 << int(tq::FileUtils::eUsersAlone);
+}
+
+// A key file that another user owns (put there before a first start), or
+// that others may read or write, is never used: nothing is sealed with it,
+// nothing opened, and the start finds it as a damaged key. On a file
+// system that keeps no permissions, what it shows tells nothing.
+void TestSecretStore::keyNotTheUsersAloneIsNeverUsed()
+{
+    QFETCH(int, shown);
+    QFETCH(int, refusal);
+    QFETCH(int, mode);
+    QFETCH(int, others);
+    const bool used = others == tq::FileUtils::eUsersAlone;
+    orvanetest::KeyFileChange key;
+    QString before;
+    QVERIFY(tq::SecretStore::protect(QStringLiteral("sealed before"), &before));
+    const QString keyPath = tq::SecretStore::keyFilePath();
+    auto putBack = qScopeGuard([&key] {
+        tq::FilePermissions::setInstance(nullptr);
+        key.putBack();
+    });
+    if (shown == 1)
+        key.make(orvanetest::KeyFileChange::eAnotherComputers);
+    QCOMPARE(::chmod(QFile::encodeName(keyPath).constData(), mode_t(mode)), 0);
+    QFile file(keyPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    tq::FakeFilePermissions permissions(refusal);
+    if (shown == 1)
+        permissions.showOwner(keyPath, 65534);
+    else if (shown == 2)
+        permissions.showOwner(QFileInfo(keyPath).absolutePath(), 65534, true);
+    tq::FilePermissions::setInstance(&permissions);
+    QCOMPARE(int(tq::SecretStore::keyOwnership().others), others);
+    const QList<QByteArray> sealedBefore{ "Pass=" + before.toLatin1() };
+    const int judged = int(used ? tq::SecretStore::eKeyUsable : tq::SecretStore::eKeyDamaged);
+    QCOMPARE(int(tq::SecretStore::keyState(sealedBefore)), judged);
+    // A fresh home: nothing sealed yet.
+    QCOMPARE(int(tq::SecretStore::keyState(QList<QByteArray>())), judged);
+    QString after = QStringLiteral("kept");
+    QCOMPARE(tq::SecretStore::protect(QStringLiteral("given now"), &after), used);
+    if (!used)
+        QCOMPARE(after, QStringLiteral("kept"));
+    QString clear;
+    QCOMPARE(tq::SecretStore::unprotect(before, &clear), used);
+    tq::FilePermissions::setInstance(nullptr);
+    // The key file stays as it was found.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    struct stat seen;
+    QCOMPARE(::stat(QFile::encodeName(keyPath).constData(), &seen), 0);
+    QCOMPARE(int(seen.st_mode & 0777), mode);
+}
+
+// The data folder on a FAT image mounted for every user (every file the
+// user nobody's, everyone's; no call for a mode): the key is made there at
+// the first seal, and used.
+void TestSecretStore::keyOnAStickMountedForEveryUser()
+{
+    orvanetest::FatImageMount stick(orvanetest::TestEnvironment::current()->root(),
+                                    orvanetest::FatImageMount::eFatForEveryUser);
+    if (!stick.isMounted())
+        QSKIP(qPrintable(QStringLiteral("no FAT image can be mounted for every user here: ") + stick.whyNot()));
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(stick.path()));
+    auto back = qScopeGuard([&dataHome] { qputenv("XDG_DATA_HOME", dataHome); });
+    const QString keyPath = tq::SecretStore::keyFilePath();
+    QVERIFY(keyPath.startsWith(stick.path()));
+    QString sealed;
+    QVERIFY(tq::SecretStore::protect(QStringLiteral("on the stick"), &sealed));
+    QCOMPARE(QFileInfo(keyPath).ownerId(), orvanetest::FatImageMount::kMountOwner);
+    QCOMPARE(int(tq::SecretStore::keyOwnership().others), int(tq::FileUtils::eUsersAlone));
+    QCOMPARE(int(tq::SecretStore::keyState({ "Pass=" + sealed.toLatin1() })), int(tq::SecretStore::eKeyUsable));
+    QString clear;
+    QVERIFY(tq::SecretStore::unprotect(sealed, &clear));
+    QCOMPARE(clear, QStringLiteral("on the stick"));
+    QVERIFY(tq::FileUtils::erase(stick.path() + QStringLiteral("/Velmora")));
 }
 
 void TestSecretStore::passwordHashes()

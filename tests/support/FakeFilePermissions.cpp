@@ -1,5 +1,8 @@
 #include "support/FakeFilePermissions.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace tq {
 
 FakeFilePermissions::FakeFilePermissions(int error)
@@ -25,9 +28,58 @@ int FakeFilePermissions::setModeOf(int descriptor, unsigned mode)
     return m_error;
 }
 
+int FakeFilePermissions::statusOf(const QByteArray& path, Status* status)
+{
+    const int error = FilePermissions::statusOf(path, status);
+    if (error == 0)
+        status->owner = ownerShown(QFile::decodeName(path), status->owner);
+    return error;
+}
+
+int FakeFilePermissions::statusOfOpen(int descriptor, Status* status)
+{
+    const int error = FilePermissions::statusOfOpen(descriptor, status);
+    if (error == 0) {
+        // The path the file was opened at, as the system keeps it.
+        const QString opened = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(descriptor)).symLinkTarget();
+        status->owner = ownerShown(opened, status->owner);
+    }
+    return error;
+}
+
+bool FakeFilePermissions::isCardFileSystem(const QByteArray& path)
+{
+    return m_card || FilePermissions::isCardFileSystem(path);
+}
+
+void FakeFilePermissions::showCardFileSystem(bool card)
+{
+    m_card = card;
+}
+
+void FakeFilePermissions::showOwner(const QString& path, unsigned owner, bool below)
+{
+    m_shown.append(Shown{ path, owner, below });
+}
+
 int FakeFilePermissions::asked() const
 {
     return m_asked;
+}
+
+unsigned FakeFilePermissions::ownerShown(const QString& path, unsigned onDisk) const
+{
+    const QString asked = QFileInfo(path).canonicalFilePath();
+    if (asked.isEmpty())
+        return onDisk;
+    for (const Shown& shown : m_shown) {
+        const QString place = QFileInfo(shown.path).canonicalFilePath();
+        if (place.isEmpty())
+            continue;
+        if (asked == place || (shown.below && asked.startsWith(place + QLatin1Char('/'))))
+            return shown.owner;
+    }
+    return onDisk;
 }
 
 } // namespace tq

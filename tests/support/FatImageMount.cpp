@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvanetest {
@@ -63,7 +64,9 @@ bool FatImageMount::mount(const QString& folder, Kind kind)
         m_whyNot = QStringLiteral("there is no /dev/fuse");
         return false;
     }
-    const QString name = kind == eExFat ? QStringLiteral("exfat") : QStringLiteral("fat");
+    const QString name = kind == eExFat ? QStringLiteral("exfat")
+        : kind == eFat                  ? QStringLiteral("fat")
+                                        : QStringLiteral("fat-for-every-user");
     const QString image = folder + QLatin1Char('/') + name + QStringLiteral(".img");
     QFile file(image);
     if (!file.open(QIODevice::WriteOnly) || !file.resize(kImageBytes)) {
@@ -76,7 +79,8 @@ bool FatImageMount::mount(const QString& folder, Kind kind)
         m_whyNot = QStringLiteral("cannot make the mount point ") + m_path;
         return false;
     }
-    if (!(kind == eExFat ? mountExFat(image) : mountFat(image)))
+    m_forEveryUser = kind == eFatForEveryUser;
+    if (!(kind == eExFat ? mountExFat(image) : mountFat(image, m_forEveryUser)))
         return false;
     m_mounted = true;
     // What the test needs of it.
@@ -87,6 +91,12 @@ bool FatImageMount::mount(const QString& folder, Kind kind)
         return true;
     }
     made.close();
+    struct stat seen;
+    if (m_forEveryUser && (::stat(probe.constData(), &seen) != 0 || seen.st_uid != kMountOwner)) {
+        ::unlink(probe.constData());
+        m_whyNot = QStringLiteral("the mounted image does not show its files as another user's");
+        return true;
+    }
     const int error = ::link(probe.constData(), (probe + "-link").constData()) == 0 ? 0 : errno;
     ::unlink((probe + "-link").constData());
     ::unlink(probe.constData());
@@ -111,11 +121,19 @@ bool FatImageMount::mountExFat(const QString& image)
     return run(QStringLiteral("mount.exfat-fuse"), { m_loopDevice, m_path });
 }
 
-bool FatImageMount::mountFat(const QString& image)
+bool FatImageMount::mountFat(const QString& image, bool forEveryUser)
 {
     // Read-only unless asked to write.
+    QString options = QStringLiteral("rw+");
+    if (forEveryUser) {
+        // Another user's files, which everyone may write; other users reach
+        // a mount only where root made it so.
+        options += QStringLiteral(",uid=%1,gid=%1,umask=0000").arg(kMountOwner);
+        if (::geteuid() == 0)
+            options += QStringLiteral(",allow_other");
+    }
     return run(QStringLiteral("mkfs.vfat"), { image })
-        && run(QStringLiteral("fusefat"), { QStringLiteral("-o"), QStringLiteral("rw+"), image, m_path });
+        && run(QStringLiteral("fusefat"), { QStringLiteral("-o"), options, image, m_path });
 }
 
 bool FatImageMount::run(const QString& program, const QStringList& arguments, QByteArray* output)
