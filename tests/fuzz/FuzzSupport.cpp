@@ -56,7 +56,9 @@ void installFixedSecretKey()
     QByteArray key(32, '\0');
     for (int i = 0; i < key.size(); ++i)
         key[i] = char(0x40 + i);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(key) != key.size())
+    // The user's alone, or the program takes no key from it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(key) != key.size())
         fail("support", QStringLiteral("cannot write the secret key ") + path);
 }
 
