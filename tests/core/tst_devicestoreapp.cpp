@@ -132,21 +132,36 @@ void selectCamera(tq::NodeListWidget* cameras, const QString& id)
     }
 }
 
-// Clicks the button of the Cameras window and types the login (and the
-// address, when one is given) into the dialog it opens, as its user does,
-// then OK. The proxy is switched on first.
-void typeLogin(tq::NodeListWidget* cameras, const QString& button, const QString& address, const QString& user,
-               const QString& password)
+// Clicks the button and types the login (and the address, when one is
+// given) into the dialog it opens, as its user does, then OK. The proxy is
+// switched on first. True when that dialog was answered and no other came.
+bool typeLogin(QPushButton* button, const QString& address, const QString& user, const QString& password)
 {
     orvanetest::ModalAnswerer answerer;
-    if (button == QLatin1String("proxyButton"))
+    if (button->objectName() == QLatin1String("proxyButton"))
         answerer.check(QStringLiteral("useProxyCheckBox"));
     if (!address.isEmpty())
         answerer.typeInto(QStringLiteral("addressLineEdit"), address);
     answerer.typeInto(QStringLiteral("userLineEdit"), user);
     answerer.typeInto(QStringLiteral("passwordLineEdit"), password);
     answerer.pressButton(QMessageBox::Ok);
-    QTest::mouseClick(cameras->findChild<QPushButton*>(button), Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return answerer.waitDone() && answerer.unexpected().isEmpty();
+}
+
+// The same with a button of the Cameras window.
+void typeLogin(tq::NodeListWidget* cameras, const QString& button, const QString& address, const QString& user,
+               const QString& password)
+{
+    (void)typeLogin(cameras->findChild<QPushButton*>(button), address, user, password);
+}
+
+// Whether the store file on disk holds the password in clear or in the
+// older plain form.
+bool storeHoldsInClear(const QString& password)
+{
+    const QByteArray file = readAll(TqApplication::deviceStoreFilePath());
+    return file.contains(password.toUtf8()) || file.contains(password.toUtf8().toBase64());
 }
 
 } // namespace
@@ -340,9 +355,7 @@ void TestDeviceStoreApp::typedLoginIsSavedAtOnce()
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QVERIFY(opened);
     QVERIFY2(savedInTime, qPrintable(QStringLiteral("the file holds %1 / %2").arg(stored.user, stored.password)));
-    const QByteArray file = readAll(TqApplication::deviceStoreFilePath());
-    QVERIFY(!file.contains(password.toUtf8()));
-    QVERIFY(!file.contains(password.toUtf8().toBase64()));
+    QVERIFY(!storeHoldsInClear(password));
 }
 
 void TestDeviceStoreApp::addOfAFoundCameraKeepsTheLoginTyped_data()
@@ -389,14 +402,7 @@ void TestDeviceStoreApp::addOfAFoundCameraKeepsTheLoginTyped()
             add = cameras->findChild<QPushButton*>(QStringLiteral("addButton"));
         }
         if (found && add) {
-            orvanetest::ModalAnswerer answerer;
-            answerer.typeInto(QStringLiteral("addressLineEdit"),
-                              tq::sim::SimNetwork::instance()->camera(lobby)->address);
-            answerer.typeInto(QStringLiteral("userLineEdit"), user);
-            answerer.typeInto(QStringLiteral("passwordLineEdit"), password);
-            answerer.pressButton(QMessageBox::Ok);
-            QTest::mouseClick(add, Qt::LeftButton);
-            answered = answerer.waitDone() && answerer.unexpected().isEmpty();
+            answered = typeLogin(add, tq::sim::SimNetwork::instance()->camera(lobby)->address, user, password);
             // Well before a kill 400 ms after OK.
             savedInTime = QTest::qWaitFor([&] { return holdsSealed(loginOnDisk(lobby), user, password); }, 400);
             stored = loginOnDisk(lobby);
@@ -410,10 +416,8 @@ void TestDeviceStoreApp::addOfAFoundCameraKeepsTheLoginTyped()
     QVERIFY(answered);
     QVERIFY2(savedInTime, qPrintable(QStringLiteral("the file holds %1 / %2").arg(stored.user, stored.password)));
     QCOMPARE(state, int(tq::eNodeStateReachable));
-    const QByteArray file = readAll(TqApplication::deviceStoreFilePath());
-    QVERIFY(!file.contains(password.toUtf8()));
-    QVERIFY(!file.contains(password.toUtf8().toBase64()));
-    QVERIFY(!file.contains("ip-192.168.0.22"));
+    QVERIFY(!storeHoldsInClear(password));
+    QVERIFY(!readAll(TqApplication::deviceStoreFilePath()).contains("ip-192.168.0.22"));
 }
 
 // A save of the device store that cannot write its file says so in the log,
