@@ -2,6 +2,7 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
+#include "app/SecretKeyCheck.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "basis/SecretStore.h"
@@ -9,7 +10,9 @@
 #include "commontools/Settings.h"
 #include "control/LiveViewShared.h"
 #include "core/TqMessageBox.h"
+#include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "devicestore/NodeView.h"
 #include "windows/LiveViewSettings.h"
 
 #include <QApplication>
@@ -36,11 +39,48 @@ void cameraAccessData(QString* user, QString* password)
     settings.endGroup();
 }
 
+// Whether the window's settings give the environment its main cameras
+// (LiveViewSettings takes the stored main cameras for the active
+// environment when they are its own and cameras in use are stored).
+bool windowKeepsMainCamerasOf(const QString& environment)
+{
+    if (LiveViewSettings::storedNodeIds(tq::kArrayUsedNodes, LiveViewShared::sMaxNodes).isEmpty())
+        return false;
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const QString mainEnvironment = settings.value(tq::kMainNodesEnvironment).toString();
+    settings.endGroup();
+    return mainEnvironment.isEmpty() || mainEnvironment == environment;
+}
+
+void warn(const QString& text)
+{
+    // Plain text: paths and names may hold anything.
+    TqMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.ask();
+}
+
 } // namespace
+
+bool DeviceStoreFile::s_missingOrEmpty = false;
+QString DeviceStoreFile::s_earlierCopy;
 
 tq::Settings* DeviceStoreFile::open(const QString& path, bool* lost, QString* aside)
 {
     *lost = QFileInfo(path).size() == 0;
+    s_missingOrEmpty = *lost;
+    s_earlierCopy.clear();
+    if (*lost) {
+        // A store set aside at an earlier start that never came to save
+        // (killed just after, say) holds what this start has lost.
+        const QMap<int, QString> copies = tq::FileUtils::copiesAside(path);
+        if (!copies.isEmpty()) {
+            s_earlierCopy = copies.last();
+            TQ_LOG(3) << L"TqApplication::init the device store file is missing or empty; a copy set aside "
+                         L"earlier stands beside it as " << s_earlierCopy;
+        }
+    }
     auto* file = new tq::Settings(path, QSettings::IniFormat);
     if (*lost || (file->status() == QSettings::NoError && tq::NodeDB::holdsStore(file)))
         return file;
@@ -87,29 +127,114 @@ tq::NodeIDList DeviceStoreFile::awaitCamerasInUse(tq::NodeIDList* main)
 void DeviceStoreFile::tell(const QString& path, bool leftAsItIs, const QString& aside, bool camerasInUse)
 {
     const QString file = QDir::toNativeSeparators(path);
-    QString text;
     if (leftAsItIs) {
-        text = QCoreApplication::translate("TqApplication",
-                                           "The device store %1 cannot be read and cannot be set aside. It is left "
-                                           "as it is, and nothing of this session is saved in it.")
-                   .arg(file);
-    } else if (!aside.isEmpty()) {
-        text = QCoreApplication::translate("TqApplication",
-                                           "The device store %1 cannot be read. It was kept beside it as %2, and "
-                                           "the cameras in use are taken in again as they are found.")
-                   .arg(file, aside);
-    } else if (camerasInUse) {
-        text = QCoreApplication::translate("TqApplication",
-                                           "The device store %1 was missing or empty. The cameras in use are taken "
-                                           "in again as they are found; the names given to them and the network "
-                                           "environments, with their proxy and bandwidth class, were lost with it.")
-                   .arg(file);
-    }
-    if (text.isEmpty())
+        warn(QCoreApplication::translate("TqApplication",
+                                         "The device store %1 cannot be read and cannot be set aside. It is left "
+                                         "as it is, and nothing of this session is saved in it.")
+                 .arg(file));
         return;
-    // Plain text: the path may hold anything.
-    TqMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, nullptr);
-    box.setTextFormat(Qt::PlainText);
+    }
+    if (!aside.isEmpty()) {
+        if (camerasInUse)
+            warn(QCoreApplication::translate("TqApplication",
+                                             "The device store %1 cannot be read. It was kept beside it as %2, and "
+                                             "the cameras in use are taken in again as they are found.")
+                     .arg(file, aside));
+        else
+            warn(QCoreApplication::translate("TqApplication",
+                                             "The device store %1 cannot be read. It was kept beside it as %2, as "
+                                             "it was found. The settings name no camera in use either, so none is "
+                                             "taken in again: choose the cameras again and enter their logins.")
+                     .arg(file, aside));
+        return;
+    }
+    if (s_missingOrEmpty) {
+        tellMissing(file, camerasInUse);
+        return;
+    }
+    tellShortLists(path);
+    tellUnreadableLogins();
+}
+
+void DeviceStoreFile::tellMissing(const QString& file, bool camerasInUse)
+{
+    if (s_earlierCopy.isEmpty()) {
+        if (camerasInUse)
+            warn(QCoreApplication::translate("TqApplication",
+                                             "The device store %1 was missing or empty. The cameras in use are "
+                                             "taken in again as they are found; the names given to them and the "
+                                             "network environments, with their proxy and bandwidth class, were "
+                                             "lost with it.")
+                     .arg(file));
+        return;
+    }
+    if (camerasInUse)
+        warn(QCoreApplication::translate("TqApplication",
+                                         "The device store %1 was missing or empty. A store that an earlier start "
+                                         "could not read stands beside it as %2, as it was found. The cameras in "
+                                         "use are taken in again as they are found; the names given to them and "
+                                         "the network environments, with their proxy and bandwidth class, stay "
+                                         "in the copy.")
+                 .arg(file, s_earlierCopy));
+    else
+        warn(QCoreApplication::translate("TqApplication",
+                                         "The device store %1 was missing or empty. A store that an earlier start "
+                                         "could not read stands beside it as %2, as it was found. The settings "
+                                         "name no camera in use, so none is taken in again: choose the cameras "
+                                         "again and enter their logins.")
+                 .arg(file, s_earlierCopy));
+}
+
+void DeviceStoreFile::tellShortLists(const QString& path)
+{
+    // The file as the start read it: nothing was saved since.
+    tq::Settings file(path, QSettings::IniFormat);
+    const tq::NodeDB* db = tq::NodeDB::getDB();
+    QStringList names;
+    for (const auto& environment : db->environments().getList()) {
+        if (tq::NodeView::holdsList(&file, environment.first))
+            continue;
+        // The active one gets its cameras from the window's settings.
+        if (environment.first == db->activeEnvironment() && windowKeepsMainCamerasOf(environment.first))
+            continue;
+        TQ_LOG(3) << L"TqApplication::init the device store holds the camera list of the environment "
+                  << environment.first << L" not whole; what is whole of it is kept";
+        names.append(environment.second);
+    }
+    if (names.isEmpty())
+        return;
+    warn(QCoreApplication::translate("TqApplication",
+                                     "The device store %1 lost part of the camera lists of these network "
+                                     "environments; what was left of them is kept. Choose their cameras again "
+                                     "when you switch to them:\n%2")
+             .arg(QDir::toNativeSeparators(path), names.join(QLatin1Char('\n'))));
+}
+
+void DeviceStoreFile::tellUnreadableLogins()
+{
+    const tq::NodeDB* db = tq::NodeDB::getDB();
+    tq::NodeIDList unreadable;
+    for (const tq::NodeID& id : db->nodeIdList()) {
+        const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->node(id));
+        if (device && device->loginUnreadable())
+            unreadable.append(id);
+    }
+    if (unreadable.isEmpty())
+        return;
+    // A key that is missing, damaged or another computer's was told before
+    // the start went on without the stored passwords.
+    const tq::SecretStore::EKeyState key = tq::SecretStore::keyStateOf(SecretKeyCheck::filesThatJudgeTheKey());
+    if (key != tq::SecretStore::eKeyUsable && key != tq::SecretStore::eKeyNotMade)
+        return;
+    TQ_LOG(3) << L"TqApplication::init the stored logins of " << unreadable.size()
+              << L" cameras cannot be opened with the user's key: " << unreadable.join(QStringLiteral(", "));
+    TqMessageBox box(QMessageBox::Warning, QString(), QMessageBox::Ok, nullptr);
+    box.setCameraText(QCoreApplication::translate("TqApplication",
+                                                  "The stored logins of these cameras cannot be opened: they were "
+                                                  "sealed with another key file (another computer's, say) or are "
+                                                  "damaged. They are kept as they are; enter the user name and "
+                                                  "password of each again (Cameras..., Edit...)."),
+                      unreadable);
     box.ask();
 }
 

@@ -15,7 +15,8 @@ class Settings;
 // the cameras' access data of the settings when it takes them, else with
 // the factory login when it takes that, else with none, and the user is
 // asked for their login. A damaged file is set aside as it is, never
-// written over. GUI thread only.
+// written over. A store that was read keeps what is whole of a camera list
+// that is not (tq::NodeView::load). GUI thread only.
 class DeviceStoreFile
 {
 public:
@@ -32,9 +33,16 @@ public:
     // Enters the cameras of the window's lists again (tq::NodeDB::
     // awaitCameras) and returns them; *main: the main cameras.
     static tq::NodeIDList awaitCamerasInUse(tq::NodeIDList* main);
-    // Tells the user what the start found (open's outcome; the store
-    // left as it is, set aside as aside, or missing or empty while the
-    // window's lists name cameras in use), nothing when the store was read.
+    // Tells the user what the start found, once, after the store and its
+    // views were read (nothing saved since): the store left as it is; set
+    // aside as aside, with the cameras in use taken in again or, when the
+    // window's lists name none (cut settings), that none is; missing or
+    // empty while the window's lists name cameras in use, or beside a copy
+    // an earlier start set aside (named). Of a store that was read: the
+    // network environments whose camera list was not whole (tq::NodeView::
+    // holdsList; the active one only when the window's settings do not give
+    // it its cameras), and the cameras whose stored login cannot be opened
+    // while the user's key is not at fault (SecretKeyCheck told that).
     static void tell(const QString& path, bool leftAsItIs, const QString& aside, bool camerasInUse);
     // Asks for the login of the cameras that took neither the access data
     // nor the factory login; nothing for an empty list.
@@ -42,4 +50,12 @@ public:
 
 private:
     DeviceStoreFile() = delete;
+    static void tellMissing(const QString& file, bool camerasInUse);
+    static void tellShortLists(const QString& path);
+    static void tellUnreadableLogins();
+
+    // What open found: the file missing or empty, and then the newest copy
+    // of it set aside beside it (its file name), if any.
+    static bool s_missingOrEmpty;
+    static QString s_earlierCopy;
 };

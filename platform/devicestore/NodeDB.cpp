@@ -185,8 +185,10 @@ NodeID NodeDB::addDevice(const QString& address, quint16 port, bool ssl, const Q
     NodeScanRecord answering;
     const bool answers = !found.isEmpty() && NodeProbe::probe(found, &answering);
     const NodeID id = answers ? answering.id : QStringLiteral("ip-%1-%2").arg(canonical).arg(port);
-    if (indexOf(id) >= 0)
+    if (indexOf(id) >= 0) {
+        takeTypedLogin(id, user, password);
         return id;
+    }
     boost::shared_ptr<IPDeviceNode> device(new IPDeviceNode(id));
     device->setLogin(user, password);
     if (answers) {
@@ -205,6 +207,19 @@ NodeID NodeDB::addDevice(const QString& address, quint16 port, bool ssl, const Q
     TQ_LOG(1) << L"NodeDB::addDevice " << id;
     emit nodeInserted(id);
     return id;
+}
+
+void NodeDB::takeTypedLogin(const NodeID& id, const QString& user, const QString& password)
+{
+    if (user.isEmpty() && password.isEmpty())
+        return;
+    const boost::shared_ptr<IPDeviceNode> device =
+        boost::dynamic_pointer_cast<IPDeviceNode>(beginUpdateNode(id));
+    if (device && (device->userName() != user || device->password() != password || device->loginUnreadable())) {
+        device->setLogin(user, password);
+        TQ_LOG(1) << L"NodeDB::addDevice " << id << L" known already, takes the login typed";
+    }
+    endUpdateNode(id);
 }
 
 bool NodeDB::removeNode(const NodeID& id)

@@ -54,9 +54,11 @@ public:
     // camera answers there, the entry is that camera (with the
     // name given, else the camera's); otherwise a new entry that no camera
     // answers yet, with the id "ip-<address>-<port>". Returns the id, or
-    // empty for an address that is not an IP address or a port of 0; a
-    // camera already known is returned as it is. Emits nodeInserted for a
-    // new entry.
+    // empty for an address that is not an IP address or a port of 0. A
+    // camera already known (found by a scanner, say) keeps its entry and
+    // takes the login given, as the edit dialog gives it (nodeUpdated and
+    // connectionDataChanged follow, as after endUpdateNode); with no login
+    // given it is left as it is. Emits nodeInserted for a new entry.
     NodeID addDevice(const QString& address, quint16 port, bool ssl, const QString& name, const QString& user,
                      const QString& password);
     // Forgets an entry; emits nodeRemoved. False when it is unknown.
@@ -216,6 +218,8 @@ private:
     NodeDB& operator=(const NodeDB&) = delete;
 
     int indexOf(const NodeID& id) const;
+    // The login typed for a camera that addDevice finds known already.
+    void takeTypedLogin(const NodeID& id, const QString& user, const QString& password);
     void loadEnvironments(IPersistDestination* destination);
     static void loadProxy(IPersistDestination* destination, const QString& environment, GlobalNetworkProxy* proxy);
     void loadNodes(IPersistDestination* destination);

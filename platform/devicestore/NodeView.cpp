@@ -1,6 +1,9 @@
 #include "devicestore/NodeView.h"
 
+#include "LogQt.h"
+#include "LogStream.h"
 #include "commontools/BoundedCount.h"
+#include "commontools/StoredArray.h"
 #include "interfaces/IPersistDestination.h"
 #include "devicestore/NodeDB.h"
 
@@ -33,31 +36,73 @@ QString NodeView::name() const
     return m_name;
 }
 
-QString NodeView::groupName() const
+QString NodeView::groupName(const QString& name)
 {
     // Letters, digits and "-._~" stay, everything else is %-encoded, so a
     // name with "/" or "\" cannot reach into another group; the prefix keeps
     // an empty name from naming the parent group.
-    return QStringLiteral("View-") + QString::fromLatin1(QUrl::toPercentEncoding(m_name));
+    return QStringLiteral("View-") + QString::fromLatin1(QUrl::toPercentEncoding(name));
 }
 
-void NodeView::load(IPersistDestination* destination)
+bool NodeView::holdsList(IPersistDestination* destination, const QString& name)
 {
     if (!destination)
-        return;
-    NodeIDList ids;
+        return false;
     destination->beginGroup(QLatin1String(kGroupNodeViews));
-    destination->beginGroup(groupName());
-    const int count = boundedCount(destination->beginReadArray(QLatin1String(kArrayNodes)), NodeDB::kMaxNodes,
-                                   L"NodeView::load", QLatin1String(kArrayNodes));
-    for (int i = 0; i < count; ++i) {
-        destination->setArrayIndex(i);
-        ids.append(destination->value(QLatin1String(kKeyNodeID)).toString());
+    destination->beginGroup(groupName(name));
+    const bool whole =
+        storedArrayIsWhole(destination, QLatin1String(kArrayNodes), QLatin1String(kKeyNodeID), NodeDB::kMaxNodes);
+    destination->endGroup();
+    destination->endGroup();
+    return whole;
+}
+
+bool NodeView::load(IPersistDestination* destination)
+{
+    if (!destination)
+        return false;
+    const bool whole = holdsList(destination, m_name);
+    NodeIDList ids;
+    int unknown = 0;
+    destination->beginGroup(QLatin1String(kGroupNodeViews));
+    destination->beginGroup(groupName(m_name));
+    const int declared = destination->beginReadArray(QLatin1String(kArrayNodes));
+    const int count = boundedCount(declared, NodeDB::kMaxNodes, L"NodeView::load", QLatin1String(kArrayNodes));
+    if (whole) {
+        for (int i = 0; i < count; ++i) {
+            destination->setArrayIndex(i);
+            ids.append(destination->value(QLatin1String(kKeyNodeID)).toString());
+        }
+    } else {
+        // The file holds the entries sorted by their number as text (1, 10,
+        // 11, 2 ...): a file that lost its end lost the last of them in that
+        // order, so that what is left has gaps, and nothing is left when the
+        // first is gone. Without the size (written last) every number up to
+        // the bound may be there.
+        const NodeDB* db = NodeDB::getDB();
+        const int last = count > 0 ? count : NodeDB::kMaxNodes;
+        for (int i = 0; i < last; ++i) {
+            destination->setArrayIndex(i);
+            if (!destination->contains(QLatin1String(kKeyNodeID))) {
+                if (i == 0 && count == 0)
+                    break;
+                continue;
+            }
+            const NodeID id = destination->value(QLatin1String(kKeyNodeID)).toString();
+            if (db->node(id))
+                ids.append(id);
+            else
+                ++unknown;
+        }
     }
     destination->endArray();
     destination->endGroup();
     destination->endGroup();
+    if (!whole && (declared > 0 || !ids.isEmpty() || unknown > 0))
+        TQ_LOG(2) << L"NodeView::load - the list " << m_name << L" is not whole; " << ids.size()
+                  << L" cameras of the store read of it, " << unknown << L" unknown ids left out";
     setNodeIdList(ids);
+    return whole;
 }
 
 void NodeView::save(IPersistDestination* destination) const
@@ -65,8 +110,8 @@ void NodeView::save(IPersistDestination* destination) const
     if (!destination)
         return;
     destination->beginGroup(QLatin1String(kGroupNodeViews));
-    destination->remove(groupName());
-    destination->beginGroup(groupName());
+    destination->remove(groupName(m_name));
+    destination->beginGroup(groupName(m_name));
     destination->beginWriteArray(QLatin1String(kArrayNodes), m_ids.size());
     for (int i = 0; i < m_ids.size(); ++i) {
         destination->setArrayIndex(i);

@@ -29,9 +29,18 @@ public:
 
     // The list in the store file, under a group derived from the view's
     // name (the name itself never becomes a group: it may be user text).
-    // load replaces the list (emitting the changes like setNodeIdList).
-    void load(IPersistDestination* destination);
+    // load replaces the list (emitting the changes like setNodeIdList). A
+    // list that is not whole (holdsList) gives what is whole of it: the
+    // entries there that name a camera of the store (one of them may have
+    // lost the end of its id), in their order; false then, with one level-2
+    // line when anything of it was there.
+    bool load(IPersistDestination* destination);
     void save(IPersistDestination* destination) const;
+    // Whether the destination holds the list of the view of that name as
+    // every save writes it: its size with an id for every entry up to it.
+    // A store file cut short or overwritten at its end loses the size
+    // (written after the entries) or entries, or the whole list.
+    static bool holdsList(IPersistDestination* destination, const QString& name);
 
     bool containsNode(const NodeID& id, bool caseSensitive = true) const;
     NodeIDList nodeIdList() const;
@@ -66,7 +75,7 @@ private slots:
     void storeConnectionDataChanged(const tq::NodeID& id);
 
 private:
-    QString groupName() const;
+    static QString groupName(const QString& name);
 
     QString m_name;
     NodeIDList m_ids;

@@ -16,8 +16,9 @@ namespace tq {
 
 // Adds a camera by its address. OK puts it into the device store
 // (tq::NodeDB::addDevice) and nodeID() answers its id; a camera the store
-// knows already is answered as it is. Only IP devices (node type 2) can be
-// added: when the allowed types do not include them, OK stays disabled.
+// knows already (the search found it) is answered with its entry, which
+// takes the login typed. Only IP devices (node type 2) can be added: when
+// the allowed types do not include them, OK stays disabled.
 //
 // Object names: "nameLineEdit", "addressLineEdit", "portSpinBox",
 // "sslCheckBox", "userLineEdit", "passwordLineEdit", "errorLabel",

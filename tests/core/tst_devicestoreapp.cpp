@@ -16,6 +16,7 @@
 #include "support/TestEnvironment.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqMainWindow.h"
+#include "wizard/TqSelectWidget.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QAction>
@@ -131,21 +132,36 @@ void selectCamera(tq::NodeListWidget* cameras, const QString& id)
     }
 }
 
-// Clicks the button of the Cameras window and types the login (and the
-// address, when one is given) into the dialog it opens, as its user does,
-// then OK. The proxy is switched on first.
-void typeLogin(tq::NodeListWidget* cameras, const QString& button, const QString& address, const QString& user,
-               const QString& password)
+// Clicks the button and types the login (and the address, when one is
+// given) into the dialog it opens, as its user does, then OK. The proxy is
+// switched on first. True when that dialog was answered and no other came.
+bool typeLogin(QPushButton* button, const QString& address, const QString& user, const QString& password)
 {
     orvanetest::ModalAnswerer answerer;
-    if (button == QLatin1String("proxyButton"))
+    if (button->objectName() == QLatin1String("proxyButton"))
         answerer.check(QStringLiteral("useProxyCheckBox"));
     if (!address.isEmpty())
         answerer.typeInto(QStringLiteral("addressLineEdit"), address);
     answerer.typeInto(QStringLiteral("userLineEdit"), user);
     answerer.typeInto(QStringLiteral("passwordLineEdit"), password);
     answerer.pressButton(QMessageBox::Ok);
-    QTest::mouseClick(cameras->findChild<QPushButton*>(button), Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return answerer.waitDone() && answerer.unexpected().isEmpty();
+}
+
+// The same with a button of the Cameras window.
+void typeLogin(tq::NodeListWidget* cameras, const QString& button, const QString& address, const QString& user,
+               const QString& password)
+{
+    (void)typeLogin(cameras->findChild<QPushButton*>(button), address, user, password);
+}
+
+// Whether the store file on disk holds the password in clear or in the
+// older plain form.
+bool storeHoldsInClear(const QString& password)
+{
+    const QByteArray file = readAll(TqApplication::deviceStoreFilePath());
+    return file.contains(password.toUtf8()) || file.contains(password.toUtf8().toBase64());
 }
 
 } // namespace
@@ -163,6 +179,8 @@ private slots:
     void foundAndLostCameras();
     void typedLoginIsSavedAtOnce_data();
     void typedLoginIsSavedAtOnce();
+    void addOfAFoundCameraKeepsTheLoginTyped_data();
+    void addOfAFoundCameraKeepsTheLoginTyped();
     void failedSaveIsNotToldAsDone();
     void newEnvironmentViewTakesCamerasInUse();
     void proxyReachesNetworkManager();
@@ -337,9 +355,69 @@ void TestDeviceStoreApp::typedLoginIsSavedAtOnce()
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QVERIFY(opened);
     QVERIFY2(savedInTime, qPrintable(QStringLiteral("the file holds %1 / %2").arg(stored.user, stored.password)));
-    const QByteArray file = readAll(TqApplication::deviceStoreFilePath());
-    QVERIFY(!file.contains(password.toUtf8()));
-    QVERIFY(!file.contains(password.toUtf8().toBase64()));
+    QVERIFY(!storeHoldsInClear(password));
+}
+
+void TestDeviceStoreApp::addOfAFoundCameraKeepsTheLoginTyped_data()
+{
+    QTest::addColumn<bool>("wizard"); // the wizard's camera list, else Cameras...
+    QTest::newRow("Cameras..., Add...") << false;
+    QTest::newRow("the wizard's Add Camera...") << true;
+}
+
+// Add... with a login for a camera that the search found already (not in
+// use): the camera keeps its entry and takes the login typed, which is in
+// the store file on disk as soon as the user pressed OK, sealed.
+void TestDeviceStoreApp::addOfAFoundCameraKeepsTheLoginTyped()
+{
+    QFETCH(bool, wizard);
+    const QString garden = QString::fromLatin1(orvanetest::demo::kGarden);
+    const QString lobby = QString::fromLatin1(orvanetest::demo::kLobby);
+    orvanetest::useCamerasWithAccessData({ garden }, QStringLiteral("service"), QStringLiteral("0ld-Secret"));
+    const QString user = QStringLiteral("keeper");
+    const QString password = QStringLiteral("N3w-Secret");
+
+    orvanetest::OrvaneRun run;
+    bool found = false;
+    bool answered = false;
+    bool savedInTime = false;
+    int state = -1;
+    StoredLogin stored;
+    run.whileRunning = [&](TqApplication& app) {
+        tq::NodeDB* db = tq::NodeDB::getDB();
+        found = QTest::qWaitFor([&] { return db->node(lobby) && db->node(lobby)->isPresent(); }, 20000);
+        // The camera's login, as its owner set it on the camera.
+        tq::sim::SimNetwork::instance()->camera(lobby)->user = user;
+        tq::sim::SimNetwork::instance()->camera(lobby)->password = password;
+        std::unique_ptr<TqWizardWidget> shown;
+        QPushButton* add = nullptr;
+        if (wizard) {
+            shown.reset(new TqWizardWidget(false, app.nodesView(), app.usedNodesView(), 15, QStringList(),
+                                           QStringList(), QStringLiteral("Orvane")));
+            shown->show();
+            auto* list = shown->findChild<TqSelectWidget*>();
+            if (list && QTest::qWaitForWindowExposed(shown.get()))
+                add = list->findChild<QPushButton*>(QStringLiteral("addButton"));
+        } else if (tq::NodeListWidget* cameras = openCameras(app)) {
+            add = cameras->findChild<QPushButton*>(QStringLiteral("addButton"));
+        }
+        if (found && add) {
+            answered = typeLogin(add, tq::sim::SimNetwork::instance()->camera(lobby)->address, user, password);
+            // Well before a kill 400 ms after OK.
+            savedInTime = QTest::qWaitFor([&] { return holdsSealed(loginOnDisk(lobby), user, password); }, 400);
+            stored = loginOnDisk(lobby);
+            state = db->node(lobby)->state();
+        }
+        shown.reset();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(found);
+    QVERIFY(answered);
+    QVERIFY2(savedInTime, qPrintable(QStringLiteral("the file holds %1 / %2").arg(stored.user, stored.password)));
+    QCOMPARE(state, int(tq::eNodeStateReachable));
+    QVERIFY(!storeHoldsInClear(password));
+    QVERIFY(!readAll(TqApplication::deviceStoreFilePath()).contains("ip-192.168.0.22"));
 }
 
 // A save of the device store that cannot write its file says so in the log

@@ -6,6 +6,7 @@
 #include "commontools/Settings.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "devicestore/NodeView.h"
 #include "netzeroconf/BonjourResponder.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
@@ -97,17 +98,21 @@ struct Start
     QStringList takingAccessData;
     QStringList withoutLogin;
     QStringList boxes;
+    // The cameras of each network environment, by its name.
+    QMap<QString, QStringList> environments;
 };
 
 // A start of the program from the files on disk. The boxes are answered
 // with OK as they come (boxes many: one answer for each); the start ends
 // once every camera awaited has been found and decided (refusing: left
-// without a login, the others: taking the access data).
-Start startProgram(int boxes, const QStringList& refusing = QStringList(), const QStringList& awaited = kCameras)
+// without a login, the others: taking the access data). The wizard that an
+// empty window offers at its start is cancelled only when asked for.
+Start startProgram(int boxes, const QStringList& refusing = QStringList(), const QStringList& awaited = kCameras,
+                   bool cancelStartWizard = false)
 {
     Start start;
     orvanetest::OrvaneRun run;
-    run.cancelStartWizard = false;
+    run.cancelStartWizard = cancelStartWizard;
     run.prepare = [boxes] {
         s_answerer = new orvanetest::ModalAnswerer(qApp);
         for (int i = 0; i < boxes; ++i)
@@ -135,6 +140,10 @@ Start startProgram(int boxes, const QStringList& refusing = QStringList(), const
                 start.withoutLogin.append(id);
         }
         start.boxes = s_answerer->answered() + s_answerer->unexpected();
+        for (const auto& environment : tq::NodeDB::getDB()->environments().getList()) {
+            const tq::NodeViewPtr view = app.environmentViews().value(environment.first);
+            start.environments.insert(environment.second, view ? view->nodeIdList() : QStringList{ "no view" });
+        }
         app.exit();
     };
     orvanetest::runOrvane(run);
@@ -174,6 +183,10 @@ private slots:
     void camerasRefusingTheAccessDataAreNamed();
     void withoutAccessDataTheFactoryLoginIsTried();
     void cameraRemovedFromAReadableStoreStaysSkipped();
+    void cutCameraListsNameTheirEnvironments_data();
+    void cutCameraListsNameTheirEnvironments();
+    void storeAndCameraListsOfTheSettingsLost();
+    void anotherHomesStoreNamesItsCamerasOnce();
 };
 
 void TestLostDeviceStore::init()
@@ -194,7 +207,7 @@ void TestLostDeviceStore::init()
 
 namespace {
 
-enum Damage { eMissing, eReplaced, eCutInTheCameras, eSecondHalfNul, eCamerasGone };
+enum Damage { eMissing, eReplaced, eCutInTheCameras, eSecondHalfNul, eCamerasGone, eSetAsideThenKilled };
 
 // The store's bytes after the damage; empty: the file is removed.
 QByteArray damaged(const QByteArray& store, Damage damage, const QByteArray& replacement)
@@ -206,7 +219,8 @@ QByteArray damaged(const QByteArray& store, Damage damage, const QByteArray& rep
     case eReplaced:
         result = replacement;
         break;
-    case eCutInTheCameras: {
+    case eCutInTheCameras:
+    case eSetAsideThenKilled: {
         // In the middle of the camera array, as a file system that lost the
         // file's tail after a crash leaves it.
         const int first = store.indexOf("Nodes\\");
@@ -244,6 +258,9 @@ void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse_data()
     QTest::newRow("cut in the camera array") << int(eCutInTheCameras) << QByteArray();
     QTest::newRow("second half NUL bytes") << int(eSecondHalfNul) << QByteArray();
     QTest::newRow("camera array gone, version kept") << int(eCamerasGone) << QByteArray();
+    // Cut in the camera array and set aside by a start that was killed
+    // before it wrote the store anew.
+    QTest::newRow("set aside, then killed") << int(eSetAsideThenKilled) << QByteArray();
 }
 
 void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse()
@@ -251,9 +268,12 @@ void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse()
     QFETCH(int, damage);
     QFETCH(QByteArray, replacement);
     const QString path = TqApplication::deviceStoreFilePath();
+    const QString aside = storeFolder() + QStringLiteral("/Orvane.ndb.damaged");
     const QByteArray content = damaged(readAll(path), Damage(damage), replacement);
     QVERIFY(QFile::remove(path));
-    if (damage != eMissing)
+    if (damage == eSetAsideThenKilled)
+        writeFile(aside, content);
+    else if (damage != eMissing)
         writeFile(path, content);
 
     orvanetest::restartSimulation();
@@ -273,7 +293,6 @@ void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse()
         QVERIFY2(store.contains(id.toLatin1()), qPrintable(id));
 
     QCOMPARE(second.boxes.size(), 1);
-    const QString aside = storeFolder() + QStringLiteral("/Orvane.ndb.damaged");
     if (damage == eMissing) {
         // What went with the store is said once.
         QVERIFY2(second.boxes.first().contains(QStringLiteral("was missing")), qPrintable(second.boxes.first()));
@@ -283,6 +302,14 @@ void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse()
         return;
     }
     QCOMPARE(readAll(aside), content);
+    if (damage == eSetAsideThenKilled) {
+        // The copy that holds what was lost is named beside the store.
+        QVERIFY2(second.boxes.first().contains(QStringLiteral("was missing")), qPrintable(second.boxes.first()));
+        QVERIFY2(second.boxes.first().contains(QStringLiteral("Orvane.ndb.damaged")),
+                 qPrintable(second.boxes.first()));
+        QVERIFY(!QFile::exists(aside + QStringLiteral("-2")));
+        return;
+    }
     QVERIFY2(log.contains(QStringLiteral("cannot be read; set aside as Orvane.ndb.damaged")),
              qPrintable(log.lines().join('\n')));
     QVERIFY2(second.boxes.first().contains(QStringLiteral("Orvane.ndb.damaged")), qPrintable(second.boxes.first()));
@@ -389,6 +416,163 @@ void TestLostDeviceStore::cameraRemovedFromAReadableStoreStaysSkipped()
     QCOMPARE(second.boxes, QStringList());
     QCOMPARE(storedList(tq::kArrayMainNodes), kept);
     QVERIFY(!QFile::exists(storeFolder() + QStringLiteral("/Orvane.ndb.damaged")));
+}
+
+namespace {
+
+const QString kHolidayHome = QStringLiteral("Holiday home");
+
+// A second network environment made as its user makes it, holding four of
+// the cameras; the default one stays active. Its key.
+QString addHolidayHome()
+{
+    QString key;
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [&key](TqApplication& app) {
+        key = tq::NodeDB::getDB()->addEnvironment(kHolidayHome);
+        (void)QTest::qWaitFor([&app, &key] { return app.environmentViews().contains(key); }, 10000);
+        if (app.environmentViews().contains(key))
+            app.environmentViews().value(key)->setNodeIdList(kCameras.mid(1, 4));
+        app.exit();
+    };
+    orvanetest::runOrvane(run);
+    return key;
+}
+
+// The store cut in the entry after the first kept ones of a view's list
+// (its group, "View-" and the view's name), into bytes past the group's
+// array ("1\\NodeID=cam" is 12), as a file system that lost the file's tail
+// leaves it.
+QByteArray cutInList(const QByteArray& store, const QByteArray& group, int kept, int into)
+{
+    const QByteArray entry = group + "\\Nodes\\";
+    int at = -1;
+    for (int i = 0; i <= kept; ++i) {
+        at = store.indexOf("\n" + entry, at + 1);
+        if (at < 0)
+            return QByteArray();
+    }
+    return store.left(at + 1 + entry.size() + into);
+}
+
+} // namespace
+
+void TestLostDeviceStore::cutCameraListsNameTheirEnvironments_data()
+{
+    QTest::addColumn<QString>("list");  // the view whose list is cut: "UsedNodes", "default" or "holiday"
+    QTest::addColumn<int>("kept");      // its entries before the cut
+    QTest::addColumn<int>("into");      // bytes of the next entry's line past its array
+    QTest::addColumn<QStringList>("holiday"); // the Holiday home's cameras afterwards
+    QTest::newRow("the second environment's list, two of four kept, cut in an id")
+        << "holiday" << 2 << 12 << QStringList(kCameras.mid(1, 2));
+    QTest::newRow("the second environment's list, none kept") << "holiday" << 0 << 6 << QStringList();
+    // The lists after it are lost with it; the active one comes back from
+    // the window's settings.
+    QTest::newRow("the active environment's list") << "default" << 3 << 6 << QStringList();
+    QTest::newRow("the list of the cameras in use") << "UsedNodes" << 1 << 14 << QStringList();
+}
+
+// A store cut in its camera lists keeps its cameras, names and
+// environments, and what is whole of each list; each environment whose list
+// came up short is named once, so that its user picks its cameras again.
+void TestLostDeviceStore::cutCameraListsNameTheirEnvironments()
+{
+    QFETCH(QString, list);
+    QFETCH(int, kept);
+    QFETCH(int, into);
+    QFETCH(QStringList, holiday);
+    const QString key = addHolidayHome();
+    QVERIFY(!key.isEmpty());
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QByteArray whole = readAll(path);
+    const QByteArray view = list == QLatin1String("holiday") ? key.toLatin1() : list.toLatin1();
+    const QByteArray cut = cutInList(whole, "View-" + view, kept, into);
+    QVERIFY2(!cut.isEmpty(), whole.constData());
+    // The store's own part stands whole before its lists.
+    QVERIFY(cut.contains("\nVersion=1\n"));
+    QVERIFY(whole.indexOf("[NodeViews]") > whole.indexOf("\nVersion=1\n"));
+    writeFile(path, cut);
+
+    orvanetest::restartSimulation();
+    const Start second = startProgram(1);
+    QCOMPARE(second.boxes.size(), 1);
+    const QString box = second.boxes.first();
+    QVERIFY2(box.contains(kHolidayHome), qPrintable(box));
+    QVERIFY2(!box.contains(QStringLiteral("Default")), qPrintable(box));
+    QCOMPARE(second.environments.value(kHolidayHome), holiday);
+    QCOMPARE(second.environments.value(QStringLiteral("Default")), kCameras);
+    QCOMPARE(second.mainCameras, kCameras);
+    QCOMPARE(second.overviewCameras, kCameras);
+    QCOMPARE(second.takingAccessData, kCameras);
+    QVERIFY(!QFile::exists(storeFolder() + QStringLiteral("/Orvane.ndb.damaged")));
+
+    // Named once: the list kept is whole from then on.
+    orvanetest::restartSimulation();
+    const Start third = startProgram(0);
+    QCOMPARE(third.boxes, QStringList());
+    QCOMPARE(third.environments, second.environments);
+}
+
+// The store damaged and the settings without the window's camera lists:
+// nothing names a camera in use, so none is taken in again, and the box
+// says so and names the copy that holds the cameras.
+void TestLostDeviceStore::storeAndCameraListsOfTheSettingsLost()
+{
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QByteArray content = damaged(readAll(path), eCutInTheCameras, QByteArray());
+    writeFile(path, content);
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        settings.remove(tq::kArrayUsedNodes);
+        settings.remove(tq::kArrayMainNodes);
+        settings.remove(tq::kMainNodesEnvironment);
+    }
+    orvanetest::restartSimulation();
+    const Start second = startProgram(1, kCameras, kCameras, true);
+
+    QCOMPARE(second.boxes.size(), 1);
+    const QString box = second.boxes.first();
+    QVERIFY2(box.contains(QStringLiteral("Orvane.ndb.damaged")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("none is taken in again")), qPrintable(box));
+    QVERIFY2(!box.contains(QStringLiteral("taken in again as they are found")), qPrintable(box));
+    QCOMPARE(readAll(storeFolder() + QStringLiteral("/Orvane.ndb.damaged")), content);
+    QCOMPARE(second.mainCameras, QStringList());
+    QCOMPARE(second.withoutLogin, kCameras);
+}
+
+// Another home's store in the place of this one's, while the user's key
+// opens this home's settings: the cameras whose stored login the key does
+// not open are named, in one box.
+void TestLostDeviceStore::anotherHomesStoreNamesItsCamerasOnce()
+{
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QByteArray anotherHomes = readAll(path);
+    // This home: a key of its own, the same cameras with their login.
+    init();
+    writeFile(path, anotherHomes);
+
+    orvanetest::restartSimulation();
+    orvanetest::LogCapture log(3);
+    // Besides the start's backup, which cannot reach them either.
+    const Start second = startProgram(2, QStringList(), QStringList());
+    const QStringList named = second.boxes.filter(QStringLiteral("cannot be opened"));
+    const QStringList backups = second.boxes.filter(QStringLiteral("Unable to create a backup"));
+    QVERIFY2(named.size() == 1 && backups.size() + 1 == second.boxes.size(),
+             qPrintable(second.boxes.join(QStringLiteral(" | "))));
+    const QString box = named.first();
+    for (const QString& id : kCameras) {
+        const QString name = tq::sim::SimNetwork::instance()->camera(id)->name;
+        QVERIFY2(box.contains(name), qPrintable(name + QStringLiteral(": ") + box));
+    }
+    QVERIFY2(log.contains(QStringLiteral("cameras cannot be opened with the user's key")),
+             qPrintable(log.lines().join('\n')));
+    // What the store holds of them is kept as it stands.
+    const QByteArray after = readAll(path);
+    for (const QByteArray& line : anotherHomes.split('\n')) {
+        if (line.contains("\\Password="))
+            QVERIFY2(after.contains(line), line.constData());
+    }
 }
 
 static int runTestProgram(int argc, char** argv)

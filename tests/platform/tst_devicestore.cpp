@@ -98,7 +98,13 @@ QByteArray storeWithArray(const QString& array, int declared, int present)
 {
     QByteArray nodes = "[NodeDB]\nVersion=1\n";
     QByteArray views = "[NodeViews]\nView-Other\\Nodes\\size=1\nView-Other\\Nodes\\1\\NodeID=cam-1\n";
-    const int cameras = array == QLatin1String("Nodes") ? present : 1;
+    // A view's list that is not whole keeps only cameras the store knows:
+    // the store holds the first two of the view.
+    int cameras = 1;
+    if (array == QLatin1String("Nodes"))
+        cameras = present;
+    else if (array == QLatin1String("View"))
+        cameras = qMin(present, 2);
     nodes += "Nodes\\size=" + QByteArray::number(array == QLatin1String("Nodes") ? declared : cameras) + '\n';
     for (int i = 1; i <= cameras; ++i)
         nodes += "Nodes\\" + QByteArray::number(i) + "\\ID=cam-" + QByteArray::number(i) + "\nNodes\\"
@@ -167,6 +173,8 @@ private slots:
     void awaitedCamerasKeepTheLoginTheyTake();
     void onlyAWholeStoreIsHeld_data();
     void onlyAWholeStoreIsHeld();
+    void viewKeepsWhatIsWholeOfItsList_data();
+    void viewKeepsWhatIsWholeOfItsList();
 };
 
 void TestDeviceStore::countsInTheFileAreBounded_data()
@@ -1059,6 +1067,65 @@ void TestDeviceStore::onlyAWholeStoreIsHeld()
         QStringLiteral("damaged-%1.ndb").arg(row), text.toUtf8());
     tq::Settings file(path, QSettings::IniFormat);
     QCOMPARE(tq::NodeDB::holdsStore(&file), whole);
+}
+
+// The list of a view as a damaged file holds it (the lines after its
+// group, of 12 cameras the store knows): what is whole of it is read.
+void TestDeviceStore::viewKeepsWhatIsWholeOfItsList_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QStringList>("read");
+    const auto entry = [](int index, const QByteArray& id) {
+        return "View-env-2\\Nodes\\" + QByteArray::number(index) + "\\NodeID=" + id + '\n';
+    };
+    const QByteArray three = entry(1, "cam-1") + entry(2, "cam-2") + entry(3, "cam-3");
+    QTest::newRow("whole") << three + "View-env-2\\Nodes\\size=3\n" << true
+                           << QStringList{ "cam-1", "cam-2", "cam-3" };
+    QTest::newRow("whole, naming a camera the store lacks")
+        << entry(1, "cam-1") + entry(2, "cam-gone") + "View-env-2\\Nodes\\size=2\n" << true
+        << QStringList{ "cam-1", "cam-gone" };
+    QTest::newRow("cut before its size") << three << false << QStringList{ "cam-1", "cam-2", "cam-3" };
+    QTest::newRow("cut in an id") << entry(1, "cam-1") + entry(2, "cam-2") + "View-env-2\\Nodes\\3\\NodeID=cam-"
+                                  << false << QStringList{ "cam-1", "cam-2" };
+    QTest::newRow("NUL bytes in an id") << entry(1, "cam-1") + entry(2, "cam-1" + QByteArray(40, '\0')) << false
+                                        << QStringList{ "cam-1" };
+    QTest::newRow("more declared than held") << entry(1, "cam-1") + entry(3, "cam-3") + "View-env-2\\Nodes\\size=3\n"
+                                             << false << QStringList{ "cam-1", "cam-3" };
+    // Saved sorted by their number as text: 1, 10, 11, 12, 2 ...
+    QTest::newRow("cut after the eleventh of twelve")
+        << entry(1, "cam-1") + entry(10, "cam-10") + entry(11, "cam-11") << false
+        << QStringList{ "cam-1", "cam-10", "cam-11" };
+    QTest::newRow("its first entry lost") << entry(2, "cam-2") + "View-env-2\\Nodes\\size=2\n" << false
+                                          << QStringList{ "cam-2" };
+    QTest::newRow("no list") << QByteArray() << false << QStringList();
+}
+
+void TestDeviceStore::viewKeepsWhatIsWholeOfItsList()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, whole);
+    QFETCH(QStringList, read);
+    QByteArray store = "[NodeDB]\nVersion=1\nEnvironments\\1\\Key=default\nEnvironments\\1\\Name=Default\n"
+                       "Environments\\size=1\nNodes\\size=12\n";
+    for (int i = 1; i <= 12; ++i)
+        store += "Nodes\\" + QByteArray::number(i) + "\\ID=cam-" + QByteArray::number(i) + '\n';
+    // The active environment's list stands before it, whole.
+    store += "[NodeViews]\nView-default\\Nodes\\1\\NodeID=cam-12\nView-default\\Nodes\\size=1\n" + lines;
+    static int row = 0;
+    const QString path =
+        orvanetest::TestEnvironment::current()->writeFile(QStringLiteral("views-%1.ndb").arg(++row), store);
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    tq::NodeView view(QStringLiteral("env-2"));
+    tq::NodeView before(QStringLiteral("default"));
+    tq::Settings file(path, QSettings::IniFormat);
+    QVERIFY(db->load(&file));
+    QVERIFY(tq::NodeDB::holdsStore(&file));
+    QVERIFY(before.load(&file));
+    QCOMPARE(tq::NodeView::holdsList(&file, QStringLiteral("env-2")), whole);
+    QCOMPARE(view.load(&file), whole);
+    QCOMPARE(view.nodeIdList(), read);
+    QCOMPARE(before.nodeIdList(), QStringList{ "cam-12" });
 }
 
 ORVANE_TEST_MAIN(TestDeviceStore)

@@ -78,6 +78,8 @@ private slots:
     void addNodeDialog_data();
     void addNodeDialog();
     void addNodeDialogRefusesBadInput();
+    void addNodeDialogGivesAFoundCameraTheLoginTyped_data();
+    void addNodeDialogGivesAFoundCameraTheLoginTyped();
     void editNodeDialog();
     void loginFieldsOfBothDialogs_data();
     void loginFieldsOfBothDialogs();
@@ -333,6 +335,65 @@ void TestDeviceStoreUi::addNodeDialogRefusesBadInput()
     // Only cameras can be added.
     tq::AddNodeDialog clips(nullptr, nullptr, QList<int>{ tq::eNodeTypeClipFile }, false, 17);
     QVERIFY(!child<QDialogButtonBox>(&clips, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+void TestDeviceStoreUi::addNodeDialogGivesAFoundCameraTheLoginTyped_data()
+{
+    QTest::addColumn<QString>("held");  // the login the entry holds before: "none", "refused" or "taken"
+    QTest::addColumn<QString>("typed"); // typed into Add...: "right", "wrong" or "none"
+    QTest::addColumn<QString>("user");  // the entry's login afterwards: "right", "wrong", "held" or "none"
+    QTest::addColumn<int>("state");
+    QTest::newRow("found without a login") << "none" << "right" << "right" << int(tq::eNodeStateReachable);
+    QTest::newRow("holding a login it refuses") << "refused" << "right" << "right" << int(tq::eNodeStateReachable);
+    QTest::newRow("a login it refuses typed") << "taken" << "wrong" << "wrong"
+                                              << int(tq::eNodeStateAuthenticationRequired);
+    QTest::newRow("no login typed") << "taken" << "none" << "held" << int(tq::eNodeStateReachable);
+}
+
+// Add... of a camera the search found already keeps its entry and gives it
+// the login typed, as Edit... would.
+void TestDeviceStoreUi::addNodeDialogGivesAFoundCameraTheLoginTyped()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, typed);
+    QFETCH(QString, user);
+    QFETCH(int, state);
+    const auto camera = SimNetwork::instance()->camera(kGarden);
+    const QString right = camera->password;
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    QVERIFY(db->enterNode(kGarden));
+    if (held != QLatin1String("none")) {
+        const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(kGarden));
+        entry->setLogin(camera->user, held == QLatin1String("taken") ? right : QStringLiteral("long-gone"));
+        db->endUpdateNode(kGarden);
+    }
+    const QString heldPassword = device(kGarden)->password();
+    QSignalSpy inserted(db, &tq::NodeDB::nodeInserted);
+    QSignalSpy connection(db, &tq::NodeDB::connectionDataChanged);
+
+    tq::AddNodeDialog dialog(nullptr, nullptr, QList<int>{ tq::eNodeTypeIPDevice }, false, 17);
+    dialog.show();
+    typeInto(&dialog, "addressLineEdit", camera->address);
+    if (typed != QLatin1String("none")) {
+        typeInto(&dialog, "userLineEdit", camera->user);
+        typeInto(&dialog, "passwordLineEdit", typed == QLatin1String("right") ? right : QStringLiteral("guess"));
+    }
+    clickButton(&dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.nodeID(), QString::fromLatin1(kGarden));
+    QCOMPARE(inserted.size(), 0);
+    QCOMPARE(db->nodeCount(), 1);
+    const auto entry = device(kGarden);
+    if (user == QLatin1String("none")) {
+        QVERIFY(entry->userName().isEmpty());
+    } else {
+        QCOMPARE(entry->userName(), camera->user);
+        QCOMPARE(entry->password(), user == QLatin1String("right")   ? right
+                                        : user == QLatin1String("wrong") ? QStringLiteral("guess")
+                                                                          : heldPassword);
+    }
+    QCOMPARE(entry->state(), state);
+    QCOMPARE(connection.size(), entry->password() == heldPassword ? 0 : 1);
 }
 
 void TestDeviceStoreUi::editNodeDialog()
