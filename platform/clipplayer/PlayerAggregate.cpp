@@ -125,6 +125,8 @@ void PlayerAggregate::connectActions()
     if (!m_menuHandler || m_connected)
         return;
     m_connected = true;
+    // The element may play already (the window started it).
+    showPlaying();
     for (EApplAction action : kPlayingActions)
         connectToggled(action, [this, action](bool on) { play(action, on); });
     connectTriggered(kActionStop, [this] {
@@ -190,6 +192,29 @@ void PlayerAggregate::play(EApplAction action, bool on)
         else
             element->playForward();
     });
+    // A camera that refuses its login (or a clip that cannot be played)
+    // plays nothing: the button the user pressed comes up again.
+    showPlaying();
+}
+
+void PlayerAggregate::showPlaying()
+{
+    if (!m_connected || !m_nodeWidget || !m_menuHandler)
+        return;
+    if (!m_nodeWidget->isPlayingRecording()) {
+        // A playing button pressed while nothing plays (the camera refuses
+        // its login) comes up, and the element does not start playing by
+        // itself once the camera takes it.
+        if (m_menuHandler->actionChecked(kActionPlay) || m_menuHandler->actionChecked(kActionPlayBackward)
+            || m_menuHandler->actionChecked(kActionPlayForward)) {
+            checkPlaying(0);
+            m_nodeWidget->pausePlaying();
+        }
+    } else if (m_nodeWidget->isPlayingBackward()) {
+        checkPlaying(kActionPlayBackward);
+    } else if (!m_menuHandler->actionChecked(kActionPlay) && !m_menuHandler->actionChecked(kActionPlayForward)) {
+        checkPlaying(kActionPlay);
+    }
 }
 
 void PlayerAggregate::checkPlaying(EApplAction playing)
@@ -316,6 +341,7 @@ void PlayerAggregate::setNodeWidget(NodeWidget* widget, OnScreenDisplay* display
     if (!widget)
         return;
     connect(widget, &NodeWidget::playbackBusy, this, &PlayerAggregate::elementBusy);
+    connect(widget, &NodeWidget::playingChanged, this, &PlayerAggregate::showPlaying);
     connect(widget, &NodeWidget::eventRange, this, &PlayerAggregate::rangeKnown);
     connect(widget, &QObject::destroyed, this, [this] { elementBusy(m_busyId, false); });
 }

@@ -33,7 +33,9 @@ class OnScreenDisplay;
 // keeps it for its lifetime. All of it runs on the GUI thread.
 //
 // The actions: play forward, play backward and play (138, 141, 153; one
-// of them checked while the element plays) and stop (151); single frames
+// of them checked while the element plays, none while it does not: also
+// when its camera refuses the login, which ends and prevents playing) and
+// stop (151); single frames
 // (145, 159); first, previous, next and last event (146, 140, 157, 148) of
 // the filter's event type; the event filter (137: checked while a filter
 // holds) and events in sequence (158: the story mode of the playback
@@ -155,6 +157,8 @@ private:
     void connectTriggered(EApplAction action, const std::function<void()>& slot);
     void connectToggled(EApplAction action, const std::function<void(bool)>& slot);
     void play(EApplAction action, bool on);
+    // The playing actions show what the element does (while connected).
+    void showPlaying();
     void checkPlaying(EApplAction playing);
     void gotoEvent(int step);
     void gotoMotion(int step);

@@ -215,6 +215,7 @@ void NodeWidget::applyService(const NodeID& id, int viewMode)
     invalidatePicture();
     updateRequest();
     updateRunning();
+    tellPlaying();
 }
 
 NodeID NodeWidget::getNodeID() const
@@ -322,6 +323,7 @@ void NodeWidget::startPlaying(const PlaybackChannelParams& params, bool flag)
     invalidatePicture();
     updateRequest();
     updateRunning();
+    tellPlaying();
 }
 
 void NodeWidget::recentClipImage(bool show)

@@ -89,8 +89,11 @@ class Playlist;
 // refusing the login: not again while it goes on refusing, also when it is
 // shown here again, until it takes the login (in any widget) or the
 // device store's login for it changes; in player mode (keepChecked false,
-// playing stops) once for each stream that the refusal stops. The widget
-// opens no window of its own, so nodeWindowCreated is not emitted.
+// playing stops) once for each stream that the refusal stops. Nothing
+// plays while the player's camera refuses the login (isPlayingRecording is
+// false, playingChanged tells each change), so that the Play buttons show
+// it. The widget opens no window of its own, so nodeWindowCreated is not
+// emitted.
 class NodeWidget : public QWidget, public ITqPEGFrameReceiver
 {
     Q_OBJECT
@@ -364,7 +367,11 @@ public:
     void playForward();
     void playBackward();
     void pausePlaying();
+    // Whether the recording plays (or would, were the widget shown; not
+    // while its camera refuses the login, whose recording plays on once it
+    // takes it unless paused meanwhile), and which way.
     bool isPlayingRecording() const;
+    bool isPlayingBackward() const;
     // Pauses and shows the next (or previous) recorded image.
     void stepFrame(bool forward);
     // Times the recorded speed (1/16 to 16).
@@ -488,6 +495,9 @@ signals:
     // In player mode: a frame to be shown is being fetched (true) or has
     // come, or the fetch was given up (false).
     void playbackBusy(const tq::NodeID id, bool busy);
+    // isPlayingRecording changed: by a call, by another camera or none, or
+    // by the camera refusing its login or taking it again.
+    void playingChanged(const tq::NodeID id, bool playing);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -540,6 +550,10 @@ private:
     // (see m_refusalsTold).
     bool loginRefusalTold() const;
     void markLoginRefusalTold();
+    // The player's stream runs and its camera refuses the login.
+    bool playerRefused() const;
+    // Emits playingChanged when isPlayingRecording is not what it told last.
+    void tellPlaying();
     VideoFrameDecoder::Pane decodePane() const;
     void takeFrameSize(const QSize& size);
     void updateSliderPosition();
@@ -658,6 +672,7 @@ private:
     bool m_signalLost;
     std::set<ECauseOfDefect> m_defects;
     bool m_loginRefusalReported; // by this stream
+    bool m_playingTold = false;  // what playingChanged said last
     // The cameras whose refusal of their login this widget told, each with
     // the number of times the camera was seen taking its login then
     // (loginsTaken in NodeWidgetFrames.cpp): the mark outlives the camera's

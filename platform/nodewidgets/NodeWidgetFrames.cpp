@@ -175,10 +175,13 @@ void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
         m_signalLost = false;
         m_loginRefusalReported = false;
         ++loginsTaken()[m_id];
+        tellPlaying();
         return;
     }
     const bool refused = status.errorData.code() == LiveChannel::eErrorLoginRefused;
     m_defects.insert(refused ? eDefectAuthentication : eDefectConnectionLost);
+    // Before the refusal is told, so that a Play button is up meanwhile.
+    tellPlaying();
     if (!m_signalLost) {
         m_signalLost = true;
         dropPicture();

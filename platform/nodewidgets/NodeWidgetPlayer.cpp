@@ -61,6 +61,7 @@ void NodeWidget::playForward()
     record(QStringLiteral("playForward()"));
     if (PlaybackChannel* player = playback())
         player->play(PlaybackChannel::eForward);
+    tellPlaying();
 }
 
 void NodeWidget::playBackward()
@@ -68,18 +69,45 @@ void NodeWidget::playBackward()
     record(QStringLiteral("playBackward()"));
     if (PlaybackChannel* player = playback())
         player->play(PlaybackChannel::eBackward);
+    tellPlaying();
 }
 
 void NodeWidget::pausePlaying()
 {
     record(QStringLiteral("pausePlaying()"));
-    if (m_playback)
+    if (m_playback) {
         m_playback->pause();
+        // A paused channel stops looking at its camera; one that refuses the
+        // login is looked at again (every second, as while playing), so that
+        // its picture comes back, paused, once it takes its login.
+        if (playerRefused())
+            m_playback->seek(m_playback->position());
+    }
+    tellPlaying();
+}
+
+bool NodeWidget::playerRefused() const
+{
+    return m_running && m_runningPlayer && m_defects.count(eDefectAuthentication) > 0;
 }
 
 bool NodeWidget::isPlayingRecording() const
 {
-    return m_playback && m_playback->isPlaying();
+    return m_playback && m_playback->isPlaying() && !playerRefused();
+}
+
+bool NodeWidget::isPlayingBackward() const
+{
+    return isPlayingRecording() && m_playback->direction() == PlaybackChannel::eBackward;
+}
+
+void NodeWidget::tellPlaying()
+{
+    const bool playing = isPlayingRecording();
+    if (playing == m_playingTold)
+        return;
+    m_playingTold = playing;
+    emit playingChanged(m_id, playing);
 }
 
 void NodeWidget::stepFrame(bool forward)
@@ -87,6 +115,7 @@ void NodeWidget::stepFrame(bool forward)
     record(QStringLiteral("stepFrame(%1)").arg(boolText(forward)));
     if (PlaybackChannel* player = playback())
         player->step(forward ? PlaybackChannel::eForward : PlaybackChannel::eBackward);
+    tellPlaying();
 }
 
 void NodeWidget::setPlaybackRate(double rate)

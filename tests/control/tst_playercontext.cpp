@@ -17,6 +17,7 @@
 #include "eventstore/EventDispatcher.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
 #include "support/CallJournal.h"
 #include "support/FakeLiveViewActions.h"
@@ -134,6 +135,8 @@ private slots:
     void playerAndBack();
     void goingLiveEndsThePlayersFunctions();
     void recordingPlays();
+    void playShowsWhatPlays_data();
+    void playShowsWhatPlays();
     void recordingShownInTheLiveDisplayMode();
     void subViewCropToldToTheCamera();
     void sensorFilterMenu();
@@ -445,6 +448,99 @@ void TestPlayerContext::recordingPlays()
     QTRY_VERIFY(main->frameTime().raw() >= at + 400);
     tq::EventDispatcher::releaseInstance();
     EventDB::instance(EventDB::eRelease, QString());
+}
+
+void TestPlayerContext::playShowsWhatPlays_data()
+{
+    // How Play is pressed: its tool button (the one road the window offers
+    // to it), or its action as a menu entry or a key would trigger it.
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("camera"); // what the camera does with its login
+    for (const char* road : { "tool button", "action" }) {
+        for (const char* camera : { "takes it", "refuses it", "refuses it while playing" })
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(road, camera))) << road << camera;
+    }
+}
+
+// The user opens the player, stops it and presses Play. A camera that
+// takes its login plays and Play stays pressed. One whose owner changed its
+// password behind the program's back plays nothing: Play comes up again,
+// also when the camera starts refusing while it plays, and it does not
+// start playing by itself when the camera takes a login again.
+void TestPlayerContext::playShowsWhatPlays()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, camera);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    tq::VideoElement* main = window->views().mainVideoElement();
+    QToolButton* play = window->toolButtonForAction(tq::kActionPlay);
+    QVERIFY(main && play);
+    ModalAnswerer answerer;
+    for (int box = 0; box < 4; ++box)
+        answerer.pressButton(QMessageBox::Ok, QStringLiteral("Error"));
+    const QString refusal = QStringLiteral("cam-01 refuses the user name and password stored for it");
+    const tq::sim::SimCameraPtr simulated = tq::sim::SimNetwork::instance()->camera(kCamera);
+    QVERIFY(simulated);
+    const QString password = simulated->password;
+    if (camera == QLatin1String("refuses it"))
+        simulated->password = QStringLiteral("changed behind");
+
+    window->getAction(tq::kActionPlayer)->trigger();
+    QTRY_VERIFY(window->actionEnabled(tq::kActionPlay));
+    // The player starts playing by itself, where the camera lets it.
+    if (camera == QLatin1String("refuses it")) {
+        QTRY_COMPARE(main->signalText(), refusal);
+        QVERIFY(!play->isChecked());
+    } else {
+        QTRY_VERIFY(main->isPlayingRecording());
+        QVERIFY(play->isChecked());
+    }
+    click(window, tq::kActionStop);
+    QVERIFY(!play->isChecked());
+    QVERIFY(!main->isPlayingRecording());
+    if (road == QLatin1String("tool button"))
+        click(window, tq::kActionPlay);
+    else
+        window->getAction(tq::kActionPlay)->trigger();
+
+    if (camera == QLatin1String("takes it")) {
+        QVERIFY(play->isChecked());
+        const qint64 from = main->frameTime().raw();
+        QTRY_VERIFY(main->frameTime().raw() > from);
+        QVERIFY(play->isChecked());
+        QVERIFY(main->isPlayingRecording());
+        QVERIFY(answerer.answered().isEmpty());
+        return;
+    }
+    if (camera == QLatin1String("refuses it while playing")) {
+        QVERIFY(play->isChecked());
+        const qint64 from = main->frameTime().raw();
+        QTRY_VERIFY(main->frameTime().raw() > from);
+        simulated->password = QStringLiteral("changed behind");
+        QTRY_COMPARE(main->signalText(), refusal);
+    }
+    QTRY_VERIFY(!play->isChecked());
+    QVERIFY(!window->actionChecked(tq::kActionPlay));
+    QVERIFY(!main->isPlayingRecording());
+    QVERIFY(answerer.answered().filter(refusal).size() >= 1);
+    // Each playing button again: the camera still refuses, and the button
+    // comes up at once.
+    for (const EApplAction again : { tq::kActionPlay, tq::kActionPlayBackward, tq::kActionPlayForward }) {
+        click(window, again);
+        QVERIFY2(!window->toolButtonForAction(again)->isChecked(), qPrintable(QString::number(again)));
+        QVERIFY(!main->isPlayingRecording());
+    }
+    // The camera takes its login again: its recording shows, paused, and
+    // plays when the user presses Play.
+    simulated->password = password;
+    QTRY_VERIFY_WITH_TIMEOUT(main->signalText().isEmpty(), 5000);
+    QVERIFY(!main->isPlayingRecording());
+    QVERIFY(!play->isChecked());
+    click(window, tq::kActionPlay);
+    QVERIFY(play->isChecked());
+    QTRY_VERIFY(main->isPlayingRecording());
+    QVERIFY(answerer.unexpected().isEmpty());
 }
 
 // A camera that records its full image lets the player show the
