@@ -31,8 +31,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWizard>
@@ -395,12 +396,19 @@ bool nothingDue()
 // Starts the program from the files on disk (a restart after a kill), waits
 // until the cameras in use answer, runs the step (when given; otherwise
 // waits until the start has finished what was due), and ends the program.
-void runProgram(const std::function<void(OrvaneWindow*)>& step)
+// beforeStart runs once the cameras are back on the network, before the
+// program starts.
+void runProgram(const std::function<void(OrvaneWindow*)>& step,
+                const std::function<void()>& beforeStart = nullptr)
 {
     orvanetest::restartSimulation();
+    if (beforeStart)
+        beforeStart();
     orvanetest::OrvaneRun run;
     run.prepare = [] { s_answerer = new orvanetest::ModalAnswerer(qApp); };
     run.whileRunning = [&](TqApplication& app) {
+        // The program ends however the run ends, a failed one at once.
+        const auto end = qScopeGuard([&app] { app.exit(); });
         OrvaneWindow* window = liveWindow();
         QVERIFY(window);
         const QStringList main = window->state().views[OrvaneWindow::eDefaultView].nodes;
@@ -411,29 +419,45 @@ void runProgram(const std::function<void(OrvaneWindow*)>& step)
             QVERIFY(QTest::qWaitFor(nothingDue, kPatienceMs));
         orvanetest::settle();
         QVERIFY2(s_answerer->unexpected().isEmpty(), qPrintable(s_answerer->unexpected().join("; ")));
-        app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
 }
 
 using Action = std::function<void(OrvaneWindow*, const DiskMoments&)>;
 
-// Runs the action in a started program and records the moments around it,
-// from before its first question to its end (done()); what the user did
-// before (setup) is not recorded.
-void recordAction(const Action& action, const std::function<bool()>& done, std::unique_ptr<DiskMoments>* moments,
-                  const std::function<void(OrvaneWindow*)>& setup = nullptr)
+// What a test does around a recorded action: the user's steps before it in
+// the running program (not recorded), and what is done before the program
+// starts.
+struct Around
 {
-    runProgram([&](OrvaneWindow* window) {
-        if (setup)
-            setup(window);
-        moments->reset(new DiskMoments);
-        action(window, **moments);
-        QVERIFY(s_answerer->waitDone(kPatienceMs));
-        QVERIFY(QTest::qWaitFor(done, kPatienceMs));
-        orvanetest::settle();
+    std::function<void(OrvaneWindow*)> setup;
+    std::function<void()> beforeStart;
+};
+
+// Runs the action in a started program and records the moments around it,
+// from before its first question to its end (done()). False when the run
+// failed: the recording has stopped all the same, so that the next
+// recording of the program may start.
+bool recordAction(const Action& action, const std::function<bool()>& done, std::unique_ptr<DiskMoments>* moments,
+                  const Around& around = Around())
+{
+    runProgram(
+        [&](OrvaneWindow* window) {
+            if (around.setup)
+                around.setup(window);
+            if (QTest::currentTestFailed())
+                return;
+            moments->reset(new DiskMoments);
+            action(window, **moments);
+            QVERIFY(s_answerer->waitDone(kPatienceMs));
+            QVERIFY(QTest::qWaitFor(done, kPatienceMs));
+            orvanetest::settle();
+            (*moments)->stop();
+        },
+        around.beforeStart);
+    if (*moments)
         (*moments)->stop();
-    });
+    return *moments && !QTest::currentTestFailed();
 }
 
 enum EVerdict { eBefore, eAfter, eDue, eBetween };
@@ -681,8 +705,7 @@ void TestCameraActionMoments::cameraAccess()
         return true;
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments);
-    QVERIFY(moments);
+    QVERIFY(recordAction(action, done, &moments));
 
     const auto judge = [&cameras, &old, &renewed](const Found& found) {
         const auto all = [&](const QMap<QString, QString>& map, const QString& user) {
@@ -760,8 +783,10 @@ void TestCameraActionMoments::removeCameras()
         return window && window->state().views[OrvaneWindow::eCameraOverview].nodes == kept;
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments, road == 2 ? std::function<void(OrvaneWindow*)>(untick) : nullptr);
-    QVERIFY(moments);
+    Around around;
+    if (road == 2)
+        around.setup = untick;
+    QVERIFY(recordAction(action, done, &moments, around));
 
     const auto judge = [&](const Found& found) {
         if (found.inUse == before.used && found.main == before.main)
@@ -809,8 +834,7 @@ void TestCameraActionMoments::restoreAndRemove()
         return window && !window->state().views[OrvaneWindow::eCameraOverview].nodes.contains(kGarden);
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments);
-    QVERIFY(moments);
+    QVERIFY(recordAction(action, done, &moments));
     QVERIFY(askedWhileOnDisk);
 
     const auto judge = [&](const Found& found) {
@@ -847,8 +871,7 @@ void TestCameraActionMoments::renameCamera()
             == QLatin1String("Front-Door");
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments);
-    QVERIFY(moments);
+    QVERIFY(recordAction(action, done, &moments));
     const Found before = read(moments->before(), { kGarden }, {});
     oldName = before.names.value(kGarden);
     oldHost = before.hosts.value(kGarden);
@@ -899,8 +922,7 @@ void TestCameraActionMoments::addCamera()
         return true;
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments);
-    QVERIFY(moments);
+    QVERIFY(recordAction(action, done, &moments));
 
     const auto judge = [&](const Found& found) {
         if (found.inUse == cameras && found.main == cameras)
