@@ -656,6 +656,7 @@ private slots:
     void removeCameras();
     void restoreAndRemove();
     void renameCamera();
+    void addCamera_data();
     void addCamera();
     void firstWizardFinish();
     void firstWizardConfiguration();
@@ -892,14 +893,27 @@ void TestCameraActionMoments::renameCamera()
     checkMoments(*moments, { kGarden }, {}, judge, &verdicts);
 }
 
-// Add Cameras: the camera added is a main camera at once, and a start after a
-// kill before every camera took the proxy configuration commits it again.
+void TestCameraActionMoments::addCamera_data()
+{
+    // The added camera answered through the program's start, or it answers
+    // again just as it is added, before the search has announced it (as on
+    // a computer too busy to have come to it).
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("announced by the search") << true;
+    QTest::newRow("answering, not yet announced") << false;
+}
+
+// Add Cameras: the camera added is a main camera at once, every camera
+// takes the proxy configuration with the others' addresses, and a start
+// after a kill before every camera took it commits it again.
 void TestCameraActionMoments::addCamera()
 {
+    QFETCH(bool, announced);
     const QStringList cameras{ kGarden, kLobby };
     const QStringList after{ kParking, kGarden, kLobby };
     useCameras(cameras, factoryLogin());
-    // The added camera is one the network has and the device store knows.
+    // The added camera is one the network has and the device store knows
+    // (by its id only: where it is, the search tells).
     {
         tq::NodeDB* db = tq::NodeDB::getDB();
         tq::Settings file(TqApplication::deviceStoreFilePath(), QSettings::IniFormat);
@@ -909,8 +923,23 @@ void TestCameraActionMoments::addCamera()
         file.sync();
         db->clear();
     }
+    const auto present = [] {
+        const tq::NodePtr node = tq::NodeDB::getDB()->node(kParking);
+        return node && node->isPresent();
+    };
+    Around around;
+    if (announced) {
+        around.setup = [&present](OrvaneWindow*) { QVERIFY(QTest::qWaitFor(present, kPatienceMs)); };
+    } else {
+        around.beforeStart = [] { QVERIFY(tq::sim::SimNetwork::instance()->loseCamera(kParking)); };
+        around.setup = [&present](OrvaneWindow*) { QVERIFY(!present()); };
+    }
 
-    const auto action = [](OrvaneWindow* window, const DiskMoments&) {
+    const auto action = [announced](OrvaneWindow* window, const DiskMoments&) {
+        // The search announces a camera that answers again a moment later,
+        // through the event loop: after the addition.
+        if (!announced)
+            QVERIFY(tq::sim::SimNetwork::instance()->restoreCamera(kParking));
         window->findChild<LiveViewCameraList*>()->addNewNodes({ kParking });
     };
     const auto done = [&after] {
@@ -922,7 +951,7 @@ void TestCameraActionMoments::addCamera()
         return true;
     };
     std::unique_ptr<DiskMoments> moments;
-    QVERIFY(recordAction(action, done, &moments));
+    QVERIFY(recordAction(action, done, &moments, around));
 
     const auto judge = [&](const Found& found) {
         if (found.inUse == cameras && found.main == cameras)
