@@ -44,10 +44,13 @@ QString line(const char* key, const QString& value)
     return QLatin1String(key) + QLatin1Char('=') + value + QLatin1Char('\n');
 }
 
+// Where the camera is: as the device store has it, or as the network tells
+// it while the store has no address for it (a camera it knows by its id
+// only, which the search has not announced yet, as on a busy computer).
 QString cameraAddress(const NodeID& camera)
 {
     const boost::shared_ptr<IPDeviceNode> node = boost::dynamic_pointer_cast<IPDeviceNode>(NodeDB::getDB()->node(camera));
-    if (node)
+    if (node && !node->hostAddress().isEmpty())
         return node->hostAndPort();
     const DeviceFactsPtr record = DeviceDirectory::instance()->camera(camera);
     return record ? QStringLiteral("%1:%2").arg(record->address).arg(record->port) : QString();

@@ -31,8 +31,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWizard>
@@ -395,12 +396,19 @@ bool nothingDue()
 // Starts the program from the files on disk (a restart after a kill), waits
 // until the cameras in use answer, runs the step (when given; otherwise
 // waits until the start has finished what was due), and ends the program.
-void runProgram(const std::function<void(OrvaneWindow*)>& step)
+// beforeStart runs once the cameras are back on the network, before the
+// program starts.
+void runProgram(const std::function<void(OrvaneWindow*)>& step,
+                const std::function<void()>& beforeStart = nullptr)
 {
     orvanetest::restartSimulation();
+    if (beforeStart)
+        beforeStart();
     orvanetest::OrvaneRun run;
     run.prepare = [] { s_answerer = new orvanetest::ModalAnswerer(qApp); };
     run.whileRunning = [&](TqApplication& app) {
+        // The program ends however the run ends, a failed one at once.
+        const auto end = qScopeGuard([&app] { app.exit(); });
         OrvaneWindow* window = liveWindow();
         QVERIFY(window);
         const QStringList main = window->state().views[OrvaneWindow::eDefaultView].nodes;
@@ -411,29 +419,45 @@ void runProgram(const std::function<void(OrvaneWindow*)>& step)
             QVERIFY(QTest::qWaitFor(nothingDue, kPatienceMs));
         orvanetest::settle();
         QVERIFY2(s_answerer->unexpected().isEmpty(), qPrintable(s_answerer->unexpected().join("; ")));
-        app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
 }
 
 using Action = std::function<void(OrvaneWindow*, const DiskMoments&)>;
 
-// Runs the action in a started program and records the moments around it,
-// from before its first question to its end (done()); what the user did
-// before (setup) is not recorded.
-void recordAction(const Action& action, const std::function<bool()>& done, std::unique_ptr<DiskMoments>* moments,
-                  const std::function<void(OrvaneWindow*)>& setup = nullptr)
+// What a test does around a recorded action: the user's steps before it in
+// the running program (not recorded), and what is done before the program
+// starts.
+struct Around
 {
-    runProgram([&](OrvaneWindow* window) {
-        if (setup)
-            setup(window);
-        moments->reset(new DiskMoments);
-        action(window, **moments);
-        QVERIFY(s_answerer->waitDone(kPatienceMs));
-        QVERIFY(QTest::qWaitFor(done, kPatienceMs));
-        orvanetest::settle();
+    std::function<void(OrvaneWindow*)> setup;
+    std::function<void()> beforeStart;
+};
+
+// Runs the action in a started program and records the moments around it,
+// from before its first question to its end (done()). False when the run
+// failed: the recording has stopped all the same, so that the next
+// recording of the program may start.
+bool recordAction(const Action& action, const std::function<bool()>& done, std::unique_ptr<DiskMoments>* moments,
+                  const Around& around = Around())
+{
+    runProgram(
+        [&](OrvaneWindow* window) {
+            if (around.setup)
+                around.setup(window);
+            if (QTest::currentTestFailed())
+                return;
+            moments->reset(new DiskMoments);
+            action(window, **moments);
+            QVERIFY(s_answerer->waitDone(kPatienceMs));
+            QVERIFY(QTest::qWaitFor(done, kPatienceMs));
+            orvanetest::settle();
+            (*moments)->stop();
+        },
+        around.beforeStart);
+    if (*moments)
         (*moments)->stop();
-    });
+    return *moments && !QTest::currentTestFailed();
 }
 
 enum EVerdict { eBefore, eAfter, eDue, eBetween };
@@ -632,6 +656,7 @@ private slots:
     void removeCameras();
     void restoreAndRemove();
     void renameCamera();
+    void addCamera_data();
     void addCamera();
     void firstWizardFinish();
     void firstWizardConfiguration();
@@ -681,8 +706,7 @@ void TestCameraActionMoments::cameraAccess()
         return true;
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments);
-    QVERIFY(moments);
+    QVERIFY(recordAction(action, done, &moments));
 
     const auto judge = [&cameras, &old, &renewed](const Found& found) {
         const auto all = [&](const QMap<QString, QString>& map, const QString& user) {
@@ -760,8 +784,10 @@ void TestCameraActionMoments::removeCameras()
         return window && window->state().views[OrvaneWindow::eCameraOverview].nodes == kept;
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments, road == 2 ? std::function<void(OrvaneWindow*)>(untick) : nullptr);
-    QVERIFY(moments);
+    Around around;
+    if (road == 2)
+        around.setup = untick;
+    QVERIFY(recordAction(action, done, &moments, around));
 
     const auto judge = [&](const Found& found) {
         if (found.inUse == before.used && found.main == before.main)
@@ -809,8 +835,7 @@ void TestCameraActionMoments::restoreAndRemove()
         return window && !window->state().views[OrvaneWindow::eCameraOverview].nodes.contains(kGarden);
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments);
-    QVERIFY(moments);
+    QVERIFY(recordAction(action, done, &moments));
     QVERIFY(askedWhileOnDisk);
 
     const auto judge = [&](const Found& found) {
@@ -847,8 +872,7 @@ void TestCameraActionMoments::renameCamera()
             == QLatin1String("Front-Door");
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments);
-    QVERIFY(moments);
+    QVERIFY(recordAction(action, done, &moments));
     const Found before = read(moments->before(), { kGarden }, {});
     oldName = before.names.value(kGarden);
     oldHost = before.hosts.value(kGarden);
@@ -869,14 +893,27 @@ void TestCameraActionMoments::renameCamera()
     checkMoments(*moments, { kGarden }, {}, judge, &verdicts);
 }
 
-// Add Cameras: the camera added is a main camera at once, and a start after a
-// kill before every camera took the proxy configuration commits it again.
+void TestCameraActionMoments::addCamera_data()
+{
+    // The added camera answered through the program's start, or it answers
+    // again just as it is added, before the search has announced it (as on
+    // a computer too busy to have come to it).
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("announced by the search") << true;
+    QTest::newRow("answering, not yet announced") << false;
+}
+
+// Add Cameras: the camera added is a main camera at once, every camera
+// takes the proxy configuration with the others' addresses, and a start
+// after a kill before every camera took it commits it again.
 void TestCameraActionMoments::addCamera()
 {
+    QFETCH(bool, announced);
     const QStringList cameras{ kGarden, kLobby };
     const QStringList after{ kParking, kGarden, kLobby };
     useCameras(cameras, factoryLogin());
-    // The added camera is one the network has and the device store knows.
+    // The added camera is one the network has and the device store knows
+    // (by its id only: where it is, the search tells).
     {
         tq::NodeDB* db = tq::NodeDB::getDB();
         tq::Settings file(TqApplication::deviceStoreFilePath(), QSettings::IniFormat);
@@ -886,8 +923,23 @@ void TestCameraActionMoments::addCamera()
         file.sync();
         db->clear();
     }
+    const auto present = [] {
+        const tq::NodePtr node = tq::NodeDB::getDB()->node(kParking);
+        return node && node->isPresent();
+    };
+    Around around;
+    if (announced) {
+        around.setup = [&present](OrvaneWindow*) { QVERIFY(QTest::qWaitFor(present, kPatienceMs)); };
+    } else {
+        around.beforeStart = [] { QVERIFY(tq::sim::SimNetwork::instance()->loseCamera(kParking)); };
+        around.setup = [&present](OrvaneWindow*) { QVERIFY(!present()); };
+    }
 
-    const auto action = [](OrvaneWindow* window, const DiskMoments&) {
+    const auto action = [announced](OrvaneWindow* window, const DiskMoments&) {
+        // The search announces a camera that answers again a moment later,
+        // through the event loop: after the addition.
+        if (!announced)
+            QVERIFY(tq::sim::SimNetwork::instance()->restoreCamera(kParking));
         window->findChild<LiveViewCameraList*>()->addNewNodes({ kParking });
     };
     const auto done = [&after] {
@@ -899,8 +951,7 @@ void TestCameraActionMoments::addCamera()
         return true;
     };
     std::unique_ptr<DiskMoments> moments;
-    recordAction(action, done, &moments);
-    QVERIFY(moments);
+    QVERIFY(recordAction(action, done, &moments, around));
 
     const auto judge = [&](const Found& found) {
         if (found.inUse == cameras && found.main == cameras)
