@@ -35,6 +35,33 @@
     </message>
 </context>
 <context>
+    <name>FailedSavesTold</name>
+    <message>
+        <source>The version saved last stays on disk.</source>
+        <translation>Die zuletzt gespeicherte Fassung bleibt auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>Nothing of it is on disk yet.</source>
+        <translation>Davon ist noch nichts auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2
+%3 It is saved again at the next change and when Orvane ends.</source>
+        <translation>%1 wurde nicht gespeichert: %2
+%3 Beim nächsten Ändern und beim Beenden von Orvane wird erneut gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Orvane ends, and these files could still not be saved:
+%1</source>
+        <translation>Orvane wird beendet, und diese Dateien konnten noch immer nicht gespeichert werden:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>MenuHandler</name>
     <message>
         <source>Separator</source>
@@ -3223,6 +3250,33 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
     </message>
 </context>
 <context>
+    <name>OwnFoldersCheck</name>
+    <message>
+        <source>%1
+belongs to the user %2.</source>
+        <translation>%1
+gehört dem Benutzer %2.</translation>
+    </message>
+    <message>
+        <source>%1
+is yours, but others may write into it (its permissions are %2).</source>
+        <translation>%1
+gehört Ihnen, aber andere dürfen hineinschreiben (seine Berechtigungen sind %2).</translation>
+    </message>
+    <message>
+        <source>%1 keeps its files only in folders that are yours alone, and these are not:
+
+%2
+
+Another user could replace the cameras, the settings or the key of the stored passwords there, or put a key of theirs in its place. Make each folder yours and writable by you alone, or move it aside so that %1 makes it anew, then start %1 again.</source>
+        <translation>%1 legt seine Dateien nur in Ordnern ab, die allein Ihnen gehören, und diese tun es nicht:
+
+%2
+
+Ein anderer Benutzer könnte dort die Kameras, die Einstellungen oder den Schlüssel der gespeicherten Kennwörter ersetzen oder einen eigenen Schlüssel an dessen Stelle legen. Machen Sie jeden Ordner zu Ihrem und nur für Sie beschreibbar, oder verschieben Sie ihn, damit %1 ihn neu anlegt, und starten Sie %1 dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Guest</source>
@@ -3419,6 +3473,73 @@ oder aktualisieren Sie die Firmware auf eine Version höher als 4.0.7.9.</transl
     <message>
         <source>Start Without the Stored Passwords</source>
         <translation>Ohne die gespeicherten Passwörter starten</translation>
+    </message>
+    <message>
+        <source>The key file that seals the stored passwords belongs to the user %2, not to you:
+%1</source>
+        <translation>Die Schlüsseldatei, mit der die gespeicherten Kennwörter versiegelt werden, gehört dem Benutzer %2, nicht Ihnen:
+%1</translation>
+    </message>
+    <message>
+        <source>Other users may read or change the key file that seals the stored passwords (its permissions are %2):
+%1</source>
+        <translation>Andere Benutzer dürfen die Schlüsseldatei lesen oder ändern, mit der die gespeicherten Kennwörter versiegelt werden (ihre Berechtigungen sind %2):
+%1</translation>
+    </message>
+    <message>
+        <source>A key file that is not yours alone is never used: whoever can read or replace it could open every password sealed with it. Nothing has been changed. Remove that file (a new key is made when a password is next stored), or, if it is yours and nobody else can have read it, make it readable and writable by you alone; then start again. Started without the stored passwords, no password can be stored or opened until then.</source>
+        <translation>Eine Schlüsseldatei, die nicht allein Ihnen gehört, wird nie verwendet: Wer sie lesen oder ersetzen kann, könnte jedes damit versiegelte Kennwort öffnen. Es wurde nichts geändert. Entfernen Sie diese Datei (beim nächsten Speichern eines Kennworts wird ein neuer Schlüssel erzeugt), oder machen Sie sie, falls sie Ihnen gehört und niemand sonst sie gelesen haben kann, nur für Sie lesbar und beschreibbar; starten Sie dann erneut. Ohne die gespeicherten Kennwörter gestartet, kann bis dahin kein Kennwort gespeichert oder geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it is cut short</source>
+        <translation>sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>sie enthält NUL-Bytes</translation>
+    </message>
+    <message>
+        <source>it is not in the program&apos;s format</source>
+        <translation>sie ist nicht im Format des Programms</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was missing or empty, though the device store holds cameras. The users&apos; passwords, the automatic logon, the cameras&apos; access data and the preferences were lost with it.
+At this start nobody is logged on automatically, and the automatic logon is off: log on, then set the passwords and the automatic logon again under Preferences.</source>
+        <translation>Die Einstellungsdatei %1 fehlte oder war leer, obwohl die Gerätedatenbank Kameras enthält. Die Kennwörter der Benutzer, die automatische Anmeldung, die Zugangsdaten der Kameras und die Einstellungen sind mit ihr verloren gegangen.
+Bei diesem Start wird niemand automatisch angemeldet, und die automatische Anmeldung ist ausgeschaltet: Melden Sie sich an und legen Sie die Kennwörter und die automatische Anmeldung unter Einstellungen erneut fest.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2) and cannot be set aside, so it is read as it is.
+At this start nobody is logged on automatically: log on, then check the passwords and the automatic logon under Preferences.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden; sie wird daher so gelesen, wie sie ist.
+Bei diesem Start wird niemand automatisch angemeldet: Melden Sie sich an und prüfen Sie dann die Kennwörter und die automatische Anmeldung unter Einstellungen.</translation>
+    </message>
+    <message>
+        <source>the passwords of %1, who log on without one until one is set</source>
+        <translation>die Kennwörter von %1, die sich ohne Kennwort anmelden, bis eines festgelegt ist</translation>
+    </message>
+    <message>
+        <source>the automatic logon, which is off until it is set again</source>
+        <translation>die automatische Anmeldung, die ausgeschaltet bleibt, bis sie erneut festgelegt wird</translation>
+    </message>
+    <message>
+        <source>the cameras&apos; access data</source>
+        <translation>die Zugangsdaten der Kameras</translation>
+    </message>
+    <message>
+        <source>the preferences that stood after the damage</source>
+        <translation>die Einstellungen, die nach der beschädigten Stelle standen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged (%2). It was kept beside it as %3; what stood before the damage is read.
+Not in what was read: %4.
+At this start nobody is logged on automatically: log on, then set again under Preferences what is missing.</source>
+        <translation>Die Einstellungsdatei %1 war beschädigt (%2). Sie wurde daneben als %3 aufbewahrt; gelesen wird, was vor der beschädigten Stelle stand.
+Nicht im Gelesenen enthalten: %4.
+Bei diesem Start wird niemand automatisch angemeldet: Melden Sie sich an und legen Sie dann unter Einstellungen erneut fest, was fehlt.</translation>
     </message>
 </context>
 <context>
@@ -3665,14 +3786,6 @@ Wenn %1 nicht läuft, entfernen Sie diese Datei und starten Sie %1 erneut.</tran
         <source>The device store %1 cannot be read. It was kept beside it as %2, and the cameras in use are taken in again as they are found.</source>
         <translation>Die Gerätedatenbank %1 kann nicht gelesen werden. Sie wurde daneben als %2 aufbewahrt, und die verwendeten Kameras werden wieder aufgenommen, sobald sie gefunden werden.</translation>
     </message>
-    <message>
-        <source>The state of the simulated cameras was not saved:
-%1
-The state saved before is kept.</source>
-        <translation>Der Zustand der simulierten Kameras wurde nicht gespeichert:
-%1
-Der zuvor gespeicherte Zustand bleibt erhalten.</translation>
-    </message>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
         <translation>
@@ -3707,6 +3820,28 @@ Die Sperre übernehmen und %1 starten?</translation>
     <message>
         <source>The device store %1 was missing or empty. The cameras in use are taken in again as they are found; the names given to them and the network environments, with their proxy and bandwidth class, were lost with it.</source>
         <translation>Die Gerätedatenbank %1 fehlte oder war leer. Die verwendeten Kameras werden wieder aufgenommen, sobald sie gefunden werden; die ihnen gegebenen Namen und die Netzwerkumgebungen mit ihrem Proxy und ihrer Bandbreitenklasse sind mit ihr verloren gegangen.</translation>
+    </message>
+    <message>
+        <source>The device store %1 cannot be read. It was kept beside it as %2, as it was found. The settings name no camera in use either, so none is taken in again: choose the cameras again and enter their logins.</source>
+        <translation>Die Gerätedatenbank %1 kann nicht gelesen werden. Sie wurde daneben als %2 aufbewahrt, so wie sie vorgefunden wurde. Auch die Einstellungen nennen keine verwendete Kamera, daher wird keine wieder aufgenommen: Wählen Sie die Kameras erneut aus und geben Sie ihre Anmeldedaten ein.</translation>
+    </message>
+    <message>
+        <source>The device store %1 was missing or empty. A store that an earlier start could not read stands beside it as %2, as it was found. The cameras in use are taken in again as they are found; the names given to them and the network environments, with their proxy and bandwidth class, stay in the copy.</source>
+        <translation>Die Gerätedatenbank %1 fehlte oder war leer. Eine Datenbank, die ein früherer Start nicht lesen konnte, liegt daneben als %2, so wie sie vorgefunden wurde. Die verwendeten Kameras werden wieder aufgenommen, sobald sie gefunden werden; die ihnen gegebenen Namen und die Netzwerkumgebungen mit ihrem Proxy und ihrer Bandbreitenklasse bleiben in der Kopie.</translation>
+    </message>
+    <message>
+        <source>The device store %1 was missing or empty. A store that an earlier start could not read stands beside it as %2, as it was found. The settings name no camera in use, so none is taken in again: choose the cameras again and enter their logins.</source>
+        <translation>Die Gerätedatenbank %1 fehlte oder war leer. Eine Datenbank, die ein früherer Start nicht lesen konnte, liegt daneben als %2, so wie sie vorgefunden wurde. Die Einstellungen nennen keine verwendete Kamera, daher wird keine wieder aufgenommen: Wählen Sie die Kameras erneut aus und geben Sie ihre Anmeldedaten ein.</translation>
+    </message>
+    <message>
+        <source>The device store %1 lost part of the camera lists of these network environments; what was left of them is kept. Choose their cameras again when you switch to them:
+%2</source>
+        <translation>Die Gerätedatenbank %1 hat einen Teil der Kameralisten dieser Netzwerkumgebungen verloren; was davon übrig war, bleibt erhalten. Wählen Sie ihre Kameras erneut aus, wenn Sie zu ihnen wechseln:
+%2</translation>
+    </message>
+    <message>
+        <source>The stored logins of these cameras cannot be opened: they were sealed with another key file (another computer&apos;s, say) or are damaged. They are kept as they are; enter the user name and password of each again (Cameras..., Edit...).</source>
+        <translation>Die gespeicherten Anmeldedaten dieser Kameras können nicht geöffnet werden: Sie wurden mit einer anderen Schlüsseldatei versiegelt (etwa der eines anderen Computers) oder sind beschädigt. Sie bleiben unverändert erhalten; geben Sie Benutzernamen und Kennwort jeder Kamera erneut ein (Kameras..., Bearbeiten...).</translation>
     </message>
 </context>
 <context>
@@ -5071,6 +5206,22 @@ Bitte installieren Sie einen PDF-Betrachter.</translation>
     <message>
         <source>The user level %1 applies at the next start of Orvane. Until then this window stays as it is.</source>
         <translation>Die Benutzerstufe %1 gilt ab dem nächsten Start von Orvane. Bis dahin bleibt dieses Fenster, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The layout of the window &quot;%1&quot; could not be saved into %2: %3
+
+Close the window without saving? Its changes are lost. Choose No to keep it open and save it again once the file can be written.</source>
+        <translation>Das Layout des Fensters &quot;%1&quot; konnte nicht in %2 gespeichert werden: %3
+
+Fenster ohne Speichern schließen? Seine Änderungen gehen verloren. Wählen Sie Nein, um es offen zu lassen und erneut zu speichern, sobald die Datei geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; was not saved into %2: %3</source>
+        <translation>Das Fenster &quot;%1&quot; wurde nicht in %2 gespeichert: %3</translation>
+    </message>
+    <message>
+        <source>the file is damaged at line %1, column %2</source>
+        <translation>die Datei ist in Zeile %1, Spalte %2 beschädigt</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,33 @@
     </message>
 </context>
 <context>
+    <name>FailedSavesTold</name>
+    <message>
+        <source>The version saved last stays on disk.</source>
+        <translation>La dernière version enregistrée reste sur le disque.</translation>
+    </message>
+    <message>
+        <source>Nothing of it is on disk yet.</source>
+        <translation>Rien n&apos;en est encore sur le disque.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2
+%3 It is saved again at the next change and when Orvane ends.</source>
+        <translation>%1 n&apos;a pas été enregistré : %2
+%3 L&apos;enregistrement est refait à la prochaine modification et à la fermeture d&apos;Orvane.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1 : %2 %3</translation>
+    </message>
+    <message>
+        <source>Orvane ends, and these files could still not be saved:
+%1</source>
+        <translation>Orvane se ferme, et ces fichiers n&apos;ont toujours pas pu être enregistrés :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>MenuHandler</name>
     <message>
         <source>Separator</source>
@@ -3223,6 +3250,33 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
     </message>
 </context>
 <context>
+    <name>OwnFoldersCheck</name>
+    <message>
+        <source>%1
+belongs to the user %2.</source>
+        <translation>%1
+appartient à l&apos;utilisateur %2.</translation>
+    </message>
+    <message>
+        <source>%1
+is yours, but others may write into it (its permissions are %2).</source>
+        <translation>%1
+vous appartient, mais d&apos;autres peuvent y écrire (ses droits sont %2).</translation>
+    </message>
+    <message>
+        <source>%1 keeps its files only in folders that are yours alone, and these are not:
+
+%2
+
+Another user could replace the cameras, the settings or the key of the stored passwords there, or put a key of theirs in its place. Make each folder yours and writable by you alone, or move it aside so that %1 makes it anew, then start %1 again.</source>
+        <translation>%1 ne garde ses fichiers que dans des dossiers qui sont à vous seul, et ceux-ci ne le sont pas :
+
+%2
+
+Un autre utilisateur pourrait y remplacer les caméras, les paramètres ou la clé des mots de passe enregistrés, ou mettre une clé à lui à sa place. Faites de chaque dossier le vôtre, modifiable par vous seul, ou déplacez-le pour que %1 le crée à nouveau, puis redémarrez %1.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Guest</source>
@@ -3419,6 +3473,73 @@ ou mettre à jour le firmware vers une version supérieure à 4.0.7.9.</translat
     <message>
         <source>Start Without the Stored Passwords</source>
         <translation>Démarrer sans les mots de passe enregistrés</translation>
+    </message>
+    <message>
+        <source>The key file that seals the stored passwords belongs to the user %2, not to you:
+%1</source>
+        <translation>Le fichier de clé qui scelle les mots de passe enregistrés appartient à l&apos;utilisateur %2, pas à vous :
+%1</translation>
+    </message>
+    <message>
+        <source>Other users may read or change the key file that seals the stored passwords (its permissions are %2):
+%1</source>
+        <translation>D&apos;autres utilisateurs peuvent lire ou modifier le fichier de clé qui scelle les mots de passe enregistrés (ses droits sont %2) :
+%1</translation>
+    </message>
+    <message>
+        <source>A key file that is not yours alone is never used: whoever can read or replace it could open every password sealed with it. Nothing has been changed. Remove that file (a new key is made when a password is next stored), or, if it is yours and nobody else can have read it, make it readable and writable by you alone; then start again. Started without the stored passwords, no password can be stored or opened until then.</source>
+        <translation>Un fichier de clé qui n&apos;est pas à vous seul n&apos;est jamais utilisé : quiconque peut le lire ou le remplacer pourrait ouvrir chaque mot de passe scellé avec lui. Rien n&apos;a été modifié. Supprimez ce fichier (une nouvelle clé est créée au prochain enregistrement d&apos;un mot de passe), ou, s&apos;il vous appartient et que personne d&apos;autre n&apos;a pu le lire, rendez-le lisible et modifiable par vous seul ; puis redémarrez. Démarré sans les mots de passe enregistrés, aucun mot de passe ne peut être enregistré ni ouvert d&apos;ici là.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>il contient des octets NUL</translation>
+    </message>
+    <message>
+        <source>it is not in the program&apos;s format</source>
+        <translation>il n&apos;est pas au format du programme</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was missing or empty, though the device store holds cameras. The users&apos; passwords, the automatic logon, the cameras&apos; access data and the preferences were lost with it.
+At this start nobody is logged on automatically, and the automatic logon is off: log on, then set the passwords and the automatic logon again under Preferences.</source>
+        <translation>Le fichier de paramètres %1 manquait ou était vide, alors que la base des appareils contient des caméras. Les mots de passe des utilisateurs, l&apos;authentification automatique, les données d&apos;accès des caméras et les préférences ont été perdus avec lui.
+À ce démarrage, personne n&apos;est connecté automatiquement, et l&apos;authentification automatique est désactivée : connectez-vous, puis définissez de nouveau les mots de passe et l&apos;authentification automatique dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2) and cannot be set aside, so it is read as it is.
+At this start nobody is logged on automatically: log on, then check the passwords and the automatic logon under Preferences.</source>
+        <translation>Le fichier de paramètres %1 est endommagé (%2) et ne peut pas être mis de côté ; il est donc lu tel quel.
+À ce démarrage, personne n&apos;est connecté automatiquement : connectez-vous, puis vérifiez les mots de passe et l&apos;authentification automatique dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>the passwords of %1, who log on without one until one is set</source>
+        <translation>les mots de passe de %1, qui se connectent sans mot de passe jusqu&apos;à ce qu&apos;un mot de passe soit défini</translation>
+    </message>
+    <message>
+        <source>the automatic logon, which is off until it is set again</source>
+        <translation>l&apos;authentification automatique, désactivée jusqu&apos;à ce qu&apos;elle soit de nouveau définie</translation>
+    </message>
+    <message>
+        <source>the cameras&apos; access data</source>
+        <translation>les données d&apos;accès des caméras</translation>
+    </message>
+    <message>
+        <source>the preferences that stood after the damage</source>
+        <translation>les préférences qui se trouvaient après l&apos;endroit endommagé</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged (%2). It was kept beside it as %3; what stood before the damage is read.
+Not in what was read: %4.
+At this start nobody is logged on automatically: log on, then set again under Preferences what is missing.</source>
+        <translation>Le fichier de paramètres %1 était endommagé (%2). Il a été conservé à côté sous le nom %3 ; ce qui se trouvait avant l&apos;endroit endommagé est lu.
+Absent de ce qui a été lu : %4.
+À ce démarrage, personne n&apos;est connecté automatiquement : connectez-vous, puis définissez de nouveau dans les Préférences ce qui manque.</translation>
     </message>
 </context>
 <context>
@@ -3665,14 +3786,6 @@ Si %1 ne s&apos;exécute pas, supprimez ce fichier, puis relancez %1.</translati
         <source>The device store %1 cannot be read. It was kept beside it as %2, and the cameras in use are taken in again as they are found.</source>
         <translation>La base des appareils %1 ne peut pas être lue. Elle a été conservée à côté sous le nom %2, et les caméras utilisées sont reprises dès qu&apos;elles sont trouvées.</translation>
     </message>
-    <message>
-        <source>The state of the simulated cameras was not saved:
-%1
-The state saved before is kept.</source>
-        <translation>L&apos;état des caméras simulées n&apos;a pas été enregistré :
-%1
-L&apos;état enregistré auparavant est conservé.</translation>
-    </message>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
         <translation>
@@ -3707,6 +3820,28 @@ Reprendre le verrou et démarrer %1 ?</translation>
     <message>
         <source>The device store %1 was missing or empty. The cameras in use are taken in again as they are found; the names given to them and the network environments, with their proxy and bandwidth class, were lost with it.</source>
         <translation>La base des appareils %1 manquait ou était vide. Les caméras utilisées sont reprises dès qu&apos;elles sont trouvées ; les noms qui leur avaient été donnés et les environnements réseau, avec leur proxy et leur classe de bande passante, ont été perdus avec elle.</translation>
+    </message>
+    <message>
+        <source>The device store %1 cannot be read. It was kept beside it as %2, as it was found. The settings name no camera in use either, so none is taken in again: choose the cameras again and enter their logins.</source>
+        <translation>La base des appareils %1 ne peut pas être lue. Elle a été conservée à côté sous le nom %2, telle qu&apos;elle a été trouvée. Les paramètres ne nomment pas non plus de caméra utilisée, aucune n&apos;est donc reprise : choisissez de nouveau les caméras et saisissez leurs identifiants.</translation>
+    </message>
+    <message>
+        <source>The device store %1 was missing or empty. A store that an earlier start could not read stands beside it as %2, as it was found. The cameras in use are taken in again as they are found; the names given to them and the network environments, with their proxy and bandwidth class, stay in the copy.</source>
+        <translation>La base des appareils %1 manquait ou était vide. Une base qu&apos;un démarrage précédent n&apos;a pas pu lire se trouve à côté sous le nom %2, telle qu&apos;elle a été trouvée. Les caméras utilisées sont reprises dès qu&apos;elles sont trouvées ; les noms qui leur avaient été donnés et les environnements réseau, avec leur proxy et leur classe de bande passante, restent dans la copie.</translation>
+    </message>
+    <message>
+        <source>The device store %1 was missing or empty. A store that an earlier start could not read stands beside it as %2, as it was found. The settings name no camera in use, so none is taken in again: choose the cameras again and enter their logins.</source>
+        <translation>La base des appareils %1 manquait ou était vide. Une base qu&apos;un démarrage précédent n&apos;a pas pu lire se trouve à côté sous le nom %2, telle qu&apos;elle a été trouvée. Les paramètres ne nomment aucune caméra utilisée, aucune n&apos;est donc reprise : choisissez de nouveau les caméras et saisissez leurs identifiants.</translation>
+    </message>
+    <message>
+        <source>The device store %1 lost part of the camera lists of these network environments; what was left of them is kept. Choose their cameras again when you switch to them:
+%2</source>
+        <translation>La base des appareils %1 a perdu une partie des listes de caméras de ces environnements réseau ; ce qui en restait est conservé. Choisissez de nouveau leurs caméras lorsque vous passez à eux :
+%2</translation>
+    </message>
+    <message>
+        <source>The stored logins of these cameras cannot be opened: they were sealed with another key file (another computer&apos;s, say) or are damaged. They are kept as they are; enter the user name and password of each again (Cameras..., Edit...).</source>
+        <translation>Les identifiants enregistrés de ces caméras ne peuvent pas être ouverts : ils ont été scellés avec un autre fichier de clé (celui d&apos;un autre ordinateur, par exemple) ou sont endommagés. Ils sont conservés tels quels ; saisissez de nouveau le nom d&apos;utilisateur et le mot de passe de chacune (Caméras..., Modifier...).</translation>
     </message>
 </context>
 <context>
@@ -5071,6 +5206,22 @@ Veuillez installer une visionneuse PDF.</translation>
     <message>
         <source>The user level %1 applies at the next start of Orvane. Until then this window stays as it is.</source>
         <translation>Le niveau d&apos;utilisateur %1 s&apos;applique au prochain démarrage d&apos;Orvane. D&apos;ici là, cette fenêtre reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The layout of the window &quot;%1&quot; could not be saved into %2: %3
+
+Close the window without saving? Its changes are lost. Choose No to keep it open and save it again once the file can be written.</source>
+        <translation>La disposition de la fenêtre « %1 » n&apos;a pas pu être enregistrée dans %2 : %3
+
+Fermer la fenêtre sans enregistrer ? Ses modifications seront perdues. Choisissez Non pour la garder ouverte et l&apos;enregistrer à nouveau dès que le fichier pourra être écrit.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; was not saved into %2: %3</source>
+        <translation>La fenêtre « %1 » n&apos;a pas été enregistrée dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>the file is damaged at line %1, column %2</source>
+        <translation>le fichier est endommagé à la ligne %1, colonne %2</translation>
     </message>
 </context>
 <context>
