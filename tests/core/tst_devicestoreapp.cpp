@@ -9,6 +9,7 @@
 #include "nethttp/HTTPConnectionQt.h"
 #include "sim/SimNetwork.h"
 #include "support/CamerasInUse.h"
+#include "support/CamerasWindow.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
@@ -107,29 +108,6 @@ bool holdsSealed(const StoredLogin& stored, const QString& user, const QString& 
     QString opened;
     return stored.user == user && tq::SecretStore::isProtected(stored.password)
         && tq::SecretStore::unprotect(stored.password, &opened) && opened == password;
-}
-
-// Opens Cameras... from the live-view window, as its user does.
-tq::NodeListWidget* openCameras(TqApplication& app)
-{
-    auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
-    if (!window)
-        return nullptr;
-    window->getAction(tq::kActionCameras)->trigger();
-    tq::NodeListWidget* cameras = app.camerasWindow();
-    return cameras && QTest::qWaitForWindowExposed(cameras) ? cameras : nullptr;
-}
-
-// Clicks the camera's row in the Cameras window.
-void selectCamera(tq::NodeListWidget* cameras, const QString& id)
-{
-    auto* tree = cameras->findChild<QTreeWidget*>(QStringLiteral("nodeTree"));
-    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = tree->topLevelItem(i);
-        if (item->data(0, Qt::UserRole).toString() == id)
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              tree->visualItemRect(item).center());
-    }
 }
 
 // Clicks the button and types the login (and the address, when one is
@@ -340,10 +318,10 @@ void TestDeviceStoreApp::typedLoginIsSavedAtOnce()
     bool savedInTime = false;
     StoredLogin stored;
     run.whileRunning = [&](TqApplication& app) {
-        tq::NodeListWidget* cameras = openCameras(app);
+        tq::NodeListWidget* cameras = orvanetest::openCamerasWindow(app);
         opened = cameras != nullptr;
         if (opened) {
-            selectCamera(cameras, garden);
+            orvanetest::selectCameraRow(cameras, garden);
             typeLogin(cameras, button, address, user, password);
             // Well before a kill 400 ms after OK.
             savedInTime =
@@ -398,7 +376,7 @@ void TestDeviceStoreApp::addOfAFoundCameraKeepsTheLoginTyped()
             auto* list = shown->findChild<TqSelectWidget*>();
             if (list && QTest::qWaitForWindowExposed(shown.get()))
                 add = list->findChild<QPushButton*>(QStringLiteral("addButton"));
-        } else if (tq::NodeListWidget* cameras = openCameras(app)) {
+        } else if (tq::NodeListWidget* cameras = orvanetest::openCamerasWindow(app)) {
             add = cameras->findChild<QPushButton*>(QStringLiteral("addButton"));
         }
         if (found && add) {
@@ -439,9 +417,9 @@ void TestDeviceStoreApp::failedSaveIsNotToldAsDone()
     QStringList whenFree;
     StoredLogin stored;
     run.whileRunning = [&](TqApplication& app) {
-        tq::NodeListWidget* cameras = openCameras(app);
+        tq::NodeListWidget* cameras = orvanetest::openCamerasWindow(app);
         if (cameras) {
-            selectCamera(cameras, garden);
+            orvanetest::selectCameraRow(cameras, garden);
             // A folder where the file is: nothing can be written there.
             QFile::remove(path);
             QDir().mkpath(path);

@@ -12,6 +12,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "support/CamerasInUse.h"
+#include "support/CamerasWindow.h"
 #include "support/DiskFull.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
@@ -114,29 +115,13 @@ private:
     QStringList m_texts;
 };
 
-// The Cameras window of the live view, opened as its user does.
-tq::NodeListWidget* openCameras(TqApplication& app)
-{
-    auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
-    if (!window)
-        return nullptr;
-    window->getAction(tq::kActionCameras)->trigger();
-    tq::NodeListWidget* cameras = app.camerasWindow();
-    return cameras && QTest::qWaitForWindowExposed(cameras) ? cameras : nullptr;
-}
-
 // Cameras... > Edit... on the camera with a new user name, then OK.
 bool editLogin(TqApplication& app, const QString& user)
 {
-    tq::NodeListWidget* cameras = openCameras(app);
+    tq::NodeListWidget* cameras = orvanetest::openCamerasWindow(app);
     if (!cameras)
         return false;
-    auto* tree = cameras->findChild<QTreeWidget*>(QStringLiteral("nodeTree"));
-    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = tree->topLevelItem(i);
-        if (item->data(0, Qt::UserRole).toString() == garden())
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-    }
+    orvanetest::selectCameraRow(cameras, garden());
     orvanetest::ModalAnswerer answerer;
     answerer.typeInto(QStringLiteral("userLineEdit"), user);
     answerer.typeInto(QStringLiteral("passwordLineEdit"), kPassword);
