@@ -12,7 +12,7 @@ namespace tq {
 
 namespace {
 
-ErrorData sessionError()
+ErrorData conciergeError()
 {
     return ErrorData(ErrorData::eSession, 2, QStringLiteral("the concierge does not answer"));
 }
@@ -75,7 +75,7 @@ void ConciergeSession::startActivation()
         self->m_status = ready ? eSsReady : eSsError;
         if (ready)
             self->load();
-        emit self->statusChanged(ready, SessionStatusInfo(self->m_status, ready ? ErrorData() : sessionError(),
+        emit self->statusChanged(ready, SessionStatusInfo(self->m_status, ready ? ErrorData() : conciergeError(),
                                                           self->m_camera));
     });
 }
@@ -88,7 +88,7 @@ void ConciergeSession::read()
         if (!self)
             return;
         if (!ok || !self->cameraServes()) {
-            emit self->readFinished(false, SessionStatusInfo(eSsError, sessionError(), self->m_camera));
+            emit self->readFinished(false, SessionStatusInfo(eSsError, conciergeError(), self->m_camera));
             return;
         }
         // Not yet activated: the caller is to start the activation.
@@ -132,7 +132,7 @@ void ConciergeSession::answerCommit(bool ok, const ConciergeRecords& sent, bool 
         m_addresseesChanged = m_addresseesChanged && m_records.addressees != sent.addressees;
         m_profilesChanged = m_profilesChanged && m_records.profiles != sent.profiles;
     }
-    emit committed(done, SessionStatusInfo(done ? eSsReady : eSsError, done ? ErrorData() : sessionError(), m_camera));
+    emit committed(done, SessionStatusInfo(done ? eSsReady : eSsError, done ? ErrorData() : conciergeError(), m_camera));
 }
 
 QtSignal ConciergeSession::commitSignal() const

@@ -14,7 +14,7 @@ const char kNoStorage[] = "NONE";
 const char kOffStorage[] = "OFF";
 const char kOtherStorage[] = "OTHER";
 
-ErrorData sessionError()
+ErrorData recordingTargetsError()
 {
     return ErrorData(ErrorData::eSession, 3, QStringLiteral("the recording targets do not answer"));
 }
@@ -67,7 +67,7 @@ void RecordingDiskSession::startActivation()
             self->m_active = active.isEmpty() ? QString::fromLatin1(kNoStorage) : active;
         }
         self->m_status = ready ? eSsReady : eSsDeviceError;
-        emit self->statusChanged(ready, SessionStatusInfo(self->m_status, ready ? ErrorData() : sessionError(),
+        emit self->statusChanged(ready, SessionStatusInfo(self->m_status, ready ? ErrorData() : recordingTargetsError(),
                                                           self->m_camera));
     });
 }
@@ -132,7 +132,7 @@ void RecordingDiskSession::commit(bool flag, bool notify)
             camera->setActiveStorage(target);
             CameraLink::keepChanges();
         }
-        emit self->committed(done, SessionStatusInfo(done ? eSsReady : eSsError, done ? ErrorData() : sessionError(),
+        emit self->committed(done, SessionStatusInfo(done ? eSsReady : eSsError, done ? ErrorData() : recordingTargetsError(),
                                                      self->m_camera));
     });
 }
