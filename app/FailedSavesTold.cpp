@@ -1,7 +1,9 @@
 #include "app/FailedSavesTold.h"
 
 #include "byteio/FailedSaves.h"
+#include "byteio/FileUtils.h"
 #include "core/TqMessageBox.h"
+#include "windows/TqLayoutsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,11 +36,27 @@ void warnAtEnd(const QString& text)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// What stands on disk of a file whose save failed. Every writer keeps the
+// version saved last whole in the file's place (or nothing, before the
+// first save); something else standing there holds none.
 QString onDisk(const QString& path)
 {
-    return QFileInfo::exists(path)
-        ? FailedSavesTold::tr("The version saved last stays on disk.")
-        : FailedSavesTold::tr("Nothing of it is on disk yet.");
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return FailedSavesTold::tr("Nothing of it is on disk yet.");
+    if (tq::FileUtils::otherThanAFile(path).isEmpty())
+        return FailedSavesTold::tr("The version saved last stays on disk.");
+    return FailedSavesTold::tr("No version of it is on disk: something else stands in its place.");
+}
+
+// When a file whose save failed is saved again: a layout only when the
+// user saves it, every other file with the program's next change of it.
+QString savedAgain(const QString& path)
+{
+    const QString layouts = QDir::cleanPath(QFileInfo(TqLayoutsFile::path()).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()) == layouts
+        ? FailedSavesTold::tr("A layout is saved only when you save it again.")
+        : FailedSavesTold::tr("It is saved again at the next change and when Orvane ends.");
 }
 
 } // namespace
@@ -77,8 +95,7 @@ FailedSavesTold::~FailedSavesTold()
 
 QString FailedSavesTold::failedText(const QString& path, const QString& cause)
 {
-    return tr("%1 was not saved: %2\n%3 It is saved again at the next change and when Orvane ends.")
-        .arg(QDir::toNativeSeparators(path), cause, onDisk(path));
+    return tr("%1 was not saved: %2\n%3 %4").arg(QDir::toNativeSeparators(path), cause, onDisk(path), savedAgain(path));
 }
 
 void FailedSavesTold::tell(const QString& path, const QString& cause)

@@ -16,6 +16,7 @@
 #include "guitools/WindowFlags.h"
 #include "windows/TqCustomizeToolBar.h"
 #include "windows/TqLayoutsFile.h"
+#include "byteio/FailedSaves.h"
 #include "windows/TqScrollArea.h"
 
 #include <QAction>
@@ -230,12 +231,33 @@ bool TqMainWindow::maybeSave()
                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     switch (box.ask()) {
     case QMessageBox::Save:
-        return save() || closeUnsaved();
+        if (save())
+            return true;
+        if (!closeUnsaved())
+            return false;
+        break;
     case QMessageBox::Discard:
-        return true;
+        break;
     default:
         return false;
     }
+    giveUpFailedSave();
+    return true;
+}
+
+void TqMainWindow::giveUpFailedSave()
+{
+    // The changes a failed save left are given up with the window: the
+    // file is no longer due, unless another window still holds changes
+    // whose save failed.
+    if (m_saveFailure.isEmpty())
+        return;
+    m_saveFailure.clear();
+    for (const TqMainWindow* window : qAsConst(sMainWindows)) {
+        if (!window->m_saveFailure.isEmpty())
+            return;
+    }
+    tq::FailedSaves::dropped(TqLayoutsFile::path());
 }
 
 bool TqMainWindow::closeUnsaved()

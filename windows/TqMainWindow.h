@@ -204,6 +204,7 @@ private:
     // Asked after the save of the close question failed: true when the
     // user closes the window unsaved.
     bool closeUnsaved();
+    void giveUpFailedSave();
 
     static int sWindowCounter;
     // The name of a new window: the application's name and the counter's

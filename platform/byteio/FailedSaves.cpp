@@ -61,6 +61,11 @@ void FailedSaves::saved(const QString& path)
     state().due.remove(key(path));
 }
 
+void FailedSaves::dropped(const QString& path)
+{
+    saved(path);
+}
+
 bool FailedSaves::isDue(const QString& path)
 {
     QMutexLocker lock(&state().mutex);

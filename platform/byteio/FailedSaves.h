@@ -27,6 +27,9 @@ public:
     static void failed(const QString& path, const QString& cause);
     // A save of path reached the disk.
     static void saved(const QString& path);
+    // What could not be saved of path was given up (the user closed what
+    // held it without saving): nothing of it is due any more.
+    static void dropped(const QString& path);
 
     static bool isDue(const QString& path);
     // The files whose last save failed, each with its latest cause.

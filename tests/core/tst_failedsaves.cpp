@@ -6,6 +6,7 @@
 #include "basis/SecretStore.h"
 #include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
+#include "commontools/ReportingSettings.h"
 #include "commontools/Settings.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/NodeListWidget.h"
@@ -163,7 +164,9 @@ bool change(Road road, int n, TqApplication& app)
         return true;
     }
     case eDeviceStore:
-        return editLogin(app, QStringLiteral("keeper%1").arg(n));
+        // Longer than the login the store held: the new file needs more
+        // room than the old one.
+        return editLogin(app, QStringLiteral("gatekeeper%1").arg(n));
     case eCameraState: {
         QString problem;
         const bool applied = tq::sim::SimCameraConfig::of(garden())->applyPatch(
@@ -191,7 +194,7 @@ int changeOnDisk(Road road, const QString& path, bool toolTipsAtStart)
     }
     case eDeviceStore: {
         const QString user = storedUser(garden());
-        return user.startsWith(QLatin1String("keeper")) ? user.mid(6).toInt() : 0;
+        return user.startsWith(QLatin1String("gatekeeper")) ? user.mid(10).toInt() : 0;
     }
     case eCameraState: {
         const QString name = hostNameOnDisk(garden());
@@ -204,9 +207,10 @@ int changeOnDisk(Road road, const QString& path, bool toolTipsAtStart)
 } // namespace
 
 // Every file the program keeps whose save fails on a full disk is named
-// once, with what stands on disk, however many saves fail; the save stays
-// due, and the end makes it once there is room again, or names what could
-// still not be saved.
+// once, with what stands on disk, however many saves fail; the version
+// saved last stays whole on disk, also where the disk had room for part of
+// the new one; the save stays due, and the end makes it once there is room
+// again, or names what could still not be saved.
 class TestFailedSaves : public QObject
 {
     Q_OBJECT
@@ -214,6 +218,9 @@ private slots:
     void init();
     void failedSaveIsToldOnceAndMadeLater_data();
     void failedSaveIsToldOnceAndMadeLater();
+    void folderInTheFilesPlace_data();
+    void folderInTheFilesPlace();
+    void endNamesOnlyWhatIsUnsaved();
     void cleanup();
 };
 
@@ -242,19 +249,24 @@ void TestFailedSaves::cleanup()
 void TestFailedSaves::failedSaveIsToldOnceAndMadeLater_data()
 {
     QTest::addColumn<int>("road");
+    QTest::addColumn<bool>("partRoom");
     QTest::addColumn<bool>("roomAtTheEnd");
     const QList<QPair<const char*, Road>> roads{ { "settings: Settings > Tool Tips", eSettings },
                                                  { "device store: Cameras... > Edit...", eDeviceStore },
                                                  { "the cameras' state: a camera's new name", eCameraState } };
     for (const auto& road : roads) {
-        QTest::addRow("%s, room before the end", road.first) << int(road.second) << true;
-        QTest::addRow("%s, still full at the end", road.first) << int(road.second) << false;
+        for (const bool part : { false, true }) {
+            const char* room = part ? "room for part of the new file" : "no room";
+            QTest::addRow("%s, %s, room before the end", road.first, room) << int(road.second) << part << true;
+            QTest::addRow("%s, %s, still full at the end", road.first, room) << int(road.second) << part << false;
+        }
     }
 }
 
 void TestFailedSaves::failedSaveIsToldOnceAndMadeLater()
 {
     QFETCH(int, road);
+    QFETCH(bool, partRoom);
     QFETCH(bool, roomAtTheEnd);
     const Road on = Road(road);
     orvanetest::useCamerasWithAccessData({ garden() }, kUser, kPassword);
@@ -275,6 +287,10 @@ void TestFailedSaves::failedSaveIsToldOnceAndMadeLater()
     int whileFull = -1;
     int namedWhileFull = -1;
     bool changed = false;
+    QByteArray before;
+    QByteArray bytesWhileFull;
+    int keysBefore = 0;
+    int keysWhileFull = -1;
     orvanetest::OrvaneRun run;
     run.prepare = [&boxes] { boxes = std::make_unique<FailureBoxes>(); };
     run.whileRunning = [&](TqApplication& app) {
@@ -286,11 +302,19 @@ void TestFailedSaves::failedSaveIsToldOnceAndMadeLater()
             20000));
         // Whatever this start wrote is on disk before the disk fills up.
         QTRY_VERIFY(tq::FailedSaves::due().isEmpty());
-        full = std::make_unique<orvanetest::DiskFull>();
+        before = contentOf(path);
+        keysBefore = tq::ApplSettings().allKeys().size();
+        // Room for the lock a settings save takes and for the old file, not
+        // for the new one, which is longer: its write is cut short.
+        full = std::make_unique<orvanetest::DiskFull>(partRoom ? before.size()
+                                                              : orvanetest::DiskFull::kNoRoomBytes);
         changed = change(on, 1, app) && change(on, 2, app);
         QTRY_COMPARE(boxes->naming(path), 1);
         whileFull = changeOnDisk(on, path, toolTipsAtStart);
         namedWhileFull = boxes->naming(path);
+        bytesWhileFull = contentOf(path);
+        // What the program holds does not follow the file it could not write.
+        keysWhileFull = tq::ApplSettings().allKeys().size();
         // Room again before the end, or the end's saves fail as well.
         if (roomAtTheEnd)
             full->freeRoom();
@@ -301,6 +325,10 @@ void TestFailedSaves::failedSaveIsToldOnceAndMadeLater()
     QVERIFY(changed);
     QCOMPARE(whileFull, 0);
     QCOMPARE(namedWhileFull, 1);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(bytesWhileFull, before);
+    QVERIFY2(keysWhileFull >= keysBefore + (on == eSettings ? 1 : 0),
+             qPrintable(QStringLiteral("%1 keys before, %2 after").arg(keysBefore).arg(keysWhileFull)));
     const QString texts = boxes->texts().join(QStringLiteral("\n--\n"));
     for (const QString& text : boxes->texts())
         QVERIFY2(!text.contains(QLatin1String("was not saved")) || text.contains(QLatin1String("stays on disk")),
@@ -311,10 +339,114 @@ void TestFailedSaves::failedSaveIsToldOnceAndMadeLater()
         QVERIFY2(boxes->texts().filter(QLatin1String("could still not be saved")).isEmpty(), qPrintable(texts));
     } else {
         QCOMPARE(changeOnDisk(on, path, toolTipsAtStart), 0);
+        QCOMPARE(contentOf(path), before);
         QVERIFY2(boxes->texts().filter(QLatin1String("could still not be saved")).filter(
                      QDir::toNativeSeparators(path)).size() == 1,
                  qPrintable(texts));
     }
+}
+
+void TestFailedSaves::folderInTheFilesPlace_data()
+{
+    QTest::addColumn<int>("road");
+    QTest::newRow("settings: Settings > Tool Tips") << int(eSettings);
+    QTest::newRow("device store: Cameras... > Edit...") << int(eDeviceStore);
+}
+
+// A folder put in the place of a settings file during a run: the file is
+// named, without a word of a version on disk, and what the program holds
+// of it stays, to be written whole once the folder is gone.
+void TestFailedSaves::folderInTheFilesPlace()
+{
+    QFETCH(int, road);
+    const Road on = Road(road);
+    orvanetest::useCamerasWithAccessData({ garden() }, kUser, kPassword);
+    const QString path = fileOf(on);
+    const bool toolTipsAtStart =
+        tq::ApplSettings().value(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kToolTips), true).toBool();
+    orvanetest::restartSimulation();
+    std::unique_ptr<FailureBoxes> boxes;
+    QStringList keysBefore;
+    QStringList keysWithFolder;
+    bool changed = false;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&boxes] { boxes = std::make_unique<FailureBoxes>(); };
+    run.whileRunning = [&](TqApplication& app) {
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                const tq::NodePtr node = tq::NodeDB::getDB()->node(garden());
+                return node && node->state() == tq::eNodeStateReachable;
+            },
+            20000));
+        QTRY_VERIFY(tq::FailedSaves::due().isEmpty());
+        keysBefore = tq::ReportingSettings(path, QSettings::IniFormat).allKeys();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        // Read, as every new settings object on the file reads it.
+        keysWithFolder = tq::ReportingSettings(path, QSettings::IniFormat).allKeys();
+        changed = change(on, 1, app);
+        QTRY_COMPARE(boxes->naming(path), 1);
+        QVERIFY(QDir().rmdir(path));
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(changed);
+    const QString texts = boxes->texts().join(QStringLiteral("\n--\n"));
+    const QStringList told = boxes->texts().filter(QDir::toNativeSeparators(path));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(!told.first().contains(QLatin1String("stays on disk")), qPrintable(texts));
+    QVERIFY2(told.first().contains(QLatin1String("something else stands in its place")), qPrintable(texts));
+    for (const QString& key : keysBefore)
+        QVERIFY2(keysWithFolder.contains(key), qPrintable(key));
+    // The end wrote all of it, the change with it.
+    const QStringList keysAfter = QSettings(path, QSettings::IniFormat).allKeys();
+    for (const QString& key : keysBefore)
+        QVERIFY2(keysAfter.contains(key), qPrintable(key));
+    QCOMPARE(changeOnDisk(on, path, toolTipsAtStart), 1);
+}
+
+// On a disk that is full once the start is over, the end names the files
+// whose changes are not on disk, and no file the run did not change.
+void TestFailedSaves::endNamesOnlyWhatIsUnsaved()
+{
+    orvanetest::useCamerasWithAccessData({ garden() }, kUser, kPassword);
+    const QString store = fileOf(eDeviceStore);
+    // A home that has run before: its store holds what the cameras told.
+    orvanetest::restartSimulation();
+    orvanetest::OrvaneRun earlier;
+    earlier.whileRunning = [](TqApplication& app) {
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                const tq::NodePtr node = tq::NodeDB::getDB()->node(garden());
+                return node && node->state() == tq::eNodeStateReachable;
+            },
+            20000));
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(earlier), 0);
+    orvanetest::restartSimulation();
+    std::unique_ptr<FailureBoxes> boxes;
+    std::unique_ptr<orvanetest::DiskFull> full;
+    QByteArray before;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&boxes] { boxes = std::make_unique<FailureBoxes>(); };
+    run.whileRunning = [&](TqApplication& app) {
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                const tq::NodePtr node = tq::NodeDB::getDB()->node(garden());
+                return node && node->state() == tq::eNodeStateReachable;
+            },
+            20000));
+        QTRY_VERIFY(tq::FailedSaves::due().isEmpty());
+        before = contentOf(store);
+        full = std::make_unique<orvanetest::DiskFull>();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    full.reset();
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(contentOf(store), before);
+    QVERIFY2(boxes->naming(store) == 0, qPrintable(boxes->texts().join(QStringLiteral("\n--\n"))));
 }
 
 // The program makes its own application object.

@@ -5,14 +5,7 @@
 
 namespace orvanetest {
 
-namespace {
-
-// No file the program keeps fits into this, so every save fails.
-constexpr rlim_t kRoomBytes = 16;
-
-} // namespace
-
-DiskFull::DiskFull()
+DiskFull::DiskFull(unsigned long long roomBytes)
 {
     // A write past the limit would end the process with SIGXFSZ; ignored,
     // it fails with EFBIG as a write to a full disk fails with ENOSPC.
@@ -20,7 +13,7 @@ DiskFull::DiskFull()
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     m_oldLimit = limit.rlim_cur;
-    limit.rlim_cur = kRoomBytes;
+    limit.rlim_cur = static_cast<rlim_t>(roomBytes);
     m_full = setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 

@@ -3,14 +3,18 @@
 namespace orvanetest {
 
 // While one lives, every write of this process past the first few bytes of
-// a file fails as on a full disk (EFBIG for the write, a failed save for
+// a file (or past the room given) fails as on a full disk (EFBIG for the write, a failed save for
 // the writer): the process's limit of a file's size, which binds root as
 // well, where a folder made read-only would not. Files already on disk stay
 // as they are; reading is untouched. The old limit comes back with its end.
 class DiskFull
 {
 public:
-    DiskFull();
+    // No file the program keeps fits into the room a file has here.
+    static constexpr unsigned long long kNoRoomBytes = 16;
+    // roomBytes: how much of a file fits (a nearly full disk cuts a file
+    // that needs more short).
+    explicit DiskFull(unsigned long long roomBytes = kNoRoomBytes);
     ~DiskFull();
     DiskFull(const DiskFull&) = delete;
     DiskFull& operator=(const DiskFull&) = delete;

@@ -327,8 +327,9 @@ void TestLayoutSaves::closingAfterAFailedSaveIsTheUsersChoice()
     if (closed) {
         QVERIFY(!TqMainWindow::sMainWindows.contains(window.data()));
         QTRY_VERIFY(window.isNull());
-        // Nothing was saved: the file stays due, and the end names it.
-        QVERIFY(tq::FailedSaves::isDue(TqLayoutsFile::path()));
+        // The changes were given up with the window: nothing of the file
+        // is due, and the end does not name it.
+        QVERIFY(!tq::FailedSaves::isDue(TqLayoutsFile::path()));
     } else {
         QVERIFY(window->isVisible());
         QVERIFY(window->isDirty());
