@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QWizard>
 #include <QtTest>
 
 #include <cstdio>
@@ -54,6 +55,9 @@ const char kDueStillFull[] = "due-still-full";
 const char kBoxOpen[] = "box-open";
 // File > New Window with a new layout not saved.
 const char kLayoutNotSaved[] = "layout-not-saved";
+// Nothing: "running" is said while the camera wizard that the live view
+// offers at its start (no camera in use) is open, in the midst of the start.
+const char kStartWizard[] = "start-wizard";
 
 void say(const QString& line)
 {
@@ -149,8 +153,24 @@ int runUntilEnded(const QString& what)
     std::unique_ptr<orvanetest::DiskFull> full;
     orvanetest::OrvaneRun run;
     run.timeoutMs = 600000;
-    run.prepare = [&boxes] { boxes = new Boxes(qApp); };
+    const bool inTheStart = what == QLatin1String(kStartWizard);
+    run.cancelStartWizard = !inTheStart;
+    run.prepare = [&boxes, inTheStart] {
+        boxes = new Boxes(qApp);
+        if (!inTheStart)
+            return;
+        auto* wizard = new QTimer(qApp);
+        QObject::connect(wizard, &QTimer::timeout, [wizard] {
+            if (!qobject_cast<QWizard*>(QApplication::activeModalWidget()))
+                return;
+            wizard->stop();
+            say(QStringLiteral("running"));
+        });
+        wizard->start(20);
+    };
     run.whileRunning = [&](TqApplication& app) {
+        if (inTheStart)
+            return;
         OrvaneWindow* live = liveView();
         if (!live) {
             say(QStringLiteral("no live view"));
@@ -312,6 +332,7 @@ void TestEndRequests::endRunsWhenTheSystemAsks_data()
     QTest::newRow("SIGHUP, the disk still full") << int(SIGHUP) << QString::fromLatin1(kDueStillFull) << false;
     QTest::newRow("SIGTERM, a box open") << int(SIGTERM) << QString::fromLatin1(kBoxOpen) << true;
     QTest::newRow("SIGTERM, a layout not saved") << int(SIGTERM) << QString::fromLatin1(kLayoutNotSaved) << false;
+    QTest::newRow("SIGTERM in the start's wizard") << int(SIGTERM) << QString::fromLatin1(kStartWizard) << false;
 }
 
 void TestEndRequests::endRunsWhenTheSystemAsks()
@@ -341,6 +362,9 @@ void TestEndRequests::endRunsWhenTheSystemAsks()
     if (what == QLatin1String(kLayoutNotSaved)) {
         // As after Discard: the layouts file stays as it was.
         QVERIFY(!QFile::exists(TqLayoutsFile::path()));
+        QVERIFY2(endBox.isEmpty(), qPrintable(said));
+    } else if (what == QLatin1String(kStartWizard)) {
+        // The wizard closed as by Cancel, the start went on to its end.
         QVERIFY2(endBox.isEmpty(), qPrintable(said));
     } else if (saved) {
         // The save left due was made by the end.
