@@ -6,6 +6,7 @@
 #include "basis/PluginLoader.h"
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
+#include "coreapplication/EndRequests.h"
 #include "app/FailedSavesTold.h"
 #include "app/OwnFoldersCheck.h"
 #include "app/SecretKeyCheck.h"
@@ -87,6 +88,9 @@ QStringList orvaneFilesClearedAtStart()
 
 int orvaneMain(int& argc, char** argv)
 {
+    // First: a shutdown or a logout during the start waits for the
+    // application object, whose end then runs (tq::EndRequests).
+    tq::EndRequests::start();
     // Held until the process ends, so that an installer sees that we run.
     tq::InstallerMutex::instance()->create(QStringLiteral("ExitOrvaneBeforeInstallation"));
     // No key is made before the start knows that none is missing for what
@@ -138,16 +142,26 @@ int orvaneMain(int& argc, char** argv)
             // live view takes them); without a joystick nothing happens.
             tq::LinuxJoyStick joyStick;
             joyStick.open();
+            // The display lost ends the process in the midst of a loop (a
+            // dialog's of the start, or the program's own): the end runs
+            // there as far as it can. After the log is set up, whose
+            // message handler it keeps.
+            tq::EndRequests::watchDisplay([&application] { application.endWithoutDisplay(); });
             if (application.initialize())
                 exitCode = application.exec();
             // Also after a start that ended early (logon or wizard
             // cancelled): what the cameras took meanwhile is kept.
             tq::NodeDB::getDB()->stopKeepingCameraState();
             // Each file whose save failed was made once more by the end;
-            // told out of the event loop, which no longer runs a box.
+            // told out of the event loop, which no longer runs a box. The
+            // log has them first: a box may not be seen, nor answered.
+            TqApplication::logFilesNotSaved();
             FailedSavesTold::tellAtEnd();
         }
         TQ_LOG(1) << L"Velmora says Good Bye!";
+        // From here on a signal ends the process at once, as it did before
+        // the start.
+        tq::EndRequests::stop();
     }
     SecretKeyCheck::release();
     tq::CoreApplication::setBecomingInstance(nullptr);

@@ -102,6 +102,16 @@ public slots:
     void pageSetup();
     void exit();
     void cleanup() override;
+    // The system asks the program to end (a signal): what is open is closed
+    // as Escape closes it, and from the program's own loop the end runs as
+    // File > Exit runs it, without its questions (a layout not saved stays
+    // as saved last). During the start, closing its dialog ends the start
+    // as their Cancel does.
+    void endAsAsked() override;
+    // The display is lost (the process ends on return): the end runs
+    // without windows as far as it can, and the files that could still not
+    // be saved are named in the log, which is all that can still be told.
+    void endWithoutDisplay() override;
     // saveNodeDB for the signals that ask for the save.
     void saveNodes();
     // Writes the device store with the node views into its file at once
@@ -134,8 +144,15 @@ public:
     // The folder of demonstration clips in the data folder (scripts/run
     // writes it); the clip dialogs start there when no clip was opened yet.
     static QString demonstrationClipsFolder();
+    // The files whose last save failed, one level-3 line each (before the
+    // end's box, and where no box can be shown).
+    static void logFilesNotSaved();
 
 private:
+    // Closes the open menus and dialogs as Escape does.
+    static void closeOpenDialogs();
+    // The end asked by the system, once the program's own loop runs.
+    void endWhenRunning();
     void init();
     bool openEventDB();
     void readSettings();
@@ -178,6 +195,10 @@ private:
     bool m_autoLogin;
     tq::EUserID m_autoUserId;
     bool m_autoUserUnknown;
+    // The system asked the program to end.
+    bool m_endAsked = false;
+    // cleanup() ran: the end is under way.
+    bool m_endRan = false;
     // The bandwidth class of the older settings, handed to the device store
     // once it is loaded (-1: none).
     int m_migratedBandwidth;

@@ -11,6 +11,7 @@
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "basis/PlainDecimal.h"
+#include "coreapplication/EndRequests.h"
 #include "core/TqMessageBox.h"
 #include "core/TqWindowPlacement.h"
 #include "guitools/WindowFlags.h"
@@ -943,7 +944,14 @@ void TqMainWindow::keyPressEvent(QKeyEvent* event)
 
 void TqMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!maybeSave()) {
+    // An end the system asked for (a shutdown, a logout) asks nothing: the
+    // layout stays as it was saved last, as after Discard.
+    if (tq::EndRequests::asked()) {
+        if (m_dirty)
+            TQ_LOG(2) << L"TqMainWindow::closeEvent - the program ends as the system asked, the changes of the "
+                         L"window "
+                      << m_windowName << L" are not saved";
+    } else if (!maybeSave()) {
         event->ignore();
         return;
     }

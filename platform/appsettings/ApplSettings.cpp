@@ -21,6 +21,8 @@ namespace {
 const char kBatchEnding[] = ".batch";
 bool s_batch = false;
 QDateTime s_batchStarted;
+// The coarsest step of the time a file system stamps a file with (FAT).
+const qint64 kCoarsestFileTimeStepMs = 2000;
 
 QString applicationFileName()
 {
@@ -130,9 +132,18 @@ void ApplSettings::endBatch()
     const QString file = ApplSettings().fileName();
     // Settings objects of this process know the file by its size and time
     // and read it again when either differs: the new file must not bear
-    // the time the file had when the batch began.
-    while (s_batchStarted.isValid() && QDateTime::currentDateTime() <= s_batchStarted)
+    // the time the file had when the batch began. Only a time within the
+    // coarsest step of a file system's clock (FAT's two seconds) can come
+    // again; one further ahead of the clock (the clock set back since, a
+    // file stamped by another computer's clock) differs from the new
+    // file's anyway, and waiting for the clock to get there would hold the
+    // dialog for as long.
+    for (;;) {
+        const qint64 ahead = s_batchStarted.isValid() ? QDateTime::currentDateTime().msecsTo(s_batchStarted) : -1;
+        if (ahead < 0 || ahead > kCoarsestFileTimeStepMs)
+            break;
         QThread::msleep(1);
+    }
     QString error;
     if (FileUtils::writePrivately(file, bytes, &error)) {
         FailedSaves::saved(file);

@@ -1,6 +1,7 @@
 #include "coreapplication/CoreApplication.h"
 
 #include "coreapplication/DataFolderLock.h"
+#include "coreapplication/EndRequests.h"
 
 #include "LogQt.h"
 #include "sessionwindow/MetaTypes.h"
@@ -107,6 +108,9 @@ CoreApplication::CoreApplication(int& argc, char** argv)
 {
     registerMetaTypes();
     connect(this, SIGNAL(aboutToQuit()), this, SLOT(runCleanupOnce()));
+    // A signal taken before (the start) waits for this to be read.
+    auto* requests = new EndRequests(this);
+    connect(requests, &EndRequests::endRequested, this, [this] { endAsAsked(); });
 }
 
 CoreApplication::~CoreApplication()
@@ -328,6 +332,16 @@ void CoreApplication::browseServices()
 
 void CoreApplication::cleanup()
 {
+}
+
+void CoreApplication::endAsAsked()
+{
+    quit();
+}
+
+void CoreApplication::endWithoutDisplay()
+{
+    runCleanupOnce();
 }
 
 void CoreApplication::about(bool showVersion, bool showCopyright)

@@ -21,6 +21,10 @@ class Language;
 //
 // The virtual cleanup() runs exactly once, when the event loop has been
 // asked to quit and before the application object is destroyed.
+//
+// The system's requests to end the program (tq::EndRequests: SIGTERM,
+// SIGHUP, SIGINT, once the program called EndRequests::start()) come to
+// endAsAsked() on the GUI thread.
 class CoreApplication : public QApplication
 {
     Q_OBJECT
@@ -144,6 +148,15 @@ public slots:
     virtual bool saveNodeDB();
     virtual void browseServices();
     virtual void cleanup();
+    // The system asks the program to end (a signal): the end runs as the
+    // program's own end does, without its questions. This one quits the
+    // event loop.
+    virtual void endAsAsked();
+    // The display is lost and the process ends on return: what of the end
+    // needs no event loop and no window runs here (the GUI thread, called
+    // from tq::EndRequests::watchDisplay's watch). This one runs cleanup()
+    // once.
+    virtual void endWithoutDisplay();
     virtual void about(bool showVersion, bool showCopyright);
     // A camera was found: it joins the view "Nodes".
     virtual void nodeInserted(const QString& id);
@@ -154,7 +167,7 @@ protected:
     // The view "Nodes", created by the subclass when it opens the store.
     NodeViewPtr m_nodesView;
 
-private slots:
+protected slots:
     void runCleanupOnce();
 
 private:

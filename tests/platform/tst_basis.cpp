@@ -56,6 +56,7 @@ private slots:
     void staleEmptyLockOfASettingsFile();
     void temporaryFilesOfInterruptedSaves();
     void batchCopyInTheWayIsSetAside();
+    void batchOfAFileStampedAheadOfTheClock();
     void settingsFilesAreTheOwnersAlone_data();
     void settingsFilesAreTheOwnersAlone();
     void privateFileWhereModesAreRefused_data();
@@ -471,6 +472,30 @@ void TestBasis::batchCopyInTheWayIsSetAside()
     QCOMPARE(settings.value(QStringLiteral("FirstPage/value")).toInt(), 1);
     QCOMPARE(settings.value(QStringLiteral("SecondPage/value")).toInt(), 2);
     QVERIFY(!QFileInfo::exists(batch));
+}
+
+void TestBasis::batchOfAFileStampedAheadOfTheClock()
+{
+    // The clock set back since the last save (or the file stamped by
+    // another computer's clock): the pages applied together reach the file
+    // at once, not when the clock gets there, and are read back.
+    const QString settingsFile = tq::ApplSettings().fileName();
+    {
+        tq::ApplSettings settings;
+        settings.setValue(QStringLiteral("FirstPage/value"), 1);
+    }
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    file.close();
+    tq::ApplSettings::beginBatch();
+    {
+        tq::ApplSettings page;
+        page.setValue(QStringLiteral("FirstPage/value"), 2);
+    }
+    tq::ApplSettings::endBatch();
+    tq::ApplSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("FirstPage/value")).toInt(), 2);
 }
 
 void TestBasis::settingsFilesAreTheOwnersAlone_data()

@@ -1,0 +1,453 @@
+#include "actiontable/ApplActionIds.h"
+#include "app/TqApplication.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "byteio/FailedSaves.h"
+#include "byteio/FileUtils.h"
+#include "layoutengine/LayoutEditor.h"
+#include "support/DiskFull.h"
+#include "support/OrvaneRun.h"
+#include "support/TestEnvironment.h"
+#include "support/TestPrograms.h"
+#include "windows/OrvaneWindow.h"
+#include "windows/TqLayoutWindow.h"
+#include "windows/TqLayoutsFile.h"
+#include "windows/TqMainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QWizard>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+#include <csignal>
+
+// The system asks the program to end: a shutdown or a logout sends SIGTERM,
+// a terminal that goes sends SIGHUP, Ctrl+C sends SIGINT, and a logout takes
+// the display away. Each runs the program's end as File > Exit does, without
+// its questions: the end's keys are written, a save left due is made, and
+// what could still not be saved is named, in the end's box where a box can
+// be shown, in the log where none can.
+
+namespace {
+
+// The argument that makes this program a start of its own that runs until
+// it is ended, followed by what it does first (a What).
+const char kRunUntilEnded[] = "--run-until-ended";
+
+// What the start does before it says "running".
+// Settings > Tool Tips on a full disk (its box answered), then room again:
+// the save stays due for the end.
+const char kDueWithRoom[] = "due-with-room";
+// The same, the disk still full at the end.
+const char kDueStillFull[] = "due-still-full";
+// The same as kDueWithRoom, the box of the failed save left open: the end
+// is asked while a dialog's loop runs.
+const char kBoxOpen[] = "box-open";
+// File > New Window with a new layout not saved.
+const char kLayoutNotSaved[] = "layout-not-saved";
+// Nothing: "running" is said while the camera wizard that the live view
+// offers at its start (no camera in use) is open, in the midst of the start.
+const char kStartWizard[] = "start-wizard";
+
+void say(const QString& line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+QString settingsFile()
+{
+    return tq::ApplSettings().fileName();
+}
+
+QString toolTipsKey()
+{
+    return QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kToolTips);
+}
+
+QString showVideoSourcesKey()
+{
+    return QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kShowVideoSources);
+}
+
+// A value of the settings file as the disk holds it (read from a copy).
+QVariant onDisk(const QString& key)
+{
+    QFile file(settingsFile());
+    QTemporaryFile copy;
+    if (!file.open(QIODevice::ReadOnly) || !copy.open())
+        return QVariant();
+    const QByteArray bytes = file.readAll();
+    if (copy.write(bytes) != bytes.size() || !copy.flush())
+        return QVariant();
+    return QSettings(copy.fileName(), QSettings::IniFormat).value(key);
+}
+
+// Answers every box of the start in its own process as a user would (OK),
+// and says each on the standard output: "box: <text>", or "question:
+// <text>" for one without OK, which is closed as Escape closes it. A box
+// of a failed save is left open while holdFailedSave is set.
+class Boxes : public QObject
+{
+public:
+    explicit Boxes(QObject* parent)
+        : QObject(parent)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == m_said)
+                return;
+            const QString text = box->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            m_failedSaveTold = m_failedSaveTold || text.contains(QLatin1String("was not saved"));
+            if (m_holdFailedSave && text.contains(QLatin1String("was not saved"))) {
+                m_said = box;
+                m_held = true;
+                return;
+            }
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            say((ok ? QStringLiteral("box: ") : QStringLiteral("question: ")) + text);
+            m_said = box;
+            if (ok)
+                ok->click();
+            else
+                box->close();
+        });
+        m_timer.start(20);
+    }
+    void holdFailedSave() { m_holdFailedSave = true; }
+    // The box of a failed save came (and is held open, when it is held).
+    bool failedSaveTold() const { return m_failedSaveTold; }
+
+private:
+    QTimer m_timer;
+    QPointer<QMessageBox> m_said;
+    bool m_holdFailedSave = false;
+    bool m_held = false;
+    bool m_failedSaveTold = false;
+};
+
+OrvaneWindow* liveView()
+{
+    for (TqMainWindow* window : TqMainWindow::sMainWindows) {
+        if (auto* live = qobject_cast<OrvaneWindow*>(window))
+            return live;
+    }
+    return nullptr;
+}
+
+// A start of its own that does what says and then runs until it is ended;
+// it says "running", and "ended <code>" at its end.
+int runUntilEnded(const QString& what)
+{
+    QPointer<Boxes> boxes;
+    std::unique_ptr<orvanetest::DiskFull> full;
+    orvanetest::OrvaneRun run;
+    run.timeoutMs = 600000;
+    const bool inTheStart = what == QLatin1String(kStartWizard);
+    run.cancelStartWizard = !inTheStart;
+    run.prepare = [&boxes, inTheStart] {
+        boxes = new Boxes(qApp);
+        if (!inTheStart)
+            return;
+        auto* wizard = new QTimer(qApp);
+        QObject::connect(wizard, &QTimer::timeout, [wizard] {
+            if (!qobject_cast<QWizard*>(QApplication::activeModalWidget()))
+                return;
+            wizard->stop();
+            say(QStringLiteral("running"));
+        });
+        wizard->start(20);
+    };
+    run.whileRunning = [&](TqApplication& app) {
+        if (inTheStart)
+            return;
+        OrvaneWindow* live = liveView();
+        if (!live) {
+            say(QStringLiteral("no live view"));
+            return;
+        }
+        if (what == QLatin1String(kLayoutNotSaved)) {
+            auto* layouts = qobject_cast<TqLayoutWindow*>(app.newMainWindow());
+            if (layouts && layouts->layoutEditor()) {
+                layouts->layoutEditor()->newLayout(QStringLiteral("Hall"));
+                if (layouts->isDirty())
+                    say(QStringLiteral("running"));
+            }
+            return;
+        }
+        // Everything of the start is on disk before the disk fills.
+        if (!QTest::qWaitFor([] { return tq::FailedSaves::due().isEmpty(); }, 20000)) {
+            say(QStringLiteral("saves due at the start"));
+            return;
+        }
+        const bool hold = what == QLatin1String(kBoxOpen);
+        if (hold)
+            boxes->holdFailedSave();
+        full = std::make_unique<orvanetest::DiskFull>();
+        live->getAction(tq::kActionToolTips)->trigger();
+        if (!QTest::qWaitFor([] { return tq::FailedSaves::isDue(settingsFile()); }, 20000)) {
+            say(QStringLiteral("the save did not fail"));
+            return;
+        }
+        // Said once the box of the failed save is answered, or held open.
+        auto* ready = new QTimer(qApp);
+        QObject::connect(ready, &QTimer::timeout, [ready, &boxes, &full, hold, what] {
+            if (!boxes || !boxes->failedSaveTold() || (!hold && QApplication::activeModalWidget()))
+                return;
+            ready->stop();
+            if (what != QLatin1String(kDueStillFull))
+                full->freeRoom();
+            say(QStringLiteral("running"));
+        });
+        ready->start(20);
+    };
+    const int code = orvanetest::runOrvane(run);
+    full.reset();
+    say(QStringLiteral("ended %1").arg(code));
+    return code;
+}
+
+// The lines a process of its own says on its standard output.
+class Said
+{
+public:
+    explicit Said(QProcess* process)
+        : m_process(process)
+    {
+    }
+    // Reads until the line is there, or the process ended or said nothing
+    // for a minute.
+    bool until(const QString& line)
+    {
+        read();
+        while (!m_lines.contains(line) && m_process->waitForReadyRead(60000))
+            read();
+        read();
+        return m_lines.contains(line);
+    }
+    QStringList lines()
+    {
+        read();
+        return m_lines;
+    }
+
+private:
+    void read()
+    {
+        while (m_process->canReadLine())
+            m_lines << QString::fromUtf8(m_process->readLine()).trimmed();
+    }
+
+    QProcess* m_process;
+    QStringList m_lines;
+};
+
+QString thisProgram()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+} // namespace
+
+class TestEndRequests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void endRunsWhenTheSystemAsks_data();
+    void endRunsWhenTheSystemAsks();
+    void endRunsWhenTheDisplayIsLost_data();
+    void endRunsWhenTheDisplayIsLost();
+
+private:
+    // Starts the program in a process of its own, doing what first; false
+    // when it did not come to say "running".
+    bool startRunning(const QString& what, const QProcessEnvironment& environment = QProcessEnvironment());
+
+    QProcess* m_program = nullptr;
+    QProcess* m_display = nullptr;
+    std::unique_ptr<Said> m_said;
+};
+
+void TestEndRequests::init()
+{
+    tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
+    tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
+    // A start without the wizard, at the live view; any free port.
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
+    settings.setValue(
+        QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupNotifications, tq::kNotificationPort), 0);
+}
+
+void TestEndRequests::cleanup()
+{
+    m_said.reset();
+    for (QProcess** process : { &m_program, &m_display }) {
+        if (*process) {
+            (*process)->kill();
+            (*process)->waitForFinished(10000);
+            delete *process;
+            *process = nullptr;
+        }
+    }
+}
+
+bool TestEndRequests::startRunning(const QString& what, const QProcessEnvironment& environment)
+{
+    m_program = new QProcess;
+    if (!environment.isEmpty())
+        m_program->setProcessEnvironment(environment);
+    m_program->start(thisProgram(), { QString::fromLatin1(orvanetest::TestPrograms::runningName()),
+                                      QString::fromLatin1(kRunUntilEnded), what });
+    if (!m_program->waitForStarted(10000))
+        return false;
+    m_said = std::make_unique<Said>(m_program);
+    return m_said->until(QStringLiteral("running"));
+}
+
+void TestEndRequests::endRunsWhenTheSystemAsks_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("SIGTERM, a save due, room again") << int(SIGTERM) << QString::fromLatin1(kDueWithRoom) << true;
+    QTest::newRow("SIGHUP, a save due, room again") << int(SIGHUP) << QString::fromLatin1(kDueWithRoom) << true;
+    QTest::newRow("SIGINT, a save due, room again") << int(SIGINT) << QString::fromLatin1(kDueWithRoom) << true;
+    QTest::newRow("SIGTERM, the disk still full") << int(SIGTERM) << QString::fromLatin1(kDueStillFull) << false;
+    QTest::newRow("SIGHUP, the disk still full") << int(SIGHUP) << QString::fromLatin1(kDueStillFull) << false;
+    QTest::newRow("SIGTERM, a box open") << int(SIGTERM) << QString::fromLatin1(kBoxOpen) << true;
+    QTest::newRow("SIGTERM, a layout not saved") << int(SIGTERM) << QString::fromLatin1(kLayoutNotSaved) << false;
+    QTest::newRow("SIGTERM in the start's wizard") << int(SIGTERM) << QString::fromLatin1(kStartWizard) << false;
+}
+
+void TestEndRequests::endRunsWhenTheSystemAsks()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, what);
+    QFETCH(bool, saved);
+    const QVariant toolTipsBefore = onDisk(toolTipsKey());
+    QVERIFY(!onDisk(showVideoSourcesKey()).isValid());
+
+    QVERIFY2(startRunning(what), qPrintable(m_said ? m_said->lines().join(QLatin1Char('\n')) : QString()));
+    QCOMPARE(::kill(pid_t(m_program->processId()), signal), 0);
+    QVERIFY(m_program->waitForFinished(60000));
+    const QStringList lines = m_said->lines();
+    const QString said = lines.join(QLatin1Char('\n'));
+
+    // Through the program's end, and not by the signal.
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program->exitCode(), 0);
+    QVERIFY2(lines.contains(QStringLiteral("ended 0")), qPrintable(said));
+    // The end's keys, which only the end writes (where there is room).
+    if (what != QLatin1String(kDueStillFull))
+        QCOMPARE(onDisk(showVideoSourcesKey()), QVariant(QStringLiteral("false")));
+    // No question: neither the layout's nor any other.
+    QVERIFY2(lines.filter(QStringLiteral("question:")).isEmpty(), qPrintable(said));
+    const QStringList endBox = lines.filter(QStringLiteral("could still not be saved"));
+    if (what == QLatin1String(kLayoutNotSaved)) {
+        // As after Discard: the layouts file stays as it was.
+        QVERIFY(!QFile::exists(TqLayoutsFile::path()));
+        QVERIFY2(endBox.isEmpty(), qPrintable(said));
+    } else if (what == QLatin1String(kStartWizard)) {
+        // The wizard closed as by Cancel, the start went on to its end.
+        QVERIFY2(endBox.isEmpty(), qPrintable(said));
+    } else if (saved) {
+        // The save left due was made by the end.
+        QVERIFY(onDisk(toolTipsKey()).isValid());
+        QVERIFY(onDisk(toolTipsKey()) != toolTipsBefore);
+        QVERIFY2(endBox.isEmpty(), qPrintable(said));
+    } else {
+        // Named in the end's box, and not on disk; nor are the end's keys.
+        QCOMPARE(onDisk(toolTipsKey()), toolTipsBefore);
+        QVERIFY(!onDisk(showVideoSourcesKey()).isValid());
+        QCOMPARE(endBox.size(), 1);
+        QVERIFY2(endBox.first().contains(QDir::toNativeSeparators(settingsFile())), qPrintable(said));
+    }
+}
+
+void TestEndRequests::endRunsWhenTheDisplayIsLost_data()
+{
+    QTest::addColumn<bool>("roomAtTheEnd");
+    QTest::newRow("a save due, room again") << true;
+    QTest::newRow("the disk still full") << false;
+}
+
+void TestEndRequests::endRunsWhenTheDisplayIsLost()
+{
+    QFETCH(bool, roomAtTheEnd);
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (server.isEmpty())
+        QSKIP("no X server to take away here (Xvfb, the Debian package xvfb)");
+    // A display of its own; the server says its number once it listens.
+    m_display = new QProcess;
+    m_display->start(server, { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                               QStringLiteral("1280x800x24") });
+    QVERIFY(m_display->waitForStarted(10000));
+    while (!m_display->canReadLine() && m_display->waitForReadyRead(30000)) {
+    }
+    const QByteArray number = m_display->readLine().trimmed();
+    QVERIFY2(!number.isEmpty(), "the X server did not start");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
+    const QVariant toolTipsBefore = onDisk(toolTipsKey());
+    QVERIFY2(startRunning(QString::fromLatin1(roomAtTheEnd ? kDueWithRoom : kDueStillFull), environment),
+             qPrintable(m_said ? m_said->lines().join(QLatin1Char('\n')) : QString()));
+
+    // The display goes, as at a logout.
+    m_display->terminate();
+    QVERIFY(m_display->waitForFinished(30000));
+    QVERIFY(m_program->waitForFinished(60000));
+    const QString said = m_said->lines().join(QLatin1Char('\n'));
+    const QString log = QString::fromLocal8Bit(m_program->readAllStandardError());
+    // Qt ends the process with its exit(1); the end ran before.
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program->exitCode(), 1);
+    QVERIFY2(log.contains(QLatin1String("the connection to the display is lost")), qPrintable(log));
+    const QString notSaved = QStringLiteral("could still not be saved: ") + settingsFile();
+    if (roomAtTheEnd) {
+        // The end's keys, and the save left due.
+        QCOMPARE(onDisk(showVideoSourcesKey()), QVariant(QStringLiteral("false")));
+        QVERIFY(onDisk(toolTipsKey()).isValid());
+        QVERIFY(onDisk(toolTipsKey()) != toolTipsBefore);
+        QVERIFY2(!log.contains(notSaved), qPrintable(log));
+    } else {
+        // No box can be shown: the log names it.
+        QVERIFY(!onDisk(showVideoSourcesKey()).isValid());
+        QCOMPARE(onDisk(toolTipsKey()), toolTipsBefore);
+        QVERIFY2(log.contains(notSaved), qPrintable(log));
+    }
+    QVERIFY2(!said.contains(QLatin1String("question:")), qPrintable(said));
+}
+
+// The program makes its own application object.
+static int runTestProgram(int argc, char** argv)
+{
+    // In the test's folders, which it inherits.
+    if (argc > 2 && qstrcmp(argv[1], kRunUntilEnded) == 0)
+        return runUntilEnded(QString::fromLatin1(argv[2]));
+    orvanetest::TestEnvironment environment;
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    TestEndRequests test;
+    return orvanetest::runTests(&test, argc, argv);
+}
+ORVANE_TEST_PROGRAM(runTestProgram)
+#include "tst_endrequests.moc"
