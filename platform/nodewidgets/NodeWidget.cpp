@@ -79,7 +79,6 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     , m_imageSerial(0)
     , m_paintedSerial(0)
     , m_signalLost(false)
-    , m_loginRefusalReported(false)
     , m_decorationsValid(false)
     , m_camera(eCameraBoth)
     , m_activeEye(0)

@@ -86,14 +86,14 @@ class Playlist;
 // the store open when the camera was set); propertyChanged(id, 0x300F00C)
 // with the first frame after the camera's committed display mode changed;
 // nodeWidgetError(message, keepChecked) once when the camera starts
-// refusing the login: not again while it goes on refusing, also when it is
-// shown here again, until it takes the login (in any widget) or the
-// device store's login for it changes; in player mode (keepChecked false,
-// playing stops) once for each stream that the refusal stops. Nothing
-// plays while the player's camera refuses the login (isPlayingRecording is
-// false, playingChanged tells each change), so that the Play buttons show
-// it. The widget opens no window of its own, so nodeWindowCreated is not
-// emitted.
+// refusing the login, live or in player mode (keepChecked false there,
+// playing stops): not again while it goes on refusing, also when it is
+// shown here again in either mode, until it takes the login (in any
+// widget) or the device store's login for it changes. Nothing plays while
+// the player's camera refuses the login (isPlayingRecording is false,
+// playingChanged tells each change), so that the Play buttons show it
+// without the box. The widget opens no window of its own, so
+// nodeWindowCreated is not emitted.
 class NodeWidget : public QWidget, public ITqPEGFrameReceiver
 {
     Q_OBJECT
@@ -671,14 +671,13 @@ private:
     quint64 m_paintedSerial;
     bool m_signalLost;
     std::set<ECauseOfDefect> m_defects;
-    bool m_loginRefusalReported; // by this stream
     bool m_playingTold = false;  // what playingChanged said last
-    // The cameras whose refusal of their login this widget told, each with
-    // the number of times the camera was seen taking its login then
-    // (loginsTaken in NodeWidgetFrames.cpp): the mark outlives the camera's
-    // stream here, so that showing the camera here again tells nothing new,
-    // and goes when the camera takes its login anywhere or the store's login
-    // for it changes.
+    // The cameras whose refusal of their login this widget told (live or in
+    // the player), each with the number of times the camera was seen taking
+    // its login then (loginsTaken in NodeWidgetFrames.cpp): the mark
+    // outlives the camera's stream here, so that showing the camera here
+    // again tells nothing new, and goes when the camera takes its login
+    // anywhere or the store's login for it changes.
     QHash<NodeID, quint64> m_refusalsTold;
     QString m_displayModes; // the camera's committed modes at the last frame; null before it
     // The camera's on-screen configuration at the last frame (or seen active

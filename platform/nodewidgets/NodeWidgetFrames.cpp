@@ -115,7 +115,6 @@ void NodeWidget::dropChannel()
     m_playback = nullptr;
     m_playbackRefused = false;
     m_signalLost = false;
-    m_loginRefusalReported = false;
     m_defects.clear();
 }
 
@@ -173,7 +172,6 @@ void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
     m_defects.erase(eDefectAuthentication);
     if (ok) {
         m_signalLost = false;
-        m_loginRefusalReported = false;
         ++loginsTaken()[m_id];
         tellPlaying();
         return;
@@ -190,8 +188,9 @@ void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
     if (status.errorData.code() == LiveChannel::eErrorPrivacyLocked)
         announceAudio();
     // Only the user can mend a refused login: told once, not at every
-    // retry nor each time the camera is shown here again. A lost camera
-    // comes back by itself and is only shown.
+    // retry nor each time the camera is shown here again, live or in the
+    // player (whose playing buttons come up by playingChanged, told above).
+    // A lost camera comes back by itself and is only shown.
     if (refused && !loginRefusalTold()) {
         markLoginRefusalTold();
         emit nodeWidgetError(tr("%1 refuses the user name and password stored for it. Please enter them again "
@@ -203,17 +202,12 @@ void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
 
 bool NodeWidget::loginRefusalTold() const
 {
-    // The player's refusal also ends the user's playing, which each stream
-    // it stops has to say.
-    if (m_viewMode == eViewPlayer)
-        return m_loginRefusalReported;
     const auto told = m_refusalsTold.constFind(m_id);
     return told != m_refusalsTold.constEnd() && told.value() == loginsTaken().value(m_id);
 }
 
 void NodeWidget::markLoginRefusalTold()
 {
-    m_loginRefusalReported = true;
     m_refusalsTold.insert(m_id, loginsTaken().value(m_id));
 }
 

@@ -20,6 +20,7 @@
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
 #include "support/CallJournal.h"
+#include "support/CameraLogins.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewOnScreen.h"
 #include "support/FakeLiveViewSessions.h"
@@ -32,6 +33,7 @@
 #include "support/SimFixture.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/LiveViewLayouts.h"
+#include "windows/TqFrameTimeEdit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,6 +54,8 @@ using tq::EventDB;
 namespace {
 
 const char kCamera[] = "cam-01";
+// A camera beside it whose stored login it refuses (windowWith).
+const char kRefusing[] = "cam-02";
 const char kLiveIcon[] = ":/view/icns/ico_liveBlue.png";
 const char kPlayerIcon[] = ":/view/icns/ico_eventBlue.png";
 const char kErrorIcon[] = ":/view/icns/ico_eventRed.png";
@@ -137,6 +141,8 @@ private slots:
     void recordingPlays();
     void playShowsWhatPlays_data();
     void playShowsWhatPlays();
+    void refusedLoginToldOnce_data();
+    void refusedLoginToldOnce();
     void recordingShownInTheLiveDisplayMode();
     void subViewCropToldToTheCamera();
     void sensorFilterMenu();
@@ -148,8 +154,10 @@ private slots:
 
 private:
     // alone: the camera is the only one of the window's list, whose
-    // firmware is then known (the manual alarm is offered).
-    OrvaneWindow* windowWith(const char* demoId, bool alone = false);
+    // firmware is then known (the manual alarm is offered). With
+    // secondRefuses the list's second camera is one like it whose login in
+    // the store it refuses.
+    OrvaneWindow* windowWith(const char* demoId, bool alone = false, bool secondRefuses = false);
     bool reportDisplayMode(OrvaneWindow* window, const QString& mode);
 
     LiveWindowFixture m_fixture;
@@ -165,12 +173,16 @@ void TestPlayerContext::cleanupTestCase()
     m_fixture.deleteWindow();
 }
 
-OrvaneWindow* TestPlayerContext::windowWith(const char* demoId, bool alone)
+OrvaneWindow* TestPlayerContext::windowWith(const char* demoId, bool alone, bool secondRefuses)
 {
     m_fixture.deleteWindow();
     orvanetest::resetSimulation();
     m_fixture.reset();
     orvanetest::addCameraLike(kCamera, demoId);
+    if (secondRefuses) {
+        orvanetest::addCameraLike(kRefusing, demoId);
+        orvanetest::storeLogin(QString::fromLatin1(kRefusing), QStringLiteral("admin"), QStringLiteral("not its own"));
+    }
     const QStringList cameras = alone ? QStringList{ kCamera } : LiveWindowFixture::cameraIds(1, 4);
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
@@ -523,14 +535,17 @@ void TestPlayerContext::playShowsWhatPlays()
     QTRY_VERIFY(!play->isChecked());
     QVERIFY(!window->actionChecked(tq::kActionPlay));
     QVERIFY(!main->isPlayingRecording());
-    QVERIFY(answerer.answered().filter(refusal).size() >= 1);
+    // The box comes after the button is up (the window hears of the
+    // refusal through a queued connection).
+    QTRY_COMPARE(answerer.answered().filter(refusal).size(), 1);
     // Each playing button again: the camera still refuses, and the button
-    // comes up at once.
+    // comes up at once, with nothing new to tell.
     for (const EApplAction again : { tq::kActionPlay, tq::kActionPlayBackward, tq::kActionPlayForward }) {
         click(window, again);
         QVERIFY2(!window->toolButtonForAction(again)->isChecked(), qPrintable(QString::number(again)));
         QVERIFY(!main->isPlayingRecording());
     }
+    QCOMPARE(answerer.answered().filter(refusal).size(), 1);
     // The camera takes its login again: its recording shows, paused, and
     // plays when the user presses Play.
     simulated->password = password;
@@ -540,6 +555,114 @@ void TestPlayerContext::playShowsWhatPlays()
     click(window, tq::kActionPlay);
     QVERIFY(play->isChecked());
     QTRY_VERIFY(main->isPlayingRecording());
+    QVERIFY(answerer.unexpected().isEmpty());
+}
+
+void TestPlayerContext::refusedLoginToldOnce_data()
+{
+    QTest::addColumn<QString>("then"); // what follows the switches and the playing buttons
+    QTest::addColumn<int>("boxes");    // the refusal boxes in all
+    QTest::newRow("nothing") << "" << 1;
+    QTest::newRow("the camera takes its login, then refuses it") << "taken" << 2;
+    QTest::newRow("the store's login changes, refused too") << "store" << 2;
+}
+
+// In the player, a camera that refuses the login the store holds for it is
+// told once, as in the live image: however often a double click on a small
+// image switches the player between it and a camera that takes its login,
+// and whichever of the player's roads the user takes meanwhile (the playing
+// buttons, Stop, live and back, the first and last event, a typed frame
+// time). Play comes up without a box. It is told again
+// when it refuses anew: after it took its login, or when the store's login
+// for it changed.
+void TestPlayerContext::refusedLoginToldOnce()
+{
+    QFETCH(QString, then);
+    QFETCH(int, boxes);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, false, true);
+    QVERIFY(window);
+    const tq::sim::SimCameraPtr refusing = tq::sim::SimNetwork::instance()->camera(QString::fromLatin1(kRefusing));
+    QVERIFY(refusing);
+    QCOMPARE(refusing->user, QStringLiteral("admin"));
+    ModalAnswerer answerer;
+    for (int box = 0; box < 16; ++box)
+        answerer.pressButton(QMessageBox::Ok, QStringLiteral("Error"));
+    const QString refusal = QStringLiteral("cam-02 refuses the user name and password stored for it");
+    const auto told = [&] {
+        orvanetest::settle();
+        return answerer.answered().filter(refusal).size();
+    };
+    tq::VideoElement* main = window->views().mainVideoElement();
+    tq::VideoElement* small = window->viewRecord(0).elements.value(1);
+    QVERIFY(main && small);
+    QTRY_COMPARE(small->signalText(), refusal);
+    window->getAction(tq::kActionPlayer)->trigger();
+    QTRY_VERIFY(main->isPlayingRecording());
+    QVERIFY(window->actionChecked(tq::kActionPlay));
+
+    // A double click on the small image: the player shows its camera, the
+    // one before goes to the small image.
+    const auto switchTo = [&](const char* to) {
+        QTest::mouseDClick(small, Qt::LeftButton);
+        return QTest::qWaitFor([&] {
+            return window->mainNode() == QLatin1String(to) && main->viewMode() == int(tq::NodeWidget::eViewPlayer)
+                && (qstrcmp(to, kRefusing) != 0 || main->signalText() == refusal);
+        });
+    };
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(switchTo(kRefusing));
+        QTRY_VERIFY(!window->actionChecked(tq::kActionPlay));
+        QVERIFY(!main->isPlayingRecording());
+        // The buttons work once the recording's range is known.
+        QTRY_VERIFY(window->actionEnabled(tq::kActionPlay));
+        for (const EApplAction road : { tq::kActionPlay, tq::kActionPlayBackward, tq::kActionPlayForward,
+                                        tq::kActionStop }) {
+            click(window, road);
+            QVERIFY(!window->actionChecked(road));
+        }
+        QVERIFY(switchTo(kCamera));
+    }
+    QVERIFY(switchTo(kRefusing));
+    window->getAction(tq::kActionPlayer)->trigger();
+    QTRY_COMPARE(main->viewMode(), int(tq::NodeWidget::eViewLive));
+    QTRY_COMPARE(main->signalText(), refusal);
+    window->getAction(tq::kActionPlayer)->trigger();
+    QTRY_COMPARE(main->viewMode(), int(tq::NodeWidget::eViewPlayer));
+    QTRY_COMPARE(main->signalText(), refusal);
+    QCOMPARE(told(), 1);
+
+    if (then == QLatin1String("taken")) {
+        // The player shows it taking its login; its owner changes the
+        // password then.
+        const QString password = refusing->password;
+        refusing->password = QStringLiteral("not its own");
+        QTRY_VERIFY_WITH_TIMEOUT(main->signalText().isEmpty() && main->frameSize().isValid(), 5000);
+        refusing->password = password;
+        QTRY_COMPARE_WITH_TIMEOUT(main->signalText(), refusal, 5000);
+        QCOMPARE(told(), 2);
+        // The roads that seek: the first and the last event, a frame time
+        // typed and confirmed.
+        main->clearJournal();
+        for (const EApplAction road : { tq::kActionFirstEvent, tq::kActionLastEvent, tq::kActionPlay,
+                                        tq::kActionStop })
+            click(window, road);
+        tq::TqFrameTimeEdit* frameTime = window->state().displays.frameTimeEditor;
+        QVERIFY(frameTime && frameTime->isVisible());
+        frameTime->setFocus();
+        frameTime->setSelectedSection(QDateTimeEdit::SecondSection);
+        QTest::keyClick(frameTime, Qt::Key_Down);
+        QTest::keyClick(frameTime, Qt::Key_Return);
+        QCOMPARE(orvanetest::callsNamed(main->journal(), { "gotoEvent" }).size(), 2);
+        QCOMPARE(orvanetest::callsNamed(main->journal(), { "setTimePos" }).size(), 1);
+    } else if (then == QLatin1String("store")) {
+        orvanetest::storeLogin(QString::fromLatin1(kRefusing), refusing->user, QStringLiteral("another one"));
+        QVERIFY(switchTo(kCamera));
+        QVERIFY(switchTo(kRefusing));
+    }
+    QVERIFY(switchTo(kCamera));
+    QVERIFY(switchTo(kRefusing));
+    QCOMPARE(told(), boxes);
+    QVERIFY(!window->actionChecked(tq::kActionPlay));
     QVERIFY(answerer.unexpected().isEmpty());
 }
 
