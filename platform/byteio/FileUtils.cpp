@@ -411,11 +411,51 @@ QString FileUtils::setAside(const QString& path, QStringList* removed)
     return QFileInfo(aside).fileName();
 }
 
+bool FileUtils::makeFolder(const QString& folder)
+{
+    const QString whole = QDir::cleanPath(QDir(folder).absolutePath());
+    // The folders missing, the uppermost first.
+    QStringList missing;
+    for (QString at = whole; !QFileInfo::exists(at);) {
+        missing.prepend(at);
+        const QString above = QFileInfo(at).absolutePath();
+        if (above == at)
+            break;
+        at = above;
+    }
+#ifdef Q_OS_UNIX
+    for (const QString& made : missing) {
+        const QByteArray name = QFile::encodeName(made);
+        // Made so, no other user has a moment in which to use it.
+        if (::mkdir(name.constData(), 0700) != 0) {
+            if (errno == EEXIST && QFileInfo(made).isDir())
+                continue; // made meanwhile: judged as any folder that is there
+            return false;
+        }
+        // A umask that takes the owner's own rights away, or a file system
+        // that makes its mount's mode, leaves another.
+        FilePermissions::Status seen;
+        if (FilePermissions::instance()->statusOf(name, &seen) != 0)
+            return false;
+        if ((seen.mode & 07777) != 0700 && !makeFolderPrivate(made))
+            return false;
+    }
+#else
+    for (const QString& made : missing) {
+        if (!QDir().mkdir(made) && !QFileInfo(made).isDir())
+            return false;
+        if (!makeFolderPrivate(made))
+            return false;
+    }
+#endif
+    return QFileInfo(whole).isDir();
+}
+
 bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QString* error, bool privateFolder)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const bool made = !QFileInfo::exists(folder);
-    if (!QDir().mkpath(folder) || ((made || privateFolder) && !makeFolderPrivate(folder))) {
+    if (!makeFolder(folder) || ((made || privateFolder) && !makeFolderPrivate(folder))) {
         if (error)
             *error = QStringLiteral("cannot make the folder %1 its owner's").arg(QDir::toNativeSeparators(folder));
         return false;

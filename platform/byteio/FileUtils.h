@@ -66,6 +66,15 @@ public:
                                bool privateFolder = false);
     static const char kUnfinishedSave[];
 
+    // Makes the folder with every folder above it that is missing, each
+    // made its owner's alone (0700) whatever the umask, as the XDG rules
+    // ask of a folder made for a file: every folder the program makes for
+    // its files is made so. What is there already is left as it is. On a
+    // file system that keeps no permissions (FAT, exFAT) a folder is made
+    // as it allows (as writePrivately says). True when the folder is there
+    // afterwards.
+    static bool makeFolder(const QString& folder);
+
     // Whether a file or folder is the user's alone. On a file system that
     // keeps permissions, one that another user owns, or that others may
     // write into, is not: another user could replace what it holds, or put

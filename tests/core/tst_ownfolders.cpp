@@ -112,6 +112,24 @@ QString userName(unsigned id)
     return entry && entry->pw_name ? QString::fromLocal8Bit(entry->pw_name) : QString::number(id);
 }
 
+// The folders below the folder, itself among them, whose mode is not
+// 0700, each with its mode.
+QStringList foldersNotPrivate(const QString& folder)
+{
+    QStringList found;
+    QStringList folders{ folder };
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    for (const QString& path : folders) {
+        struct stat seen;
+        if (::stat(QFile::encodeName(path).constData(), &seen) != 0 || (seen.st_mode & 07777) != 0700)
+            found << QStringLiteral("%1 (%2)").arg(path).arg(seen.st_mode & 07777, 0, 8);
+    }
+    return found;
+}
+
 } // namespace
 
 class TestOwnFolders : public QObject
@@ -126,6 +144,7 @@ private slots:
     void keyNotTheUsersAloneSealsNothing_data();
     void keyNotTheUsersAloneSealsNothing();
     void dataFolderOnAStickMountedForEveryUser();
+    void firstStartUnderAnOpenUmask();
 
 private:
     std::unique_ptr<tq::FakeFilePermissions> m_permissions;
@@ -314,6 +333,36 @@ void TestOwnFolders::dataFolderOnAStickMountedForEveryUser()
     QCOMPARE(opened, QStringLiteral("a camera's password"));
     tq::ApplSettings().remove(QStringLiteral("Test"));
     QVERIFY(tq::FileUtils::erase(stick.path() + QStringLiteral("/Velmora")));
+}
+
+// A first start where the umask lets everyone write: the folders the
+// program makes for its files (the settings folder, made by the settings'
+// first write before the start, the data folder and the organisation's
+// folder above it, and the folders made below them) are the user's alone,
+// and the start goes on.
+void TestOwnFolders::firstStartUnderAnOpenUmask()
+{
+    const QString dataBase = QFileInfo(tq::CoreApplication::dataPath()).absolutePath();
+    const QString settingsBase = settingsFolder();
+    QVERIFY(tq::FileUtils::erase(dataBase));
+    QVERIFY(tq::FileUtils::erase(settingsBase));
+    const mode_t umaskBefore = ::umask(0);
+    auto back = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+    // As init() writes them, now made anew.
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(
+        QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupNotifications, tq::kNotificationPort), 0);
+    settings.sync();
+
+    const Start start = startHere();
+    QCOMPARE(start.unexpected, QStringList());
+    QCOMPARE(start.boxes, QStringList());
+    QVERIFY(start.started);
+    QCOMPARE(start.exitCode, 0);
+    QVERIFY(QFileInfo::exists(tq::CoreApplication::dataPath()));
+    QCOMPARE(foldersNotPrivate(dataBase), QStringList());
+    QCOMPARE(foldersNotPrivate(settingsBase), QStringList());
 }
 
 static int runTestProgram(int argc, char** argv)
