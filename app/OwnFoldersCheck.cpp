@@ -15,6 +15,14 @@ QString lineOf(const tq::CoreApplication::FolderNotOwn& found)
     const QString folder = QDir::toNativeSeparators(found.folder);
     if (found.ownership.others == tq::FileUtils::eAnotherUsers)
         return OwnFoldersCheck::tr("%1\nbelongs to the user %2.").arg(folder, found.ownership.ownerName);
+    if (!found.ownership.accessEntries.isEmpty())
+        return OwnFoldersCheck::tr("%1\nis yours, but entries of its access control list let others write into it "
+                                   "(%2).")
+            .arg(folder, found.ownership.accessEntries.join(QStringLiteral(", ")));
+    if (!found.ownership.sharedGroup.isEmpty())
+        return OwnFoldersCheck::tr("%1\nis yours, but its group %2 may write into it, and other users are in that "
+                                   "group (its permissions are %3).")
+            .arg(folder, found.ownership.sharedGroup, tq::FileUtils::permissionsText(found.ownership.mode));
     return OwnFoldersCheck::tr("%1\nis yours, but others may write into it (its permissions are %2).")
         .arg(folder, tq::FileUtils::permissionsText(found.ownership.mode));
 }

@@ -12,7 +12,9 @@
 // program makes the user's at a first start, which would then seal every
 // password for them. Such a folder is named, with its owner and why, in one
 // box, as a folder that cannot be written is, and the start ends: the user
-// makes it theirs, or moves it aside, and starts again.
+// makes it theirs, or moves it aside, and starts again. Others are every
+// other user: a group that another user is in, and a user or group that an
+// entry of the folder's access control list lets write, count as others.
 class OwnFoldersCheck
 {
     Q_DECLARE_TR_FUNCTIONS(OwnFoldersCheck)

@@ -800,7 +800,7 @@ void TqApplication::init()
     const QString folder = tq::FileUtils::programFolder(tq::FileUtils::userDataDir());
     QString path = deviceStoreFilePath();
     if (QFile::exists(legacyPath) && !QFile::exists(path)) {
-        QDir().mkpath(folder);
+        tq::FileUtils::makeFolder(folder);
         if (!QFile::rename(legacyPath, path)) {
             TQ_LOG(3) << L"TqApplication::openNodeDB move failed!";
             path = legacyPath;

@@ -147,7 +147,7 @@ QString TqSoundlist::soundsDir(const NodeID& node) const
         + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral("/sounds");
     if (!factoryAddress.isEmpty())
         path += QLatin1Char('/') + factoryAddress;
-    if (!QDir().mkpath(path)) {
+    if (!FileUtils::makeFolder(path)) {
         TQ_LOG(3) << L"TqSoundlist::soundsDir() -> could not create sounds directory " << path;
         return QString();
     }

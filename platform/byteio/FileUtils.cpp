@@ -18,7 +18,10 @@
 #include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <pwd.h>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -144,26 +147,111 @@ QString userName(unsigned id)
     return QString::number(id);
 }
 
-// Judged by what stat shows, and by the file system of the folder where
-// that says the user is not alone.
-FileUtils::Ownership judged(const FilePermissions::Status& seen, const QString& folder, FileUtils::EHolds holds)
+QString groupName(unsigned id)
+{
+    struct group entry;
+    struct group* found = nullptr;
+    std::vector<char> buffer(4096);
+    while (::getgrgid_r(gid_t(id), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (found && found->gr_name)
+        return QString::fromLocal8Bit(found->gr_name);
+    return QString::number(id);
+}
+
+using AccessList = std::function<int(QList<FilePermissions::AccessEntry>*)>;
+
+// Who besides the user may write (a secret: or read) what is the user's:
+// the others through the mode; a group, where it is not the user's own
+// group or another user is in it (a secret's group never may); and where
+// the file has an access control list, each user and group named there.
+// The list is read only where the mode's group bits grant what is judged:
+// with a list they are its mask, which bounds its group's entry and every
+// named one.
+void judgeOthers(const FilePermissions::Status& seen, const AccessList& accessList, bool secret,
+                 FileUtils::Ownership* found)
+{
+    const unsigned self = FilePermissions::user();
+    const unsigned barred = secret ? 06u : 02u;
+    const unsigned othersRights = seen.mode & 07u;
+    const unsigned groupBits = (seen.mode >> 3) & 07u;
+    bool mayWrite = (othersRights & 02u) != 0;
+    bool mayRead = secret && (othersRights & 04u) != 0;
+    const bool byMode = mayWrite || mayRead;
+    unsigned groupRights = groupBits;
+    QList<FilePermissions::AccessEntry> list;
+    if ((groupBits & barred) && accessList(&list) != 0) {
+        // A list that cannot be read may name anyone within the mask.
+        list.clear();
+        mayWrite = mayWrite || (groupBits & 02u);
+        mayRead = mayRead || (groupBits & 04u);
+    }
+    unsigned mask = 07u;
+    for (const FilePermissions::AccessEntry& entry : list) {
+        if (entry.tag == FilePermissions::eMaskEntry)
+            mask = entry.rights;
+        else if (entry.tag == FilePermissions::eGroupEntry)
+            groupRights = entry.rights;
+    }
+    if (!list.isEmpty())
+        groupRights &= mask;
+    // Asked once: the user database is gone through for it.
+    int ownGroupShared = -1;
+    const auto groupIsOthers = [&](unsigned group) {
+        if (secret || group != FilePermissions::usersGroup())
+            return true;
+        if (ownGroupShared < 0)
+            ownGroupShared = FilePermissions::instance()->otherUsersIn(group).isEmpty() ? 0 : 1;
+        return ownGroupShared == 1;
+    };
+    const auto grants = [&](unsigned rights) {
+        mayWrite = mayWrite || (rights & 02u);
+        mayRead = mayRead || (rights & 04u);
+    };
+    if ((groupRights & barred) && groupIsOthers(seen.group)) {
+        grants(groupRights & barred);
+        // Named where it is the user's own group, which others share.
+        if (!secret && !byMode && seen.group == FilePermissions::usersGroup())
+            found->sharedGroup = groupName(seen.group);
+    }
+    for (const FilePermissions::AccessEntry& entry : list) {
+        const unsigned rights = entry.rights & mask & barred;
+        if (rights == 0)
+            continue;
+        if (entry.tag == FilePermissions::eUserEntry && entry.id != self) {
+            grants(rights);
+            if (!byMode)
+                found->accessEntries.append(QStringLiteral("user:") + userName(entry.id));
+        } else if (entry.tag == FilePermissions::eNamedGroupEntry && groupIsOthers(entry.id)) {
+            grants(rights);
+            if (!byMode)
+                found->accessEntries.append(QStringLiteral("group:") + groupName(entry.id));
+        }
+    }
+    if (mayWrite)
+        found->others = FileUtils::eOthersMayWrite;
+    else if (mayRead)
+        found->others = FileUtils::eOthersMayRead;
+}
+
+// Judged by what stat and the access control list show, and by the file
+// system of the folder where that says the user is not alone.
+FileUtils::Ownership judged(const FilePermissions::Status& seen, const AccessList& accessList, const QString& folder,
+                            FileUtils::EHolds holds)
 {
     FileUtils::Ownership found;
     found.owner = seen.owner;
     found.mode = seen.mode & 07777;
-    const bool secret = holds == FileUtils::eHoldsSecret;
-    // A group that may write a folder is others unless it is the user's
-    // own; a secret is the user's alone.
-    const bool groupIsOthers = secret || seen.group != FilePermissions::usersGroup();
     if (seen.owner != FilePermissions::user())
         found.others = FileUtils::eAnotherUsers;
-    else if ((seen.mode & S_IWOTH) || ((seen.mode & S_IWGRP) && groupIsOthers))
-        found.others = FileUtils::eOthersMayWrite;
-    else if (secret && (seen.mode & (S_IROTH | S_IRGRP)))
-        found.others = FileUtils::eOthersMayRead;
+    else
+        judgeOthers(seen, accessList, holds == FileUtils::eHoldsSecret, &found);
     // What a file system without permissions shows tells nothing.
-    if (found.others != FileUtils::eUsersAlone && !FileUtils::keepsPermissions(folder))
+    if (found.others != FileUtils::eUsersAlone && !FileUtils::keepsPermissions(folder)) {
         found.others = FileUtils::eUsersAlone;
+        found.sharedGroup.clear();
+        found.accessEntries.clear();
+    }
     // Named for the user where it is someone else's (the key is judged at
     // every use: the user's own is not looked up).
     if (found.others != FileUtils::eUsersAlone)
@@ -182,7 +270,11 @@ FileUtils::Ownership FileUtils::ownershipOf(const QString& path, EHolds holds)
     FilePermissions::Status seen;
     if (path.isEmpty() || FilePermissions::instance()->statusOf(QFile::encodeName(path), &seen) != 0)
         return Ownership();
-    return judged(seen, S_ISDIR(seen.mode) ? path : QFileInfo(path).absolutePath(), holds);
+    const QByteArray name = QFile::encodeName(path);
+    const AccessList accessList = [&name](QList<FilePermissions::AccessEntry>* entries) {
+        return FilePermissions::instance()->accessListOf(name, entries);
+    };
+    return judged(seen, accessList, S_ISDIR(seen.mode) ? path : QFileInfo(path).absolutePath(), holds);
 #else
     Q_UNUSED(path);
     Q_UNUSED(holds);
@@ -196,7 +288,10 @@ FileUtils::Ownership FileUtils::ownershipOfOpen(int descriptor, const QString& p
     FilePermissions::Status seen;
     if (FilePermissions::instance()->statusOfOpen(descriptor, &seen) != 0)
         return Ownership();
-    return judged(seen, QFileInfo(path).absolutePath(), holds);
+    const AccessList accessList = [descriptor](QList<FilePermissions::AccessEntry>* entries) {
+        return FilePermissions::instance()->accessListOfOpen(descriptor, entries);
+    };
+    return judged(seen, accessList, QFileInfo(path).absolutePath(), holds);
 #else
     Q_UNUSED(descriptor);
     Q_UNUSED(path);
@@ -220,9 +315,18 @@ QString FileUtils::ownershipText(const Ownership& ownership)
     case eAnotherUsers:
         return QStringLiteral("it is the user %1's (%2)").arg(ownership.ownerName).arg(ownership.owner);
     case eOthersMayWrite:
-        return QStringLiteral("others may write into it (%1)").arg(permissionsText(ownership.mode));
-    case eOthersMayRead:
-        return QStringLiteral("others may read it (%1)").arg(permissionsText(ownership.mode));
+    case eOthersMayRead: {
+        const QString may = ownership.others == eOthersMayWrite ? QStringLiteral("write into it")
+                                                                : QStringLiteral("read it");
+        const QString mode = permissionsText(ownership.mode);
+        if (!ownership.accessEntries.isEmpty())
+            return QStringLiteral("entries of its access control list let others %1 (%2; %3)")
+                .arg(may, ownership.accessEntries.join(QStringLiteral(", ")), mode);
+        if (!ownership.sharedGroup.isEmpty())
+            return QStringLiteral("the group %1, which other users are in, may %2 (%3)")
+                .arg(ownership.sharedGroup, may, mode);
+        return QStringLiteral("others may %1 (%2)").arg(may, mode);
+    }
     case eUsersAlone:
         break;
     }
@@ -411,11 +515,51 @@ QString FileUtils::setAside(const QString& path, QStringList* removed)
     return QFileInfo(aside).fileName();
 }
 
+bool FileUtils::makeFolder(const QString& folder)
+{
+    const QString whole = QDir::cleanPath(QDir(folder).absolutePath());
+    // The folders missing, the uppermost first.
+    QStringList missing;
+    for (QString at = whole; !QFileInfo::exists(at);) {
+        missing.prepend(at);
+        const QString above = QFileInfo(at).absolutePath();
+        if (above == at)
+            break;
+        at = above;
+    }
+#ifdef Q_OS_UNIX
+    for (const QString& made : missing) {
+        const QByteArray name = QFile::encodeName(made);
+        // Made so, no other user has a moment in which to use it.
+        if (::mkdir(name.constData(), 0700) != 0) {
+            if (errno == EEXIST && QFileInfo(made).isDir())
+                continue; // made meanwhile: judged as any folder that is there
+            return false;
+        }
+        // A umask that takes the owner's own rights away, or a file system
+        // that makes its mount's mode, leaves another.
+        FilePermissions::Status seen;
+        if (FilePermissions::instance()->statusOf(name, &seen) != 0)
+            return false;
+        if ((seen.mode & 07777) != 0700 && !makeFolderPrivate(made))
+            return false;
+    }
+#else
+    for (const QString& made : missing) {
+        if (!QDir().mkdir(made) && !QFileInfo(made).isDir())
+            return false;
+        if (!makeFolderPrivate(made))
+            return false;
+    }
+#endif
+    return QFileInfo(whole).isDir();
+}
+
 bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QString* error, bool privateFolder)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const bool made = !QFileInfo::exists(folder);
-    if (!QDir().mkpath(folder) || ((made || privateFolder) && !makeFolderPrivate(folder))) {
+    if (!makeFolder(folder) || ((made || privateFolder) && !makeFolderPrivate(folder))) {
         if (error)
             *error = QStringLiteral("cannot make the folder %1 its owner's").arg(QDir::toNativeSeparators(folder));
         return false;

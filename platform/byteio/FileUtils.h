@@ -66,14 +66,25 @@ public:
                                bool privateFolder = false);
     static const char kUnfinishedSave[];
 
+    // Makes the folder with every folder above it that is missing, each
+    // made its owner's alone (0700) whatever the umask, as the XDG rules
+    // ask of a folder made for a file: every folder the program makes for
+    // its files is made so. What is there already is left as it is. On a
+    // file system that keeps no permissions (FAT, exFAT) a folder is made
+    // as it allows (as writePrivately says). True when the folder is there
+    // afterwards.
+    static bool makeFolder(const QString& folder);
+
     // Whether a file or folder is the user's alone. On a file system that
     // keeps permissions, one that another user owns, or that others may
     // write into, is not: another user could replace what it holds, or put
-    // there what the program would take for the user's. A file that holds
-    // a secret is not either where others may read it. Where the file
-    // system keeps no permissions (keepsPermissions), everything the user
-    // can use there is the user's: who else may use it is its mount's to
-    // say.
+    // there what the program would take for the user's. Others are every
+    // other user: through the mode, through a group that another user is
+    // in, and through an entry of its access control list (a user or group
+    // named there, within the list's mask). A file that holds a secret is
+    // not either where others may read it. Where the file system keeps no
+    // permissions (keepsPermissions), everything the user can use there is
+    // the user's: who else may use it is its mount's to say.
     enum EOthers {
         eUsersAlone,
         eAnotherUsers, // its owner is another user
@@ -90,18 +101,27 @@ public:
         QString ownerName;
         // The permission bits as stat gives them.
         unsigned mode = 0;
+        // Where others may write through the user's own group, which
+        // other users are in: the group's name.
+        QString sharedGroup;
+        // Where they may through entries of its access control list: the
+        // entries, as the list shows them ("user:alice", "group:staff").
+        QStringList accessEntries;
     };
     // Of what stands at the path (through a symbolic link); the user's
     // alone where nothing stands there. A folder's group may write where
-    // it is the user's own group; a secret's group may neither read nor
-    // write it.
+    // it is the user's own group and no other user is in it
+    // (tq::FilePermissions::otherUsersIn); a secret's group may neither
+    // read nor write it.
     static Ownership ownershipOf(const QString& path, EHolds holds);
     // The same of an open file (as it was opened: no other file can take
     // its place meanwhile) at the path, whose folder tells the file system.
     static Ownership ownershipOfOpen(int descriptor, const QString& path, EHolds holds);
     // What the ownership says, for a line: "it is the user nobody's
     // (65534)", "others may write into it (rwxrwxrwx)", "others may read it
-    // (rw-r--r--)"; empty for the user's alone.
+    // (rw-r--r--)", "the group users, which other users are in, may write
+    // into it (rwxrwxr-x)", "entries of its access control list let others
+    // write into it (user:alice; rwxrwxr-x)"; empty for the user's alone.
     static QString ownershipText(const Ownership& ownership);
     // The permission bits as a listing shows them: "rwxr-x---".
     static QString permissionsText(unsigned mode);

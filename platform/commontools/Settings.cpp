@@ -245,7 +245,7 @@ bool Settings::keepPrivate(const QString& settingsFile)
     const QFileInfo info(settingsFile);
     if (info.exists())
         return (info.permissions() & others) == 0 || QFile::setPermissions(settingsFile, own);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!FileUtils::makeFolder(info.absolutePath()))
         return false;
 #ifdef Q_OS_UNIX
     // Created with these permissions, never readable by others for a moment.

@@ -166,7 +166,7 @@ CoreApplication::EDataFolder CoreApplication::lockDataFolder()
     s_dataLockPath = path;
     s_lockFound = LockFound();
     s_lockNotes.clear();
-    if (!QDir().mkpath(dataPath()))
+    if (!FileUtils::makeFolder(dataPath()))
         return s_dataFolder = eDataFolderUnusable;
     auto lock = std::make_unique<DataFolderLock>(path);
     const DataFolderLock::EResult result = lock->take();

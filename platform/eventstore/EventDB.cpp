@@ -182,7 +182,7 @@ EventDB* EventDB::instance(int mode, const QString& path)
         }
         const QString folder = QDir::cleanPath(path);
         const bool locked = mode == eOpenDataLocked;
-        if (!locked && !QDir().mkpath(folder)) {
+        if (!locked && !FileUtils::makeFolder(folder)) {
             TQ_LOG(3) << L"tq::EventDB::instance - cannot create the folder " << folder;
             return nullptr;
         }

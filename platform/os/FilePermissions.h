@@ -3,6 +3,8 @@
 #include "os/SeamInstance.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
 
 namespace tq {
 
@@ -41,6 +43,31 @@ public:
     virtual int statusOf(const QByteArray& path, Status* status);
     // The same for an open file.
     virtual int statusOfOpen(int descriptor, Status* status);
+
+    // An entry of a file's access control list (POSIX ACL), which a file
+    // system that keeps them may hold beside the mode: the owner's, a user
+    // named, the file's group's, a group named, the mask (which bounds
+    // every entry but the owner's and the others'), the others'.
+    enum EAccessTag { eOwnerEntry, eUserEntry, eGroupEntry, eNamedGroupEntry, eMaskEntry, eOthersEntry };
+    struct AccessEntry
+    {
+        EAccessTag tag = eOthersEntry;
+        // The user or the group of a named entry.
+        unsigned id = 0;
+        // Read 4, write 2, search or run 1, as in a mode.
+        unsigned rights = 0;
+    };
+    // The access control list of what the path names, through a symbolic
+    // link: none where it has no more than its mode says, or its file
+    // system keeps no such list; 0, or the system's error number.
+    virtual int accessListOf(const QByteArray& path, QList<AccessEntry>* entries);
+    // The same for an open file.
+    virtual int accessListOfOpen(int descriptor, QList<AccessEntry>* entries);
+
+    // The users besides the user the program runs as who are in the group,
+    // by login name: its members in the group database and the users whose
+    // own group it is. Empty where the group is that user's alone.
+    virtual QStringList otherUsersIn(unsigned group);
 
     // True where the file system of the path is of the kinds memory cards
     // and sticks carry as the system mounts them (FAT, exFAT), which keep

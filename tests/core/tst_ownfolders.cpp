@@ -4,6 +4,7 @@
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "coreapplication/CoreApplication.h"
+#include "support/AccessListEntry.h"
 #include "support/FakeFilePermissions.h"
 #include "support/FatImageMount.h"
 #include "support/ModalAnswerer.h"
@@ -21,6 +22,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 
@@ -112,6 +114,30 @@ QString userName(unsigned id)
     return entry && entry->pw_name ? QString::fromLocal8Bit(entry->pw_name) : QString::number(id);
 }
 
+QString groupName(unsigned id)
+{
+    const struct group* entry = ::getgrgid(gid_t(id));
+    return entry && entry->gr_name ? QString::fromLocal8Bit(entry->gr_name) : QString::number(id);
+}
+
+// The folders below the folder, itself among them, whose mode is not
+// 0700, each with its mode.
+QStringList foldersNotPrivate(const QString& folder)
+{
+    QStringList found;
+    QStringList folders{ folder };
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    for (const QString& path : folders) {
+        struct stat seen;
+        if (::stat(QFile::encodeName(path).constData(), &seen) != 0 || (seen.st_mode & 07777) != 0700)
+            found << QStringLiteral("%1 (%2)").arg(path).arg(seen.st_mode & 07777, 0, 8);
+    }
+    return found;
+}
+
 } // namespace
 
 class TestOwnFolders : public QObject
@@ -126,6 +152,7 @@ private slots:
     void keyNotTheUsersAloneSealsNothing_data();
     void keyNotTheUsersAloneSealsNothing();
     void dataFolderOnAStickMountedForEveryUser();
+    void firstStartUnderAnOpenUmask();
 
 private:
     std::unique_ptr<tq::FakeFilePermissions> m_permissions;
@@ -171,6 +198,18 @@ void TestOwnFolders::foldersNotTheUsersAloneAreNamed_data()
     QTest::newRow("the settings folder, writable by others") << "settings" << 0777 << "" << true;
     QTest::newRow("the user's alone") << "data" << 0700 << "" << false;
     QTest::newRow("a stick mounted for every user") << "data" << 0777 << "stick" << false;
+    // Another user in the user's own group (umask 002 in a group such as
+    // users), or none; shown so by the seam.
+    QTest::newRow("the settings folder, its group shared with another user") << "settings" << 0775 << "shared group"
+                                                                             << true;
+    QTest::newRow("the data folder, its group the user's alone") << "data" << 0775 << "own group" << false;
+    // An entry of the access control list that lets another user write:
+    // shown by the seam, or added with setfacl.
+    QTest::newRow("the settings folder, an access list entry lets another user write")
+        << "settings" << 0770 << "access list" << true;
+    QTest::newRow("the settings folder, setfacl lets another user write") << "settings" << 0700 << "setfacl" << true;
+    QTest::newRow("the organisation's folder, setfacl lets another user write")
+        << "organisation" << 0700 << "setfacl" << true;
 }
 
 // A folder of the program's files that another user owns, or that others
@@ -192,7 +231,21 @@ void TestOwnFolders::foldersNotTheUsersAloneAreNamed()
     } else if (shown == QLatin1String("stick")) {
         m_permissions->showOwner(tq::FileUtils::userDataDir(), kAnotherUser, true);
         QCOMPARE(::chmod(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 0777), 0);
+    } else if (shown == QLatin1String("access list")) {
+        using Entry = tq::FilePermissions::AccessEntry;
+        m_permissions->showAccessList(path, { Entry{ tq::FilePermissions::eOwnerEntry, 0, 7 },
+                                              Entry{ tq::FilePermissions::eUserEntry, kAnotherUser, 7 },
+                                              Entry{ tq::FilePermissions::eGroupEntry, 0, 5 },
+                                              Entry{ tq::FilePermissions::eMaskEntry, 0, 7 },
+                                              Entry{ tq::FilePermissions::eOthersEntry, 0, 0 } });
+    } else if (shown == QLatin1String("setfacl")) {
+        const QString whyNot = orvanetest::addAccessListEntry(path, QStringLiteral("u:%1:rwx").arg(kAnotherUser));
+        if (!whyNot.isEmpty())
+            QSKIP(qPrintable(whyNot));
     }
+    m_permissions->showOtherUsersIn(tq::FilePermissions::usersGroup(), shown == QLatin1String("shared group")
+                                        ? QStringList{ QStringLiteral("someone") }
+                                        : QStringList());
     tq::FilePermissions::setInstance(m_permissions.get());
 
     const Start start = startHere();
@@ -208,9 +261,16 @@ void TestOwnFolders::foldersNotTheUsersAloneAreNamed()
     QCOMPARE(start.exitCode, 1);
     QCOMPARE(start.boxes.size(), 1);
     const QString box = start.boxes.first();
-    const QString why = shown == QLatin1String("folder")
-        ? QStringLiteral("belongs to the user %1.").arg(userName(kAnotherUser))
-        : QStringLiteral("is yours, but others may write into it (its permissions are rwxrwxrwx).");
+    QString why = QStringLiteral("is yours, but others may write into it (its permissions are rwxrwxrwx).");
+    if (shown == QLatin1String("folder"))
+        why = QStringLiteral("belongs to the user %1.").arg(userName(kAnotherUser));
+    else if (shown == QLatin1String("shared group"))
+        why = QStringLiteral("is yours, but its group %1 may write into it, and other users are in that group (its "
+                             "permissions are rwxrwxr-x).")
+                  .arg(groupName(tq::FilePermissions::usersGroup()));
+    else if (shown == QLatin1String("access list") || shown == QLatin1String("setfacl"))
+        why = QStringLiteral("is yours, but entries of its access control list let others write into it (user:%1).")
+                  .arg(userName(kAnotherUser));
     QVERIFY2(box.contains(QDir::toNativeSeparators(path) + QLatin1Char('\n') + why), qPrintable(box));
     QVERIFY2(box.contains(QStringLiteral("folders that are yours alone")), qPrintable(box));
     // Nothing was made there for the user's key.
@@ -314,6 +374,36 @@ void TestOwnFolders::dataFolderOnAStickMountedForEveryUser()
     QCOMPARE(opened, QStringLiteral("a camera's password"));
     tq::ApplSettings().remove(QStringLiteral("Test"));
     QVERIFY(tq::FileUtils::erase(stick.path() + QStringLiteral("/Velmora")));
+}
+
+// A first start where the umask lets everyone write: the folders the
+// program makes for its files (the settings folder, made by the settings'
+// first write before the start, the data folder and the organisation's
+// folder above it, and the folders made below them) are the user's alone,
+// and the start goes on.
+void TestOwnFolders::firstStartUnderAnOpenUmask()
+{
+    const QString dataBase = QFileInfo(tq::CoreApplication::dataPath()).absolutePath();
+    const QString settingsBase = settingsFolder();
+    QVERIFY(tq::FileUtils::erase(dataBase));
+    QVERIFY(tq::FileUtils::erase(settingsBase));
+    const mode_t umaskBefore = ::umask(0);
+    auto back = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+    // As init() writes them, now made anew.
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(
+        QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupNotifications, tq::kNotificationPort), 0);
+    settings.sync();
+
+    const Start start = startHere();
+    QCOMPARE(start.unexpected, QStringList());
+    QCOMPARE(start.boxes, QStringList());
+    QVERIFY(start.started);
+    QCOMPARE(start.exitCode, 0);
+    QVERIFY(QFileInfo::exists(tq::CoreApplication::dataPath()));
+    QCOMPARE(foldersNotPrivate(dataBase), QStringList());
+    QCOMPARE(foldersNotPrivate(settingsBase), QStringList());
 }
 
 static int runTestProgram(int argc, char** argv)

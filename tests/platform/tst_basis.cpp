@@ -6,6 +6,7 @@
 #include "VersionNumber.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
+#include "support/AccessListEntry.h"
 #include "support/DiskMoments.h"
 #include "support/FakeFilePermissions.h"
 #include "support/FatImageMount.h"
@@ -23,6 +24,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +68,8 @@ private slots:
     void privateFileOnAStickMountedForEveryUser();
     void whoseAFileIs_data();
     void whoseAFileIs();
+    void othersThroughAGroupOrAnAccessList_data();
+    void othersThroughAGroupOrAnAccessList();
     void eraseRemovesTrees();
     void versionNumbers();
     void connectFailureIsLogged();
@@ -705,6 +711,8 @@ void TestBasis::whoseAFileIs()
         QVERIFY(::chmod(QFile::encodeName(judged).constData(), mode_t(mode)) == 0);
     }
     tq::FakeFilePermissions permissions(refusal);
+    // The user's group is the user's alone, wherever the test runs.
+    permissions.showOtherUsersIn(tq::FilePermissions::usersGroup(), QStringList());
     if (shown == 1 || shown == 2)
         permissions.showOwner(shown == 2 ? folder : judged, 65534, shown == 2);
     permissions.showCardFileSystem(shown == 3);
@@ -732,6 +740,160 @@ void TestBasis::whoseAFileIs()
     // Judging leaves nothing behind.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              secret ? QStringList{ QStringLiteral("secret.key") } : QStringList());
+}
+
+namespace {
+
+// An access control list as getfacl shows it, comma-separated
+// ("user::rwx,user:other:rwx,mask::rwx"); "other" names the user or group
+// 65534, "self" the user or the user's own group.
+QList<tq::FilePermissions::AccessEntry> accessListOf(const QString& text)
+{
+    QList<tq::FilePermissions::AccessEntry> entries;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList fields = part.split(QLatin1Char(':'));
+        const QString tag = fields.value(0);
+        const QString who = fields.value(1);
+        tq::FilePermissions::AccessEntry entry;
+        const bool group = tag == QLatin1String("group");
+        if (tag == QLatin1String("user"))
+            entry.tag = who.isEmpty() ? tq::FilePermissions::eOwnerEntry : tq::FilePermissions::eUserEntry;
+        else if (group)
+            entry.tag = who.isEmpty() ? tq::FilePermissions::eGroupEntry : tq::FilePermissions::eNamedGroupEntry;
+        else
+            entry.tag = tag == QLatin1String("mask") ? tq::FilePermissions::eMaskEntry
+                                                     : tq::FilePermissions::eOthersEntry;
+        if (who == QLatin1String("other"))
+            entry.id = 65534;
+        else if (who == QLatin1String("self"))
+            entry.id = group ? tq::FilePermissions::usersGroup() : tq::FilePermissions::user();
+        const QString rights = fields.value(2);
+        entry.rights = (rights.contains(QLatin1Char('r')) ? 4u : 0u) | (rights.contains(QLatin1Char('w')) ? 2u : 0u)
+            | (rights.contains(QLatin1Char('x')) ? 1u : 0u);
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QString groupNamed(unsigned id)
+{
+    const struct group* entry = ::getgrgid(gid_t(id));
+    return entry && entry->gr_name ? QString::fromLocal8Bit(entry->gr_name) : QString::number(id);
+}
+
+QString userNamed(unsigned id)
+{
+    const struct passwd* entry = ::getpwuid(uid_t(id));
+    return entry && entry->pw_name ? QString::fromLocal8Bit(entry->pw_name) : QString::number(id);
+}
+
+} // namespace
+
+void TestBasis::othersThroughAGroupOrAnAccessList_data()
+{
+    QTest::addColumn<bool>("secret");
+    QTest::addColumn<int>("mode");
+    // Another user is in the user's own group (shown so by the seam).
+    QTest::addColumn<bool>("shared");
+    // The access control list the seam shows; or, after "setfacl ", the
+    // entry added on the disk.
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("others");
+    // What the line says ("<group>": the user's group, "<user>", "<other
+    // group>": 65534's names).
+    QTest::addColumn<QString>("says");
+    const int alone = tq::FileUtils::eUsersAlone;
+    const int mayWrite = tq::FileUtils::eOthersMayWrite;
+    const int mayRead = tq::FileUtils::eOthersMayRead;
+    const QString own = QStringLiteral("user::rwx,group::r-x,other::---,");
+    QTest::newRow("folder, its own group writes, no other user in it") << false << 0775 << false << "" << alone << "";
+    QTest::newRow("folder, its own group writes, another user in it")
+        << false << 0775 << true << "" << mayWrite << "the group <group>, which other users are in, may write";
+    QTest::newRow("folder, another user named")
+        << false << 0770 << false << own + "user:other:rwx,mask::rwx" << mayWrite
+        << "access control list let others write into it (user:<user>";
+    QTest::newRow("folder, another user named, the mask bars writing")
+        << false << 0750 << false << own + "user:other:rwx,mask::r-x" << alone << "";
+    QTest::newRow("folder, another group named") << false << 0770 << false << own + "group:other:-w-,mask::rwx"
+                                                 << mayWrite << "(group:<other group>;";
+    QTest::newRow("folder, the user named") << false << 0770 << false << own + "user:self:rwx,mask::rwx" << alone << "";
+    QTest::newRow("folder, its own group named, no other user in it")
+        << false << 0770 << false << own + "group:self:rwx,mask::rwx" << alone << "";
+    QTest::newRow("folder, its own group named, another user in it")
+        << false << 0770 << true << own + "group:self:rwx,mask::rwx" << mayWrite << "(group:<group>;";
+    QTest::newRow("folder, its group's entry writes, another user in it")
+        << false << 0770 << true << "user::rwx,group::rwx,other::---,user:self:rwx,mask::rwx" << mayWrite
+        << "the group <group>, which other users are in";
+    QTest::newRow("secret, another user named to read")
+        << true << 0640 << false << "user::rw-,group::---,other::---,user:other:r--,mask::r--" << mayRead
+        << "let others read it (user:<user>";
+    QTest::newRow("folder, setfacl names another user")
+        << false << 0700 << false << "setfacl u:65534:rwx" << mayWrite << "(user:<user>;";
+    QTest::newRow("folder, setfacl names another user to read")
+        << false << 0700 << false << "setfacl u:65534:rx" << alone << "";
+    QTest::newRow("folder, setfacl names its own group, no other user in it")
+        << false << 0700 << false << QStringLiteral("setfacl g:%1:rwx").arg(tq::FilePermissions::usersGroup()) << alone
+        << "";
+    QTest::newRow("secret, setfacl lets another user read")
+        << true << 0600 << false << "setfacl u:65534:r" << mayRead << "let others read it (user:<user>";
+}
+
+// Others are every other user: a group is the user's own only where no
+// other user is in it, and a user or group that an entry of the access
+// control list names counts within the list's mask, as the seam shows it
+// and as setfacl leaves it on the disk (read through the path and through
+// an open file).
+void TestBasis::othersThroughAGroupOrAnAccessList()
+{
+    QFETCH(bool, secret);
+    QFETCH(int, mode);
+    QFETCH(bool, shared);
+    QFETCH(QString, list);
+    QFETCH(int, others);
+    QFETCH(QString, says);
+    const QString folder = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/others/")
+        + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    tq::FileUtils::erase(folder);
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), secret ? 0700 : mode_t(mode)), 0);
+    QString judged = folder;
+    if (secret) {
+        judged = folder + QStringLiteral("/secret.key");
+        QVERIFY(tq::FileUtils::writePrivately(judged, QByteArray(32, 'k'), nullptr));
+        QCOMPARE(::chmod(QFile::encodeName(judged).constData(), mode_t(mode)), 0);
+    }
+    tq::FakeFilePermissions permissions(0);
+    permissions.showOtherUsersIn(tq::FilePermissions::usersGroup(),
+                                 shared ? QStringList{ QStringLiteral("someone") } : QStringList());
+    if (list.startsWith(QLatin1String("setfacl "))) {
+        const QString whyNot = orvanetest::addAccessListEntry(judged, list.mid(8));
+        if (!whyNot.isEmpty())
+            QSKIP(qPrintable(whyNot));
+    } else if (!list.isEmpty()) {
+        permissions.showAccessList(judged, accessListOf(list));
+    }
+    tq::FilePermissions::setInstance(&permissions);
+    const tq::FileUtils::EHolds holds = secret ? tq::FileUtils::eHoldsSecret : tq::FileUtils::eHoldsFiles;
+    const tq::FileUtils::Ownership ownership = tq::FileUtils::ownershipOf(judged, holds);
+    // A folder as well: QFile opens none.
+    const int descriptor = ::open(QFile::encodeName(judged).constData(), O_RDONLY | O_CLOEXEC);
+    const tq::FileUtils::Ownership ofOpen = tq::FileUtils::ownershipOfOpen(descriptor, judged, holds);
+    tq::FilePermissions::setInstance(nullptr);
+    QVERIFY(descriptor >= 0);
+    ::close(descriptor);
+    QCOMPARE(int(ownership.others), others);
+    QCOMPARE(int(ofOpen.others), others);
+    const QString line = tq::FileUtils::ownershipText(ownership);
+    if (others == tq::FileUtils::eUsersAlone) {
+        QCOMPARE(line, QString());
+        return;
+    }
+    const QString expected = QString(says)
+                                 .replace(QStringLiteral("<group>"), groupNamed(tq::FilePermissions::usersGroup()))
+                                 .replace(QStringLiteral("<user>"), userNamed(65534))
+                                 .replace(QStringLiteral("<other group>"), groupNamed(65534));
+    QVERIFY2(line.contains(expected), qPrintable(line));
+    QCOMPARE(tq::FileUtils::ownershipText(ofOpen), line);
 }
 
 void TestBasis::eraseRemovesTrees()

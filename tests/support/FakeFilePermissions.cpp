@@ -47,6 +47,54 @@ int FakeFilePermissions::statusOfOpen(int descriptor, Status* status)
     return error;
 }
 
+int FakeFilePermissions::accessListOf(const QByteArray& path, QList<AccessEntry>* entries)
+{
+    if (const QList<AccessEntry>* shown = accessListShown(QFile::decodeName(path))) {
+        *entries = *shown;
+        return 0;
+    }
+    return FilePermissions::accessListOf(path, entries);
+}
+
+int FakeFilePermissions::accessListOfOpen(int descriptor, QList<AccessEntry>* entries)
+{
+    const QString opened = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(descriptor)).symLinkTarget();
+    if (const QList<AccessEntry>* shown = accessListShown(opened)) {
+        *entries = *shown;
+        return 0;
+    }
+    return FilePermissions::accessListOfOpen(descriptor, entries);
+}
+
+QStringList FakeFilePermissions::otherUsersIn(unsigned group)
+{
+    if (m_groups.contains(group))
+        return m_groups.value(group);
+    return FilePermissions::otherUsersIn(group);
+}
+
+void FakeFilePermissions::showAccessList(const QString& path, const QList<AccessEntry>& entries)
+{
+    m_accessLists.append(qMakePair(path, entries));
+}
+
+void FakeFilePermissions::showOtherUsersIn(unsigned group, const QStringList& users)
+{
+    m_groups.insert(group, users);
+}
+
+const QList<FilePermissions::AccessEntry>* FakeFilePermissions::accessListShown(const QString& path) const
+{
+    const QString asked = QFileInfo(path).canonicalFilePath();
+    if (asked.isEmpty())
+        return nullptr;
+    for (const auto& shown : m_accessLists) {
+        if (QFileInfo(shown.first).canonicalFilePath() == asked)
+            return &shown.second;
+    }
+    return nullptr;
+}
+
 bool FakeFilePermissions::isCardFileSystem(const QByteArray& path)
 {
     return m_card || FilePermissions::isCardFileSystem(path);

@@ -3,6 +3,8 @@
 #include "os/FilePermissions.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 
 namespace tq {
@@ -17,6 +19,10 @@ namespace tq {
 // otherwise: so a test that runs as root, or as a user who cannot give a
 // file away, shows a file or folder as another user's, or every file of a
 // folder as a stick mounted for every user shows them (its mount's owner).
+// So also the access control list of a file or folder (showAccessList), and
+// the other users in a group (showOtherUsersIn): another user who shares the
+// user's group, or an entry that lets another user in, wherever the test
+// runs.
 class FakeFilePermissions : public FilePermissions
 {
 public:
@@ -28,11 +34,20 @@ public:
     int statusOf(const QByteArray& path, Status* status) override;
     int statusOfOpen(int descriptor, Status* status) override;
     bool isCardFileSystem(const QByteArray& path) override;
+    int accessListOf(const QByteArray& path, QList<AccessEntry>* entries) override;
+    int accessListOfOpen(int descriptor, QList<AccessEntry>* entries) override;
+    QStringList otherUsersIn(unsigned group) override;
 
     // What stands at the path (a file or a folder), and with below
     // everything in the folder as well (also what is made there later),
     // shows the owner.
     void showOwner(const QString& path, unsigned owner, bool below = false);
+    // What stands at the path shows the access control list (as the
+    // system keeps it: with a mask where a user or group is named; the
+    // mode's group bits are the mask's then, which the test sets).
+    void showAccessList(const QString& path, const QList<AccessEntry>& entries);
+    // The group shows these other users in it (none: the user's alone).
+    void showOtherUsersIn(unsigned group, const QStringList& users);
     // Every file system shows as a card's (FAT as the system mounts it), or
     // as it is.
     void showCardFileSystem(bool card);
@@ -50,10 +65,15 @@ private:
     // none is shown.
     unsigned ownerShown(const QString& path, unsigned onDisk) const;
 
+    // The access control list shown for the path, if one is.
+    const QList<AccessEntry>* accessListShown(const QString& path) const;
+
     const int m_error;
     int m_asked = 0;
     bool m_card = false;
     QList<Shown> m_shown;
+    QList<QPair<QString, QList<AccessEntry>>> m_accessLists;
+    QMap<unsigned, QStringList> m_groups;
 };
 
 } // namespace tq
