@@ -1,16 +1,17 @@
 #include "support/OrvaneRun.h"
 
-#include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
 #include "app/OrvaneMain.h"
 #include "app/TqApplication.h"
 #include "support/StartWizardCanceller.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QSettings>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -57,18 +58,29 @@ void watchStartUp()
     timer->start();
 }
 
+// Test programs run side by side and cannot all listen on port 8000: the
+// live view's notification listener takes any free port unless the test
+// chose one. The choice stands in the settings every user of the computer
+// shares (Qt's system scope, here a folder of the test program's own), which
+// the program reads where the user's settings hold no port; so the user's
+// settings file stays as the test made it until the program judged it.
+void chooseAnyNotificationPort()
+{
+    const TestEnvironment* environment = TestEnvironment::current();
+    const QString folder = (environment ? environment->root() : tq::FileUtils::userConfigDir())
+        + QStringLiteral("/system-settings");
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder);
+    QSettings shared(QSettings::IniFormat, QSettings::SystemScope, QCoreApplication::organizationName());
+    shared.setValue(QStringLiteral("%1/%2/%3").arg(QLatin1String(tq::kGroupPreferences),
+                                                   QLatin1String(tq::kGroupNotifications),
+                                                   QLatin1String(tq::kNotificationPort)),
+                    0);
+}
+
 void preRoutine()
 {
     s_whileRunningDone = false;
-    // Test programs run side by side and cannot all listen on port 8000:
-    // the live view's notification listener takes any free port unless the
-    // test chose one.
-    tq::ApplSettings settings;
-    const QString port = QStringLiteral("%1/%2/%3").arg(QLatin1String(tq::kGroupPreferences),
-                                                         QLatin1String(tq::kGroupNotifications),
-                                                         QLatin1String(tq::kNotificationPort));
-    if (!settings.contains(port))
-        settings.setValue(port, 0);
+    chooseAnyNotificationPort();
     s_startWizard = new StartWizardCanceller(QCoreApplication::instance());
     s_startWizard->setArmed(s_run.cancelStartWizard);
     if (s_run.prepare)

@@ -20,6 +20,9 @@ namespace orvanetest {
 //   program, usually with the
 //   application's exit(). Without an end, exit() is called after
 //   timeoutMs.
+// - The live view's notification listener takes any free port where the
+//   user's settings name none; the support writes nothing into the user's
+//   settings, so the program judges the file as the test made it.
 struct OrvaneRun
 {
     std::function<void()> prepare;
