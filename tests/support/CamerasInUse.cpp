@@ -48,6 +48,9 @@ void useCamerasWithAccessData(const QStringList& cameras, const QString& user, c
     tq::ApplSettings settings;
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
+    // What every start writes.
+    settings.setValue(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupGeneral, tq::kOpenGLAvailable),
+                      false);
     QString sealed;
     QVERIFY(tq::SecretStore::protect(password, &sealed));
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kCameraAccessUserName), user);
