@@ -5,13 +5,13 @@
 #include "app/OrvaneMain.h"
 #include "app/TqApplication.h"
 #include "support/StartWizardCanceller.h"
-#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -61,15 +61,16 @@ void watchStartUp()
 // Test programs run side by side and cannot all listen on port 8000: the
 // live view's notification listener takes any free port unless the test
 // chose one. The choice stands in the settings every user of the computer
-// shares (Qt's system scope, here a folder of the test program's own), which
-// the program reads where the user's settings hold no port; so the user's
-// settings file stays as the test made it until the program judged it.
+// shares (Qt's system scope, here a folder of the test program's own beside
+// its home), which the program reads where the user's settings hold no
+// port; so the user's settings file stays as the test made it until the
+// program judged it.
 void chooseAnyNotificationPort()
 {
-    const TestEnvironment* environment = TestEnvironment::current();
-    const QString folder = (environment ? environment->root() : tq::FileUtils::userConfigDir())
-        + QStringLiteral("/system-settings");
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder);
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("cannot create the folder of the settings all users share");
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path());
     QSettings shared(QSettings::IniFormat, QSettings::SystemScope, QCoreApplication::organizationName());
     shared.setValue(QStringLiteral("%1/%2/%3").arg(QLatin1String(tq::kGroupPreferences),
                                                    QLatin1String(tq::kGroupNotifications),
@@ -109,6 +110,16 @@ int runOrvane(const OrvaneRun& run)
     const int code = orvaneMain(argc, argv.data());
     s_run = OrvaneRun();
     return code;
+}
+
+void writePastFirstRun(QSettings& settings)
+{
+    settings.setValue(QStringLiteral("%1/%2").arg(QLatin1String(tq::kGroupApplication), QLatin1String(tq::kFirstTime)),
+                      false);
+    settings.setValue(QStringLiteral("%1/%2/%3").arg(QLatin1String(tq::kGroupPreferences),
+                                                     QLatin1String(tq::kGroupGeneral),
+                                                     QLatin1String(tq::kOpenGLAvailable)),
+                      false);
 }
 
 QString debugLogPath()
