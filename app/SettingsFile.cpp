@@ -152,26 +152,27 @@ bool holdsGroup(const QSettings& file, const char* group)
 // What Qt and the keys say of a file whose bytes are in the program's
 // format. Every save writes every key the file holds, its groups in name
 // order, and the keys that the program's starts and ends write are in every
-// save since: the first start's end and every end write FirstTime (in the
-// group Application, at the head of the file; every end also
-// ShowVideoSources), every start writes OpenGLAvailable (after the users'
-// passwords, the cameras' access data and the automatic logon). So where
-// the program ran here, a file that lacks either of them lost lines: its
-// head, its end, or all it held. The program ran here where the device
-// store holds cameras, or where the file shows an end or the users'
-// passwords (set only after the first start). A file with no such sign is
-// a first start's, whatever else it holds (an administrator may preset a
-// desk: the automatic logon, the notification port): the first start's
-// wizard comes.
+// save since: every start writes OpenGLAvailable (after the users'
+// passwords, the cameras' access data and the automatic logon), the first
+// start's end and every end FirstTime (in the group Application, at the
+// head of the file) and ShowVideoSources. So where the device store holds
+// cameras (a start ran here), a file without OpenGLAvailable lost lines,
+// wherever the cut fell: its end, its head or all it held; and a file that
+// shows an end or the users' passwords (set only after the first start)
+// lost lines where it lacks FirstTime or OpenGLAvailable. A file with no
+// such sign is a first start's, whatever else it holds (an administrator
+// may preset a desk: the automatic logon, the notification port; a first
+// start killed after its wizard stored the cameras): the wizard comes.
 // Read only: a settings object without changes writes nothing.
 Damage damageOfKeys(const QString& path, bool camerasStored)
 {
     const QSettings file(path, QSettings::IniFormat);
     if (file.status() == QSettings::FormatError)
         return eNotTheFormat;
-    const bool ranHere =
-        camerasStored || holdsGroup(file, tq::kGroupAuthentication) || file.contains(kShowVideoSourcesKey);
-    if (ranHere && (!file.contains(kFirstTimeKey) || !file.contains(kOpenGLKey)))
+    const bool ranHere = holdsGroup(file, tq::kGroupAuthentication) || file.contains(kShowVideoSourcesKey);
+    if ((camerasStored || ranHere) && !file.contains(kOpenGLKey))
+        return eCutShort;
+    if (ranHere && !file.contains(kFirstTimeKey))
         return eCutShort;
     return eNoDamage;
 }

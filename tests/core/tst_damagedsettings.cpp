@@ -424,18 +424,29 @@ void TestDamagedSettings::settingsAsAStartFindsThem_data()
             << firstLines(home, line) << true << int(line < startsKey ? eNamedDamaged : eReadWhole) << QString()
             << QString();
     }
-    // Heads lost: from the users' passwords, the cameras' access data, the
-    // automatic logon on; and from a line inside a group to another.
-    for (int from : { 2, 6, 18, startsKey - 2, startsKey, lines }) {
+    // Heads lost: the users' passwords kept without the group's head or
+    // with it, the key every start writes lost with the end or kept.
+    for (int from : { 2, 6, lines }) {
         QTest::addRow("lines %d to %d left", from, lines)
             << linesFrom(home, from) << true << int(eNamedDamaged) << QString() << QString();
     }
-    QTest::addRow("lines 9 to %d left", startsKey - 1)
-        << firstLines(linesFrom(home, 9), startsKey - 9) << true << int(eNamedDamaged) << QString() << QString();
+    for (int from : { 9, 12 }) {
+        QTest::addRow("lines %d to %d left", from, startsKey - 1)
+            << firstLines(linesFrom(home, from), startsKey - from) << true << int(eNamedDamaged) << QString()
+            << QString();
+    }
+    // What a first start leaves that was killed after its wizard stored the
+    // cameras: the start's key and nothing of an end. Its wizard comes again;
+    // a head lost that kept the start's key and no sign of an earlier run
+    // looks the same.
+    QTest::addRow("group head and lines %d to %d left", startsKey, lines)
+        << "[Preferences]\n" + linesFrom(home, startsKey) << true << int(eFirstStartsFile) << QString()
+        << QString();
     // Without a camera in the store, a file that shows no earlier run is a
     // first start's.
-    QTest::addRow("lines %d to %d left, no camera stored", startsKey - 2, lines)
-        << linesFrom(home, startsKey - 2) << false << int(eFirstStartsFile) << QString() << QString();
+    QTest::addRow("lines 18 to %d left, no camera stored", startsKey - 1)
+        << firstLines(linesFrom(home, 18), startsKey - 18) << false << int(eFirstStartsFile) << QString()
+        << QString();
 }
 
 void TestDamagedSettings::settingsAsAStartFindsThem()

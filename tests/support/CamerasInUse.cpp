@@ -11,6 +11,7 @@
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
 #include "support/LiveWindowFixture.h"
+#include "support/OrvaneRun.h"
 #include "support/SimFixture.h"
 
 #include <QtTest>
@@ -46,11 +47,8 @@ void useCamerasWithAccessData(const QStringList& cameras, const QString& user, c
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
-    // What every start writes.
-    settings.setValue(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupGeneral, tq::kOpenGLAvailable),
-                      false);
     QString sealed;
     QVERIFY(tq::SecretStore::protect(password, &sealed));
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kCameraAccessUserName), user);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QSettings;
 class TqApplication;
 
 namespace orvanetest {
@@ -37,6 +38,12 @@ struct OrvaneRun
 };
 
 int runOrvane(const OrvaneRun& run);
+
+// Writes into the user's settings what the program leaves past its first
+// run: the first start's end (FirstTime false) and what every start writes
+// (OpenGLAvailable), which the start judges the file by where the device
+// store holds cameras.
+void writePastFirstRun(QSettings& settings);
 
 // The debug log of the program: the marker file that switches it on, and
 // what the runs wrote into it.
