@@ -78,20 +78,65 @@ bool isSettingsLine(QByteArray line)
     return line.contains('=');
 }
 
+// A value read to its end: no quote left open, no escape or continuation
+// without what follows it, a form of Qt's (@ByteArray(...), @Variant(...))
+// closed, and no truth value that lost its end ("tr", "fals").
+bool isWholeValue(const QByteArray& value)
+{
+    bool quoted = false;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value.at(i) == '\\') {
+            if (++i == value.size())
+                return false;
+        } else if (value.at(i) == '"') {
+            quoted = !quoted;
+        }
+    }
+    if (quoted)
+        return false;
+    QByteArray bare = value;
+    if (bare.size() >= 2 && bare.startsWith('"') && bare.endsWith('"'))
+        bare = bare.mid(1, bare.size() - 2);
+    if (bare.startsWith('@') && !bare.startsWith("@@") && !bare.endsWith(')'))
+        return false;
+    const auto cutTruth = [&bare](const QByteArray& truth) {
+        return !bare.isEmpty() && bare.size() < truth.size() && truth.startsWith(bare);
+    };
+    return !cutTruth("true") && !cutTruth("false");
+}
+
+// The last line of a file without the line feed after it, as an editor or
+// a script leaves it: whole when it reads as a whole line (Windows' line
+// end without its line feed included). A save writes the line feed after
+// every line, so a cut shows as a part of a line: of a group's name, of a
+// key's name, or of a value.
+bool isWholeLastLine(QByteArray line)
+{
+    if (!isSettingsLine(line))
+        return false;
+    if (line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.startsWith('['))
+        return true;
+    const int equals = line.indexOf('=');
+    return !line.left(equals).trimmed().isEmpty() && isWholeValue(line.mid(equals + 1).trimmed());
+}
+
 Damage damageOfBytes(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return eNoDamage;
     if (bytes.contains('\0'))
         return eNulBytes;
-    // Every line a save writes ends with a line feed.
-    if (!bytes.endsWith('\n'))
-        return eCutShort;
-    for (const QByteArray& line : bytes.split('\n')) {
+    QList<QByteArray> lines = bytes.split('\n');
+    // What follows the last line feed: nothing where a save wrote the file.
+    const QByteArray last = lines.takeLast();
+    for (const QByteArray& line : lines) {
         if (!isSettingsLine(line))
             return eNotTheFormat;
     }
-    return eNoDamage;
+    return isWholeLastLine(last) ? eNoDamage : eCutShort;
 }
 
 bool holdsGroup(const QSettings& file, const char* group)
@@ -107,12 +152,17 @@ bool holdsGroup(const QSettings& file, const char* group)
 // What Qt and the keys say of a file whose bytes are in the program's
 // format. Every save writes every key the file holds, its groups in name
 // order, and the keys that the program's starts and ends write are in every
-// save since: the first start's end and every end write FirstTime (every
-// end also ShowVideoSources), every start writes OpenGLAvailable (late in
-// the file). So a file that shows that the program ran here (an end, or the
-// users' passwords, which only a program past its first start sets) or that
-// holds the automatic logon, and lacks them, lost its end. A file without
-// any key lost all it held where the device store holds cameras.
+// save since: every start writes OpenGLAvailable (after the users'
+// passwords, the cameras' access data and the automatic logon), the first
+// start's end and every end FirstTime (in the group Application, at the
+// head of the file) and ShowVideoSources. So where the device store holds
+// cameras (a start ran here), a file without OpenGLAvailable lost lines,
+// wherever the cut fell: its end, its head or all it held; and a file that
+// shows an end or the users' passwords (set only after the first start)
+// lost lines where it lacks FirstTime or OpenGLAvailable. A file with no
+// such sign is a first start's, whatever else it holds (an administrator
+// may preset a desk: the automatic logon, the notification port; a first
+// start killed after its wizard stored the cameras): the wizard comes.
 // Read only: a settings object without changes writes nothing.
 Damage damageOfKeys(const QString& path, bool camerasStored)
 {
@@ -120,12 +170,9 @@ Damage damageOfKeys(const QString& path, bool camerasStored)
     if (file.status() == QSettings::FormatError)
         return eNotTheFormat;
     const bool ranHere = holdsGroup(file, tq::kGroupAuthentication) || file.contains(kShowVideoSourcesKey);
-    const bool automaticLogon = file.contains(kAutomaticLoginKey) || file.contains(kAutomaticUserKey);
-    if ((ranHere || automaticLogon) && !file.contains(kFirstTimeKey))
+    if ((camerasStored || ranHere) && !file.contains(kOpenGLKey))
         return eCutShort;
-    if (ranHere && !file.contains(kOpenGLKey))
-        return eCutShort;
-    if (file.allKeys().isEmpty() && camerasStored)
+    if (ranHere && !file.contains(kFirstTimeKey))
         return eCutShort;
     return eNoDamage;
 }
@@ -189,9 +236,12 @@ QByteArray wholeLines(const QByteArray& bytes)
     int end = 0;
     for (int feed = head.indexOf('\n'); feed >= 0; feed = head.indexOf('\n', end)) {
         if (!isSettingsLine(head.mid(end, feed - end)))
-            break;
+            return head.left(end);
         end = feed + 1;
     }
+    // A whole last line without its line feed is kept, with one.
+    if (nul < 0 && end < head.size() && isWholeLastLine(head.mid(end)))
+        return head + '\n';
     return head.left(end);
 }
 
@@ -282,8 +332,10 @@ void SettingsFile::tell(const tq::UserManager* users)
     } else if (s_found.finding == eSetAside) {
         QStringList lost;
         QStringList names;
+        // Not the Guest: he only watches, and a home seldom gives him a
+        // password, so naming his would mostly name a loss that was none.
         for (const tq::UserInfo& user : users ? users->getUserInfos() : QList<tq::UserInfo>()) {
-            if (!s_found.keptUsers.contains(user.userKey))
+            if (user.level != tq::eGuest && !s_found.keptUsers.contains(user.userKey))
                 names << user.applUsername;
         }
         if (!names.isEmpty())

@@ -12,10 +12,12 @@ class UserManager;
 // passwords and the automatic logon, and a missing automatic user means the
 // Administrator: a file that lost its end would log the Administrator on
 // without a password. So a file that is not whole (judged by what every save
-// writes, as the device store is judged) is set aside as it is, what stood
-// before the damage is kept in its place, and at that start nobody is logged
-// on automatically: the logon dialog decides, with the passwords that
-// survived. A file lost (missing or empty) where the device store holds
+// writes and what a hand or a script plausibly writes: a last line without
+// its line feed is whole where it reads whole; where the device store holds
+// cameras, a file without the key every start writes lost lines) is set
+// aside as it is, what stood before the damage is kept in its place, and at
+// that start nobody is logged on automatically: the logon dialog decides,
+// with the passwords that survived. A file lost (missing or empty) where the device store holds
 // cameras is treated alike. The user is told once. GUI thread only.
 class SettingsFile
 {
@@ -24,7 +26,8 @@ class SettingsFile
 public:
     enum Finding {
         eWhole,      // read as it is, as always
-        eFirstStart, // none yet, and no device store with cameras
+        eFirstStart, // none yet, and no device store with cameras (one with no
+                     // sign of an earlier run is read as it is: eWhole)
         eLost,       // missing or empty while the device store holds cameras
         eSetAside,   // not whole: set aside, what was whole of it kept in its place
         eLeftAsItIs  // not whole, and it cannot be set aside

@@ -221,6 +221,9 @@ void prepareCameras(bool stateFile, bool unarmed, const QString& folder)
     settings.setValue(tq::kFirstTime, false);
     settings.setValue(tq::kUserLevel, 0);
     settings.endGroup();
+    // What every start writes: a home whose store holds cameras has it.
+    settings.setValue(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupGeneral, tq::kOpenGLAvailable),
+                      false);
     settings.sync();
     orvanebench::writeOverviewOf(ids);
 }

@@ -362,7 +362,7 @@ void useCameras(const QStringList& cameras, const Login& login)
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    orvanetest::writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
     QString sealed;
     QVERIFY(tq::SecretStore::protect(login.password, &sealed));

@@ -103,7 +103,7 @@ void useGardenCamera()
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { garden });
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { garden });
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    orvanetest::writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
 }
 
@@ -434,7 +434,7 @@ void TestCameraStateRestart::damagedStateIsShownAtStart()
     file.write("{ \"format\": 1, \"cameras\": { \"cam-garden\": 5");
     file.close();
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    orvanetest::writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 1);
 
     QString text;
@@ -490,7 +490,7 @@ void TestCameraStateRestart::anotherHomesStateIsSetAsideAtTheFirstStart()
     QVERIFY(key.putBack());
 
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    orvanetest::writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 1);
     if (sealedSettings) {
         QString sealed;

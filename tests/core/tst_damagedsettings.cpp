@@ -14,10 +14,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -33,6 +35,10 @@ const QString kUserPassword = QStringLiteral("User-7-secret");
 const QString kLogOn = QStringLiteral("Log On");
 
 QPointer<orvanetest::ModalAnswerer> s_answerer;
+
+// The files of the home that initTestCase made, as its last end left them.
+QByteArray s_homeSettings;
+QByteArray s_homeStore;
 
 QString settingsPath()
 {
@@ -98,17 +104,6 @@ Start startProgram(const std::function<void(orvanetest::ModalAnswerer&)>& answer
     return start;
 }
 
-// The test programs run side by side: the listener of the window that
-// opens takes any free port, as each run of them chose (the damage took
-// that choice with it).
-void anyNotificationPort()
-{
-    tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupNotifications,
-                                                     tq::kNotificationPort),
-                      0);
-}
-
 // Logs on in the start's logon dialog as a user would: where the users'
 // passwords were kept, the Administrator without a password is tried first
 // (*refused: the dialog refused), then the Owner with the password the
@@ -130,7 +125,22 @@ orvanetest::ModalAnswerer::Action logOnAsOwner(bool passwordsKept, bool* refused
         }
         logon->selectUser(tq::eOwner);
         QTest::keyClicks(password, passwordsKept ? kOwnerPassword : QString());
-        anyNotificationPort();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    };
+}
+
+// Logs the Guest on in the start's logon dialog, as a user would.
+orvanetest::ModalAnswerer::Action logOnAsGuest()
+{
+    return [](QWidget* modal) {
+        auto* logon = qobject_cast<tq::LogonWidget*>(modal);
+        auto* password = logon ? logon->findChild<QLineEdit*>(QStringLiteral("passwordEdit")) : nullptr;
+        auto* button = logon ? logon->findChild<QPushButton*>(QStringLiteral("logonButton")) : nullptr;
+        if (!password || !button)
+            return false;
+        logon->selectUser(tq::eGuest);
+        password->clear();
         QTest::mouseClick(button, Qt::LeftButton);
         return true;
     };
@@ -163,6 +173,46 @@ QByteArray damaged(const QByteArray& settings, Damage damage, int line)
     return QByteArray();
 }
 
+// What a start makes of the settings it finds.
+enum Outcome {
+    eReadWhole,       // read as they are: the Guest, the automatic user, is logged on
+    eFirstStartsFile, // the first start's wizard comes (rejected here: the program ends)
+    eNamedDamaged     // set aside and named; the logon dialog decides
+};
+
+// The home's settings with the volume of the stream engine, the group that
+// stands last, set to a value no start writes: the last line shows whether
+// it was read.
+QByteArray homeWithMarkedLastLine()
+{
+    QByteArray bytes = s_homeSettings;
+    const QByteArray last("Processor\\Output\\Volume=100\n");
+    if (!bytes.endsWith(last))
+        return QByteArray();
+    bytes.chop(last.size());
+    return bytes + "Processor\\Output\\Volume=37\n";
+}
+
+// The first lines of the bytes (count), or what follows them (from: the
+// first line kept, counted from 1).
+QByteArray firstLines(const QByteArray& bytes, int count)
+{
+    int end = 0;
+    for (int i = 0; i < count; ++i)
+        end = bytes.indexOf('\n', end) + 1;
+    return bytes.left(end);
+}
+
+QByteArray linesFrom(const QByteArray& bytes, int from)
+{
+    return bytes.mid(firstLines(bytes, from - 1).size());
+}
+
+int lineCount(const QByteArray& bytes)
+{
+    return bytes.count('\n');
+}
+
 } // namespace
 
 // A settings file that lost its end, or was lost, between two starts in a
@@ -175,14 +225,17 @@ class TestDamagedSettings : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void damagedSettingsOpenNoRight_data();
     void damagedSettingsOpenNoRight();
     void wholeSettingsWithoutAutomaticUserLogTheAdministratorOn_data();
     void wholeSettingsWithoutAutomaticUserLogTheAdministratorOn();
+    void settingsAsAStartFindsThem_data();
+    void settingsAsAStartFindsThem();
 };
 
-void TestDamagedSettings::init()
+void TestDamagedSettings::initTestCase()
 {
     tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
     tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
@@ -208,6 +261,19 @@ void TestDamagedSettings::init()
     const Start second = startProgram([](orvanetest::ModalAnswerer&) {});
     QCOMPARE(second.user, int(tq::eGuest));
     QCOMPARE(first.answered + first.unexpected + second.answered + second.unexpected, QStringList());
+    s_homeSettings = readAll(settingsPath());
+    s_homeStore = readAll(TqApplication::deviceStoreFilePath());
+    QVERIFY(s_homeSettings.contains("OpenGLAvailable=") && s_homeStore.contains("cam-garden"));
+}
+
+// Each case starts from that home.
+void TestDamagedSettings::init()
+{
+    const QString folder = QFileInfo(settingsPath()).absolutePath() + QLatin1Char('/');
+    for (const QString& copy : tq::FileUtils::copiesAside(settingsPath()))
+        QVERIFY(QFile::remove(folder + copy));
+    writeFile(settingsPath(), s_homeSettings);
+    writeFile(TqApplication::deviceStoreFilePath(), s_homeStore);
 }
 
 void TestDamagedSettings::damagedSettingsOpenNoRight_data()
@@ -299,6 +365,156 @@ void TestDamagedSettings::wholeSettingsWithoutAutomaticUserLogTheAdministratorOn
     QCOMPARE(start.user, int(tq::eAdministrator));
     QCOMPARE(start.answered + start.unexpected, QStringList());
     QVERIFY(!QFile::exists(copyAside()));
+}
+
+// The settings as a start finds them, in a home whose users have passwords,
+// whose automatic logon is the Guest and whose device store holds cameras
+// (or none, where said): what an editor or a script leaves is read whole,
+// also without the line feed after the last line (its last line read); a
+// file with no sign of an earlier run is a first start's; a file that lost
+// lines, wherever it was cut or whatever head it lost, is set aside as the
+// test wrote it and named, and the logon dialog decides.
+void TestDamagedSettings::settingsAsAStartFindsThem_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("camerasStored");
+    QTest::addColumn<int>("outcome");
+    // Of a file read whole: the key of a line that must have been read, and
+    // its value.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    const QByteArray home = homeWithMarkedLastLine();
+    QVERIFY(!home.isEmpty());
+    QByteArray windows = home;
+    windows.replace("\n", "\r\n");
+    const QString volume = QStringLiteral("SEAudio/Processor/Output/Volume");
+    const QString volumeSet = QStringLiteral("37");
+
+    // By hand and by scripts.
+    QTest::newRow("no line feed after the last line")
+        << home.left(home.size() - 1) << true << int(eReadWhole) << volume << volumeSet;
+    QTest::newRow("Windows line ends, none after the last line")
+        << windows.left(windows.size() - 2) << true << int(eReadWhole) << volume << volumeSet;
+    QTest::newRow("Windows line ends, the last line feed lost")
+        << windows.left(windows.size() - 1) << true << int(eReadWhole) << volume << volumeSet;
+    QTest::newRow("a comment last, without line feed")
+        << home + "; the shop's volume" << true << int(eReadWhole) << volume << volumeSet;
+    QTest::newRow("an encoding mark, no line feed after the last line")
+        << "\xEF\xBB\xBF" + home.left(home.size() - 1) << true << int(eReadWhole) << volume << volumeSet;
+    QTest::newRow("a key added by a script, without line feed")
+        << home + "Processor\\Enabled=false" << true << int(eReadWhole)
+        << QStringLiteral("SEAudio/Processor/Enabled") << QStringLiteral("false");
+    QTest::newRow("a group added by a script, without line feed")
+        << home + "[Shop]\nDesk=front" << true << int(eReadWhole) << QStringLiteral("Shop/Desk")
+        << QStringLiteral("front");
+    // As an administrator presets a desk before its first start.
+    QTest::newRow("the preset desk, no camera stored")
+        << QByteArray("[Preferences]\nGeneral\\AutomaticLogin=true\nGeneral\\AutomaticUser=ugmivdl\n"
+                      "Notifications\\NotificationPort=0")
+        << false << int(eFirstStartsFile) << QString() << QString();
+
+    // Cut after every line. What stands after the key every start writes
+    // (after the automatic logon) are preferences read with their defaults.
+    const int lines = lineCount(home);
+    const int startsKey = lineCount(home.left(home.indexOf("General\\OpenGLAvailable="))) + 1;
+    QVERIFY(startsKey > 1 && startsKey < lines);
+    for (int line = 1; line < lines; ++line) {
+        QTest::addRow("cut after line %d of %d", line, lines)
+            << firstLines(home, line) << true << int(line < startsKey ? eNamedDamaged : eReadWhole) << QString()
+            << QString();
+    }
+    // Heads lost: the users' passwords kept without the group's head or
+    // with it, the key every start writes lost with the end or kept.
+    for (int from : { 2, 6, lines }) {
+        QTest::addRow("lines %d to %d left", from, lines)
+            << linesFrom(home, from) << true << int(eNamedDamaged) << QString() << QString();
+    }
+    for (int from : { 9, 12 }) {
+        QTest::addRow("lines %d to %d left", from, startsKey - 1)
+            << firstLines(linesFrom(home, from), startsKey - from) << true << int(eNamedDamaged) << QString()
+            << QString();
+    }
+    // What a first start leaves that was killed after its wizard stored the
+    // cameras: the start's key and nothing of an end. Its wizard comes again;
+    // a head lost that kept the start's key and no sign of an earlier run
+    // looks the same.
+    QTest::addRow("group head and lines %d to %d left", startsKey, lines)
+        << "[Preferences]\n" + linesFrom(home, startsKey) << true << int(eFirstStartsFile) << QString()
+        << QString();
+    // Without a camera in the store, a file that shows no earlier run is a
+    // first start's.
+    QTest::addRow("lines 18 to %d left, no camera stored", startsKey - 1)
+        << firstLines(linesFrom(home, 18), startsKey - 18) << false << int(eFirstStartsFile) << QString()
+        << QString();
+}
+
+void TestDamagedSettings::settingsAsAStartFindsThem()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, camerasStored);
+    QFETCH(int, outcome);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QString path = settingsPath();
+
+    // The first start's wizard ends the program when it is rejected: what
+    // was asked is kept here.
+    int wizardUser = -1;
+    QStringList beforeWizard;
+    const Start start = startProgram(
+        [outcome, &wizardUser, &beforeWizard](orvanetest::ModalAnswerer& answerer) {
+            if (outcome == eFirstStartsFile) {
+                answerer.answer(
+                    [&wizardUser, &beforeWizard](QWidget* modal) {
+                        auto* app = dynamic_cast<TqApplication*>(QCoreApplication::instance());
+                        wizardUser = app ? app->users()->authenticatedUserID() : -2;
+                        beforeWizard = s_answerer->answered() + s_answerer->unexpected();
+                        auto* wizard = qobject_cast<QDialog*>(modal);
+                        if (wizard)
+                            wizard->reject();
+                        return wizard != nullptr;
+                    },
+                    QStringLiteral("Orvane Wizard"));
+            } else if (outcome == eNamedDamaged) {
+                answerer.pressButton(QMessageBox::Ok);
+                answerer.answer(logOnAsGuest(), kLogOn);
+            }
+        },
+        [&path, &bytes, camerasStored] {
+            writeFile(path, bytes);
+            if (!camerasStored)
+                QVERIFY(QFile::remove(TqApplication::deviceStoreFilePath()));
+        });
+
+    switch (outcome) {
+    case eReadWhole:
+        QCOMPARE(start.user, int(tq::eGuest));
+        QCOMPARE(start.answered + start.unexpected, QStringList());
+        QVERIFY(!QFile::exists(copyAside()));
+        if (!key.isEmpty())
+            QCOMPARE(QSettings(path, QSettings::IniFormat).value(key).toString(), value);
+        break;
+    case eFirstStartsFile:
+        QCOMPARE(wizardUser, int(tq::eAdministrator));
+        // The wizard was the first thing the start asked: no box before it.
+        QCOMPARE(beforeWizard, QStringList{ QStringLiteral("Orvane Wizard") });
+        QVERIFY(!QFile::exists(copyAside()));
+        break;
+    case eNamedDamaged: {
+        // Nobody was logged on automatically: the logon dialog decided.
+        QCOMPARE(start.user, int(tq::eGuest));
+        QCOMPARE(start.unexpected, QStringList());
+        QCOMPARE(start.answered.size(), 2);
+        const QString box = start.answered.first();
+        QVERIFY2(box.contains(QDir::toNativeSeparators(path)), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("Orvane.ini.damaged")), qPrintable(box));
+        // The Guest never had a password.
+        QVERIFY2(!box.contains(QStringLiteral("Guest")), qPrintable(box));
+        QCOMPARE(readAll(copyAside()), bytes);
+        break;
+    }
+    }
 }
 
 static int runTestProgram(int argc, char** argv)

@@ -33,7 +33,7 @@ namespace {
 void notFirstRun()
 {
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    orvanetest::writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
 }
 

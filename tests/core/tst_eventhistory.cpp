@@ -56,7 +56,7 @@ void useGardenCamera()
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { garden() });
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { garden() });
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    orvanetest::writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
 }
 

@@ -54,7 +54,7 @@ void usePorch()
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { kPorch });
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { kPorch });
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    orvanetest::writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
 }
 

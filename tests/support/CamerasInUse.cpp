@@ -11,6 +11,7 @@
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
 #include "support/LiveWindowFixture.h"
+#include "support/OrvaneRun.h"
 #include "support/SimFixture.h"
 
 #include <QtTest>
@@ -46,7 +47,7 @@ void useCamerasWithAccessData(const QStringList& cameras, const QString& user, c
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
     QString sealed;
     QVERIFY(tq::SecretStore::protect(password, &sealed));

@@ -1,6 +1,5 @@
 #include "support/OrvaneRun.h"
 
-#include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
 #include "app/OrvaneMain.h"
@@ -11,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -57,18 +58,30 @@ void watchStartUp()
     timer->start();
 }
 
+// Test programs run side by side and cannot all listen on port 8000: the
+// live view's notification listener takes any free port unless the test
+// chose one. The choice stands in the settings every user of the computer
+// shares (Qt's system scope, here a folder of the test program's own beside
+// its home), which the program reads where the user's settings hold no
+// port; so the user's settings file stays as the test made it until the
+// program judged it.
+void chooseAnyNotificationPort()
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("cannot create the folder of the settings all users share");
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path());
+    QSettings shared(QSettings::IniFormat, QSettings::SystemScope, QCoreApplication::organizationName());
+    shared.setValue(QStringLiteral("%1/%2/%3").arg(QLatin1String(tq::kGroupPreferences),
+                                                   QLatin1String(tq::kGroupNotifications),
+                                                   QLatin1String(tq::kNotificationPort)),
+                    0);
+}
+
 void preRoutine()
 {
     s_whileRunningDone = false;
-    // Test programs run side by side and cannot all listen on port 8000:
-    // the live view's notification listener takes any free port unless the
-    // test chose one.
-    tq::ApplSettings settings;
-    const QString port = QStringLiteral("%1/%2/%3").arg(QLatin1String(tq::kGroupPreferences),
-                                                         QLatin1String(tq::kGroupNotifications),
-                                                         QLatin1String(tq::kNotificationPort));
-    if (!settings.contains(port))
-        settings.setValue(port, 0);
+    chooseAnyNotificationPort();
     s_startWizard = new StartWizardCanceller(QCoreApplication::instance());
     s_startWizard->setArmed(s_run.cancelStartWizard);
     if (s_run.prepare)
@@ -97,6 +110,16 @@ int runOrvane(const OrvaneRun& run)
     const int code = orvaneMain(argc, argv.data());
     s_run = OrvaneRun();
     return code;
+}
+
+void writePastFirstRun(QSettings& settings)
+{
+    settings.setValue(QStringLiteral("%1/%2").arg(QLatin1String(tq::kGroupApplication), QLatin1String(tq::kFirstTime)),
+                      false);
+    settings.setValue(QStringLiteral("%1/%2/%3").arg(QLatin1String(tq::kGroupPreferences),
+                                                     QLatin1String(tq::kGroupGeneral),
+                                                     QLatin1String(tq::kOpenGLAvailable)),
+                      false);
 }
 
 QString debugLogPath()

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QSettings;
 class TqApplication;
 
 namespace orvanetest {
@@ -20,6 +21,9 @@ namespace orvanetest {
 //   program, usually with the
 //   application's exit(). Without an end, exit() is called after
 //   timeoutMs.
+// - The live view's notification listener takes any free port where the
+//   user's settings name none; the support writes nothing into the user's
+//   settings, so the program judges the file as the test made it.
 struct OrvaneRun
 {
     std::function<void()> prepare;
@@ -34,6 +38,12 @@ struct OrvaneRun
 };
 
 int runOrvane(const OrvaneRun& run);
+
+// Writes into the user's settings what the program leaves past its first
+// run: the first start's end (FirstTime false) and what every start writes
+// (OpenGLAvailable), which the start judges the file by where the device
+// store holds cameras.
+void writePastFirstRun(QSettings& settings);
 
 // The debug log of the program: the marker file that switches it on, and
 // what the runs wrote into it.

@@ -45,7 +45,7 @@ enum Item {
 void startWithTheLiveView()
 {
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    orvanetest::writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
 }
 

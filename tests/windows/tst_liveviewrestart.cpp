@@ -64,7 +64,7 @@ void useCameras(const QStringList& cameras, const QStringList& main)
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
     orvanetest::LiveWindowFixture::writeCameras(tq::kArrayMainNodes, main);
     tq::ApplSettings settings;
-    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    orvanetest::writePastFirstRun(settings);
     settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
 }
 
