@@ -6,6 +6,7 @@
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "basis/SecretStore.h"
+#include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "control/LiveViewShared.h"
@@ -99,7 +100,8 @@ tq::Settings* DeviceStoreFile::open(const QString& path, bool* lost, QString* as
 
 tq::Settings* DeviceStoreFile::freshAfterError(tq::Settings* file)
 {
-    if (file->status() == QSettings::NoError)
+    // A save cut short may leave the status as it was, never the file due.
+    if (file->status() == QSettings::NoError && !tq::FailedSaves::isDue(file->fileName()))
         return file;
     const QString path = file->fileName();
     delete file;

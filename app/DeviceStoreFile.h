@@ -26,9 +26,10 @@ public:
     // null when it cannot be set aside either: it is left as it is, and
     // nothing is saved in it.
     static tq::Settings* open(const QString& path, bool* lost, QString* aside);
-    // The file to save into: the one given, or after a save that failed a
-    // new one for the same path in its place (a settings object keeps its
-    // first error for good), so that a save's status is its own.
+    // The file to save into: the one given, or after a save that failed
+    // (its status, or tq::FailedSaves for one cut short) a new one for the
+    // same path in its place (a settings object keeps its first error for
+    // good), so that a save's status is its own.
     static tq::Settings* freshAfterError(tq::Settings* file);
     // Enters the cameras of the window's lists again (tq::NodeDB::
     // awaitCameras) and returns them; *main: the main cameras.

@@ -466,6 +466,7 @@ void NodeDB::clear()
     m_awaited.clear();
     m_awaitedBatch.clear();
     m_refusedOfBatch.clear();
+    m_lastSaveOnDisk = true;
     resetEnvironments();
 }
 
@@ -479,6 +480,16 @@ bool NodeDB::holdsStore(IPersistDestination* destination)
         && storedArrayIsWhole(destination, QLatin1String(kArrayNodes), QLatin1String(kKeyID), kMaxNodes);
     destination->endGroup();
     return whole;
+}
+
+void NodeDB::noteSaveOnDisk(bool onDisk)
+{
+    m_lastSaveOnDisk = onDisk;
+}
+
+bool NodeDB::lastSaveOnDisk() const
+{
+    return m_lastSaveOnDisk;
 }
 
 NodeIDList NodeDB::awaitCameras(const NodeIDList& ids, const QString& user, const QString& password)
