@@ -194,7 +194,9 @@ void DeviceStoreFile::tellShortLists(const QString& path)
     const tq::NodeDB* db = tq::NodeDB::getDB();
     QStringList names;
     for (const auto& environment : db->environments().getList()) {
-        if (tq::NodeView::holdsList(&file, environment.first))
+        // One the store does not name was made by its load (the default
+        // one of a store that names none): it never had a list there.
+        if (!tq::NodeDB::namesEnvironment(&file, environment.first) || tq::NodeView::holdsList(&file, environment.first))
             continue;
         // The active one gets its cameras from the window's settings.
         if (environment.first == db->activeEnvironment() && windowKeepsMainCamerasOf(environment.first))

@@ -482,6 +482,22 @@ bool NodeDB::holdsStore(IPersistDestination* destination)
     return whole;
 }
 
+bool NodeDB::namesEnvironment(IPersistDestination* destination, const QString& key)
+{
+    if (!destination)
+        return false;
+    destination->beginGroup(QLatin1String(kGroupNodeDB));
+    const int count = qMin(destination->beginReadArray(QLatin1String(kArrayEnvironments)), kMaxEnvironments);
+    bool named = false;
+    for (int i = 0; !named && i < count; ++i) {
+        destination->setArrayIndex(i);
+        named = destination->value(QLatin1String(kKeyKey)).toString() == key;
+    }
+    destination->endArray();
+    destination->endGroup();
+    return named;
+}
+
 void NodeDB::noteSaveOnDisk(bool onDisk)
 {
     m_lastSaveOnDisk = onDisk;

@@ -137,6 +137,11 @@ public:
     // one that lost its end (cut short, or its tail overwritten), holds
     // none; load would read it as a store with fewer cameras, or none.
     static bool holdsStore(IPersistDestination* destination);
+    // Whether the destination's store names the network environment of
+    // that key. One it does not name was made by load (the default one, of
+    // a store that names none usable): the store never held its camera
+    // list, so none of it was lost.
+    static bool namesEnvironment(IPersistDestination* destination, const QString& key);
     // What the application's last save of the store into its file came
     // to: true when all of it reached the disk (or none was made since the
     // store was loaded), false when it failed (tq::FailedSaves) or the store

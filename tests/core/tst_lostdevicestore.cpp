@@ -186,6 +186,8 @@ private slots:
     void cutCameraListsNameTheirEnvironments_data();
     void cutCameraListsNameTheirEnvironments();
     void storeAndCameraListsOfTheSettingsLost();
+    void storeNamingNoEnvironmentLostNoList_data();
+    void storeNamingNoEnvironmentLostNoList();
     void anotherHomesStoreNamesItsCamerasOnce();
 };
 
@@ -539,6 +541,69 @@ void TestLostDeviceStore::storeAndCameraListsOfTheSettingsLost()
     QCOMPARE(readAll(storeFolder() + QStringLiteral("/Orvane.ndb.damaged")), content);
     QCOMPARE(second.mainCameras, QStringList());
     QCOMPARE(second.withoutLogin, kCameras);
+}
+
+namespace {
+
+// The store as a script or an older tool writes it: its cameras, and no
+// network environment (the program makes its default one) nor any list.
+QByteArray withoutEnvironments(const QByteArray& store)
+{
+    QByteArray result;
+    bool inViews = false;
+    for (const QByteArray& line : store.split('\n')) {
+        if (line.startsWith('['))
+            inViews = line == "[NodeViews]";
+        if (inViews || line.startsWith("Environments\\") || line.startsWith("ActiveEnvironment="))
+            continue;
+        result += line + '\n';
+        if (line == "[NodeDB]")
+            result += "Environments\\size=0\n";
+    }
+    return result;
+}
+
+} // namespace
+
+void TestLostDeviceStore::storeNamingNoEnvironmentLostNoList_data()
+{
+    // What the settings give the window: no camera in use, or the main
+    // cameras of an environment the store does not name.
+    QTest::addColumn<bool>("camerasInUse");
+    QTest::newRow("the settings name no camera in use") << false;
+    QTest::newRow("the settings' main cameras are another environment's") << true;
+}
+
+// A store that names no network environment: the default one the program
+// makes never had a camera list in it, so no box says that part of one was
+// lost; the store's cameras are all there.
+void TestLostDeviceStore::storeNamingNoEnvironmentLostNoList()
+{
+    QFETCH(bool, camerasInUse);
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QByteArray store = withoutEnvironments(readAll(path));
+    QVERIFY2(store.contains("[NodeDB]\nEnvironments\\size=0\n") && !store.contains("View-"), store.constData());
+    writeFile(path, store);
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        if (camerasInUse) {
+            settings.setValue(tq::kMainNodesEnvironment, QStringLiteral("elsewhere"));
+        } else {
+            settings.remove(tq::kArrayUsedNodes);
+            settings.remove(tq::kArrayMainNodes);
+            settings.remove(tq::kMainNodesEnvironment);
+        }
+    }
+    orvanetest::restartSimulation();
+    const Start second = startProgram(0, QStringList(), camerasInUse ? kCameras : QStringList(), !camerasInUse);
+
+    QCOMPARE(second.boxes, QStringList());
+    QCOMPARE(second.environments.keys(), QStringList{ QStringLiteral("Default") });
+    QVERIFY(!QFile::exists(storeFolder() + QStringLiteral("/Orvane.ndb.damaged")));
+    const QByteArray saved = readAll(path);
+    for (const QString& id : kCameras)
+        QVERIFY2(saved.contains("\\ID=" + id.toLatin1() + '\n'), qPrintable(id));
 }
 
 // Another home's store in the place of this one's, while the user's key
