@@ -226,9 +226,10 @@ void DeviceStoreFile::tellUnreadableLogins()
     if (unreadable.isEmpty())
         return;
     // A key that is missing, damaged or another computer's was told before
-    // the start went on without the stored passwords.
-    const tq::SecretStore::EKeyState key = tq::SecretStore::keyStateOf(SecretKeyCheck::filesThatJudgeTheKey());
-    if (key != tq::SecretStore::eKeyUsable && key != tq::SecretStore::eKeyNotMade)
+    // the start went on without the stored passwords: judged as the start
+    // judged it, the cameras' state counted (a key that opens it is this
+    // home's, and the store another's).
+    if (SecretKeyCheck::keyAtFault())
         return;
     TQ_LOG(3) << L"TqApplication::init the stored logins of " << unreadable.size()
               << L" cameras cannot be opened with the user's key: " << unreadable.join(QStringLiteral(", "));

@@ -40,10 +40,12 @@ public:
     // window's lists name none (cut settings), that none is; missing or
     // empty while the window's lists name cameras in use, or beside a copy
     // an earlier start set aside (named). Of a store that was read: the
-    // network environments whose camera list was not whole (tq::NodeView::
-    // holdsList; the active one only when the window's settings do not give
-    // it its cameras), and the cameras whose stored login cannot be opened
-    // while the user's key is not at fault (SecretKeyCheck told that).
+    // network environments it names whose camera list was not whole
+    // (tq::NodeView::holdsList; the active one only when the window's
+    // settings do not give it its cameras; one it does not name was made by
+    // the load and never had a list), and the cameras whose stored login
+    // cannot be opened while the user's key is not at fault as the start
+    // judged it (SecretKeyCheck::keyState; a key at fault was told there).
     static void tell(const QString& path, bool leftAsItIs, const QString& aside, bool camerasInUse);
     // Asks for the login of the cameras that took neither the access data
     // nor the factory login; nothing for an empty list.

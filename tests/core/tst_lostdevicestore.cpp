@@ -2,6 +2,7 @@
 #include "appsettings/ApplDefaults.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
+#include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "devicestore/IPDeviceNode.h"
@@ -19,10 +20,13 @@
 #include "windows/OrvaneWindow.h"
 #include "windows/TqMainWindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -189,6 +193,8 @@ private slots:
     void storeNamingNoEnvironmentLostNoList_data();
     void storeNamingNoEnvironmentLostNoList();
     void anotherHomesStoreNamesItsCamerasOnce();
+    void homesFromTwoBackupsAreToldOneThing_data();
+    void homesFromTwoBackupsAreToldOneThing();
 };
 
 void TestLostDeviceStore::init()
@@ -638,6 +644,125 @@ void TestLostDeviceStore::anotherHomesStoreNamesItsCamerasOnce()
         if (line.contains("\\Password="))
             QVERIFY2(after.contains(line), line.constData());
     }
+}
+
+namespace {
+
+// The parts of a home that backups bring back one by one.
+enum HomePart { eKeyPart = 1, eSettingsPart = 2, eStorePart = 4, eCamerasStatePart = 8 };
+
+QStringList filesOf(int parts)
+{
+    QStringList files;
+    if (parts & eKeyPart)
+        files.append(tq::SecretStore::keyFilePath());
+    if (parts & eSettingsPart)
+        files.append(tq::ApplSettings().fileName());
+    if (parts & eStorePart)
+        files.append(TqApplication::deviceStoreFilePath());
+    if (parts & eCamerasStatePart) {
+        for (const QString& state : tq::NodeDB::cameraStateFiles()) {
+            if (state.endsWith(QLatin1String(".json")) && QFile::exists(state))
+                files.append(state);
+        }
+    }
+    return files;
+}
+
+// What a start told, box by box: each box's text, answered as a user who
+// wants to go on answers it (the key's question: start without the stored
+// passwords).
+class EveryBox : public QObject
+{
+public:
+    EveryBox()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                if (modal) {
+                    m_texts.append(modal->windowTitle());
+                    modal->close();
+                }
+                return;
+            }
+            m_texts.append(box->text());
+            if (auto* start = box->findChild<QAbstractButton*>(QStringLiteral("startWithoutButton")))
+                start->click();
+            else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        m_timer.start(20);
+    }
+    QStringList texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
+QPointer<EveryBox> s_boxes;
+
+} // namespace
+
+void TestLostDeviceStore::homesFromTwoBackupsAreToldOneThing_data()
+{
+    // The parts that come from the other home; what the start tells.
+    QTest::addColumn<int>("anothers");
+    QTest::addColumn<QString>("told");
+    const QString logins = QStringLiteral("logins");
+    const QString key = QStringLiteral("key");
+    const QString nothing;
+    QTest::newRow("the store") << int(eStorePart) << logins;
+    QTest::newRow("the store with its settings") << int(eStorePart | eSettingsPart) << logins;
+    QTest::newRow("the store with its cameras' state") << int(eStorePart | eCamerasStatePart) << logins;
+    QTest::newRow("the key") << int(eKeyPart) << key;
+    QTest::newRow("the key with its cameras' state") << int(eKeyPart | eCamerasStatePart) << logins;
+    QTest::newRow("the key with its settings") << int(eKeyPart | eSettingsPart) << logins;
+    QTest::newRow("the key with its store") << int(eKeyPart | eStorePart) << nothing;
+    QTest::newRow("the settings") << int(eSettingsPart) << nothing;
+    QTest::newRow("the cameras' state") << int(eCamerasStatePart) << nothing;
+}
+
+// A home put together from the backups of two homes: where the stored
+// logins of the cameras cannot be opened, the start tells either that the
+// key is not the one they were sealed with or which cameras' logins cannot
+// be opened: one of the two, never both and never neither.
+void TestLostDeviceStore::homesFromTwoBackupsAreToldOneThing()
+{
+    QFETCH(int, anothers);
+    QFETCH(QString, told);
+    // The other home, as init made it, with a key of its own.
+    QMap<QString, QByteArray> anotherHome;
+    QVERIFY(!(anothers & eCamerasStatePart) || !filesOf(eCamerasStatePart).isEmpty());
+    for (const QString& file : filesOf(anothers))
+        anotherHome.insert(file, readAll(file));
+    QCOMPARE(anotherHome.size(), filesOf(anothers).size());
+    init();
+    for (auto it = anotherHome.constBegin(); it != anotherHome.constEnd(); ++it)
+        writeFile(it.key(), it.value());
+
+    orvanetest::restartSimulation();
+    orvanetest::OrvaneRun run;
+    run.prepare = [] { s_boxes = new EveryBox; };
+    QStringList texts;
+    run.whileRunning = [&texts](TqApplication& app) {
+        // What the start tells is told before the window runs.
+        texts = s_boxes->texts();
+        app.exit();
+    };
+    orvanetest::runOrvane(run);
+    delete s_boxes;
+
+    const QString keyFile = QDir::toNativeSeparators(tq::SecretStore::keyFilePath());
+    const int keyBoxes = texts.filter(keyFile).size();
+    const int loginBoxes = texts.filter(QStringLiteral("stored logins of these cameras cannot be opened")).size();
+    const QString all = texts.join(QStringLiteral(" | "));
+    QVERIFY2(keyBoxes == (told == QLatin1String("key") ? 1 : 0), qPrintable(all));
+    QVERIFY2(loginBoxes == (told == QLatin1String("logins") ? 1 : 0), qPrintable(all));
 }
 
 static int runTestProgram(int argc, char** argv)
