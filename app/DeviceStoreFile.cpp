@@ -6,6 +6,7 @@
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "basis/SecretStore.h"
+#include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "control/LiveViewShared.h"
@@ -99,7 +100,8 @@ tq::Settings* DeviceStoreFile::open(const QString& path, bool* lost, QString* as
 
 tq::Settings* DeviceStoreFile::freshAfterError(tq::Settings* file)
 {
-    if (file->status() == QSettings::NoError)
+    // A save cut short may leave the status as it was, never the file due.
+    if (file->status() == QSettings::NoError && !tq::FailedSaves::isDue(file->fileName()))
         return file;
     const QString path = file->fileName();
     delete file;
@@ -192,7 +194,9 @@ void DeviceStoreFile::tellShortLists(const QString& path)
     const tq::NodeDB* db = tq::NodeDB::getDB();
     QStringList names;
     for (const auto& environment : db->environments().getList()) {
-        if (tq::NodeView::holdsList(&file, environment.first))
+        // One the store does not name was made by its load (the default
+        // one of a store that names none): it never had a list there.
+        if (!tq::NodeDB::namesEnvironment(&file, environment.first) || tq::NodeView::holdsList(&file, environment.first))
             continue;
         // The active one gets its cameras from the window's settings.
         if (environment.first == db->activeEnvironment() && windowKeepsMainCamerasOf(environment.first))
@@ -222,9 +226,10 @@ void DeviceStoreFile::tellUnreadableLogins()
     if (unreadable.isEmpty())
         return;
     // A key that is missing, damaged or another computer's was told before
-    // the start went on without the stored passwords.
-    const tq::SecretStore::EKeyState key = tq::SecretStore::keyStateOf(SecretKeyCheck::filesThatJudgeTheKey());
-    if (key != tq::SecretStore::eKeyUsable && key != tq::SecretStore::eKeyNotMade)
+    // the start went on without the stored passwords: judged as the start
+    // judged it, the cameras' state counted (a key that opens it is this
+    // home's, and the store another's).
+    if (SecretKeyCheck::keyAtFault())
         return;
     TQ_LOG(3) << L"TqApplication::init the stored logins of " << unreadable.size()
               << L" cameras cannot be opened with the user's key: " << unreadable.join(QStringLiteral(", "));

@@ -26,9 +26,10 @@ public:
     // null when it cannot be set aside either: it is left as it is, and
     // nothing is saved in it.
     static tq::Settings* open(const QString& path, bool* lost, QString* aside);
-    // The file to save into: the one given, or after a save that failed a
-    // new one for the same path in its place (a settings object keeps its
-    // first error for good), so that a save's status is its own.
+    // The file to save into: the one given, or after a save that failed
+    // (its status, or tq::FailedSaves for one cut short) a new one for the
+    // same path in its place (a settings object keeps its first error for
+    // good), so that a save's status is its own.
     static tq::Settings* freshAfterError(tq::Settings* file);
     // Enters the cameras of the window's lists again (tq::NodeDB::
     // awaitCameras) and returns them; *main: the main cameras.
@@ -39,10 +40,12 @@ public:
     // window's lists name none (cut settings), that none is; missing or
     // empty while the window's lists name cameras in use, or beside a copy
     // an earlier start set aside (named). Of a store that was read: the
-    // network environments whose camera list was not whole (tq::NodeView::
-    // holdsList; the active one only when the window's settings do not give
-    // it its cameras), and the cameras whose stored login cannot be opened
-    // while the user's key is not at fault (SecretKeyCheck told that).
+    // network environments it names whose camera list was not whole
+    // (tq::NodeView::holdsList; the active one only when the window's
+    // settings do not give it its cameras; one it does not name was made by
+    // the load and never had a list), and the cameras whose stored login
+    // cannot be opened while the user's key is not at fault as the start
+    // judged it (SecretKeyCheck::keyState; a key at fault was told there).
     static void tell(const QString& path, bool leftAsItIs, const QString& aside, bool camerasInUse);
     // Asks for the login of the cameras that took neither the access data
     // nor the factory login; nothing for an empty list.

@@ -84,8 +84,13 @@ QString notOwnText(const tq::FileUtils::Ownership& ownership, const QString& key
 
 } // namespace
 
+bool SecretKeyCheck::s_judged = false;
+tq::SecretStore::EKeyState SecretKeyCheck::s_state = tq::SecretStore::eKeyUsable;
+
 void SecretKeyCheck::holdKeyCreation()
 {
+    // A new start judges the key anew.
+    s_judged = false;
     tq::SecretStore::holdKeyCreation(true);
 }
 
@@ -100,11 +105,28 @@ QStringList SecretKeyCheck::filesThatJudgeTheKey()
                         TqApplication::legacyDeviceStoreFilePath() };
 }
 
+tq::SecretStore::EKeyState SecretKeyCheck::judge()
+{
+    return tq::SecretStore::keyStateOf(filesThatJudgeTheKey(), cameraStateFiles());
+}
+
+tq::SecretStore::EKeyState SecretKeyCheck::keyState()
+{
+    return s_judged ? s_state : judge();
+}
+
+bool SecretKeyCheck::keyAtFault()
+{
+    const tq::SecretStore::EKeyState state = keyState();
+    return state != tq::SecretStore::eKeyUsable && state != tq::SecretStore::eKeyNotMade;
+}
+
 bool SecretKeyCheck::passes()
 {
-    const QStringList keyFiles = filesThatJudgeTheKey();
-    tq::NodeDB::judgeCameraStateKeyBy(keyFiles);
-    const tq::SecretStore::EKeyState state = tq::SecretStore::keyStateOf(keyFiles, cameraStateFiles());
+    tq::NodeDB::judgeCameraStateKeyBy(filesThatJudgeTheKey());
+    const tq::SecretStore::EKeyState state = judge();
+    s_state = state;
+    s_judged = true;
     if (state == tq::SecretStore::eKeyUsable || state == tq::SecretStore::eKeyNotMade) {
         release();
         return true;

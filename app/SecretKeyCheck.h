@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basis/SecretStore.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -43,6 +45,20 @@ public:
     // them may be another home's (tq::SecretStore::keyStateOf).
     static QStringList filesThatJudgeTheKey();
 
+    // The key as passes() judged it, by the files above and the cameras'
+    // state files: the one judgement of the start, which the box that
+    // names cameras whose stored logins cannot be opened follows too
+    // (DeviceStoreFile), so that a home put together from two backups gets
+    // either the key's box or that one, never both nor neither. Before
+    // passes() ran, judged now by the same files.
+    static tq::SecretStore::EKeyState keyState();
+    // True when keyState() is a key at fault, which passes() told.
+    static bool keyAtFault();
+
 private:
     SecretKeyCheck() = delete;
+    static tq::SecretStore::EKeyState judge();
+
+    static bool s_judged;
+    static tq::SecretStore::EKeyState s_state;
 };

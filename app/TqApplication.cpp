@@ -871,16 +871,24 @@ void TqApplication::saveNodes()
 
 bool TqApplication::saveNodeDB()
 {
-    if (!deviceStoreFile)
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    if (!deviceStoreFile) {
+        db->noteSaveOnDisk(false);
         return false;
+    }
     deviceStoreFile = DeviceStoreFile::freshAfterError(deviceStoreFile);
     TQ_LOG(1) << L"TqApplication::saveNodes, saving nodeDB...";
     m_usedNodesView->save(deviceStoreFile);
     for (auto it = m_environmentViews.constBegin(); it != m_environmentViews.constEnd(); ++it)
         it.value()->save(deviceStoreFile);
-    tq::NodeDB::getDB()->save(deviceStoreFile, false);
+    db->save(deviceStoreFile, false);
     deviceStoreFile->sync();
-    if (deviceStoreFile->status() != QSettings::NoError) {
+    // Only a save that reached the disk counts: one cut short may leave
+    // the status as it was, but never the file due.
+    const bool onDisk = deviceStoreFile->status() == QSettings::NoError
+        && !tq::FailedSaves::isDue(deviceStoreFile->fileName());
+    db->noteSaveOnDisk(onDisk);
+    if (!onDisk) {
         TQ_LOG(3) << L"TqApplication::saveNodes, the device store could not be written: "
                   << deviceStoreFile->fileName();
         return false;

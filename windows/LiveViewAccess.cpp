@@ -167,6 +167,19 @@ void LiveViewAccess::accessCommitted(bool ok)
         writeStoredAccess(m_accessBefore);
     }
     m_accessBefore.clear();
+    endAccessChange();
+}
+
+void LiveViewAccess::endAccessChange()
+{
+    // The cameras that took the new access data answer to it alone: while
+    // the store on disk still holds their earlier login, the next start is
+    // to finish the change, as after an interrupted one.
+    if (m_accessTaken && !tq::NodeDB::getDB()->lastSaveOnDisk()) {
+        TQ_LOG(2) << L"OrvaneWindow::endAccessChange - the device store on disk does not hold the new logins; "
+                     L"a start finishes the change";
+        return;
+    }
     setAccessDue(false);
 }
 
@@ -203,6 +216,7 @@ void LiveViewAccess::finishAccessChange()
     tq::NodeDB* db = tq::NodeDB::getDB();
     tq::NodeIDList pending;
     bool stored = false;
+    m_accessTaken = false;
     for (const tq::NodeID& id : m_shared.state().views[LiveViewShared::eDefaultView].nodes) {
         const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->node(id));
         if (!device || (device->userName() == user && device->password() == password))
@@ -212,11 +226,13 @@ void LiveViewAccess::finishAccessChange()
         else
             pending.append(id);
     }
-    if (stored)
+    if (stored) {
+        m_accessTaken = true;
         m_store.emitSaveNodes();
+    }
     TQ_LOG(1) << L"OrvaneWindow::finishAccessChange - " << pending.size() << L" cameras still to take the access data";
     if (pending.isEmpty()) {
-        setAccessDue(false);
+        endAccessChange();
         return;
     }
     QStringList patches;
@@ -225,7 +241,7 @@ void LiveViewAccess::finishAccessChange()
     // Refused before anything was sent, and the user told why: the change
     // ends here. The cameras that did not take it keep the login the device
     // store holds for them.
-    setAccessDue(false);
+    endAccessChange();
 }
 
 // ---- Logon -----------------------------------------------------------------------------

@@ -68,7 +68,10 @@ public:
     // is saved when it changed.
     void accessTaken(const tq::NodeID& id);
     // The commit of the access data is over (ok: every camera took it); the
-    // user is told of the cameras that did not, and the change is done.
+    // user is told of the cameras that did not, and the change is done once
+    // the device store on disk holds the new logins of those that took it
+    // (tq::NodeDB::lastSaveOnDisk); until then it stays due, and the next
+    // start finishes it.
     void accessCommitted(bool ok);
     // The start of the window: a change of the access data that an earlier
     // run did not see taken by every camera in use is finished. A camera
@@ -103,6 +106,10 @@ private:
     void askAutomaticLogin();
     bool storeAccess(const QString& user, const QString& password);
     static void setAccessDue(bool due);
+    // The note that a start is to finish the change goes, unless a camera
+    // took the new access data and the device store's save of its login did
+    // not reach the disk.
+    void endAccessChange();
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
@@ -112,7 +119,7 @@ private:
     LiveViewMaintenance* m_maintenance = nullptr;
     // The stored access data before the change that runs now (empty while
     // none runs, or while a start finishes one), and whether a camera took
-    // it.
+    // the new data (of the change, or of the start's finish of one).
     QVariantList m_accessBefore;
     bool m_accessTaken = false;
 };

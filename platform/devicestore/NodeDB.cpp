@@ -466,6 +466,7 @@ void NodeDB::clear()
     m_awaited.clear();
     m_awaitedBatch.clear();
     m_refusedOfBatch.clear();
+    m_lastSaveOnDisk = true;
     resetEnvironments();
 }
 
@@ -479,6 +480,32 @@ bool NodeDB::holdsStore(IPersistDestination* destination)
         && storedArrayIsWhole(destination, QLatin1String(kArrayNodes), QLatin1String(kKeyID), kMaxNodes);
     destination->endGroup();
     return whole;
+}
+
+bool NodeDB::namesEnvironment(IPersistDestination* destination, const QString& key)
+{
+    if (!destination)
+        return false;
+    destination->beginGroup(QLatin1String(kGroupNodeDB));
+    const int count = qMin(destination->beginReadArray(QLatin1String(kArrayEnvironments)), kMaxEnvironments);
+    bool named = false;
+    for (int i = 0; !named && i < count; ++i) {
+        destination->setArrayIndex(i);
+        named = destination->value(QLatin1String(kKeyKey)).toString() == key;
+    }
+    destination->endArray();
+    destination->endGroup();
+    return named;
+}
+
+void NodeDB::noteSaveOnDisk(bool onDisk)
+{
+    m_lastSaveOnDisk = onDisk;
+}
+
+bool NodeDB::lastSaveOnDisk() const
+{
+    return m_lastSaveOnDisk;
 }
 
 NodeIDList NodeDB::awaitCameras(const NodeIDList& ids, const QString& user, const QString& password)

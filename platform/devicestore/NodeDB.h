@@ -137,6 +137,18 @@ public:
     // one that lost its end (cut short, or its tail overwritten), holds
     // none; load would read it as a store with fewer cameras, or none.
     static bool holdsStore(IPersistDestination* destination);
+    // Whether the destination's store names the network environment of
+    // that key. One it does not name was made by load (the default one, of
+    // a store that names none usable): the store never held its camera
+    // list, so none of it was lost.
+    static bool namesEnvironment(IPersistDestination* destination, const QString& key);
+    // What the application's last save of the store into its file came
+    // to: true when all of it reached the disk (or none was made since the
+    // store was loaded), false when it failed (tq::FailedSaves) or the store
+    // is kept in no file. A change that a camera took is finished only once
+    // the store on disk holds it.
+    void noteSaveOnDisk(bool onDisk);
+    bool lastSaveOnDisk() const;
 
     // --- Cameras of a lost store
     // Cameras in use that the store no longer holds because its file was
@@ -251,6 +263,7 @@ private:
     bool m_pendingActive;
     bool m_pendingProxy;
     bool m_deliveryScheduled;
+    bool m_lastSaveOnDisk = true;
 };
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #include "actiontable/ApplActionIds.h"
 #include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
@@ -24,6 +25,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QTreeWidget>
@@ -160,6 +162,7 @@ private slots:
     void addOfAFoundCameraKeepsTheLoginTyped_data();
     void addOfAFoundCameraKeepsTheLoginTyped();
     void failedSaveIsNotToldAsDone();
+    void accessChangeEndsWithTheStoreOnDisk();
     void newEnvironmentViewTakesCamerasInUse();
     void proxyReachesNetworkManager();
     void eventStoreOpenedAndClosedInOrder();
@@ -311,7 +314,7 @@ void TestDeviceStoreApp::typedLoginIsSavedAtOnce()
     const QString garden = QString::fromLatin1(orvanetest::demo::kGarden);
     orvanetest::useCamerasWithAccessData({ garden }, QStringLiteral("service"), QStringLiteral("0ld-Secret"));
     const QString user = QStringLiteral("keeper");
-    const QString password = QStringLiteral("N3w-Secret");
+    const QString password = QStringLiteral("abc12xyz");
 
     orvanetest::OrvaneRun run;
     bool opened = false;
@@ -353,7 +356,7 @@ void TestDeviceStoreApp::addOfAFoundCameraKeepsTheLoginTyped()
     const QString lobby = QString::fromLatin1(orvanetest::demo::kLobby);
     orvanetest::useCamerasWithAccessData({ garden }, QStringLiteral("service"), QStringLiteral("0ld-Secret"));
     const QString user = QStringLiteral("keeper");
-    const QString password = QStringLiteral("N3w-Secret");
+    const QString password = QStringLiteral("abc12xyz");
 
     orvanetest::OrvaneRun run;
     bool found = false;
@@ -448,6 +451,112 @@ void TestDeviceStoreApp::failedSaveIsNotToldAsDone()
     QVERIFY2(whenFree.contains(saved), qPrintable(whenFree.join(QLatin1Char('\n'))));
     QVERIFY(!whenFree.contains(failed));
     QVERIFY(holdsSealed(stored, QStringLiteral("second"), QStringLiteral("S3cond-Secret")));
+}
+
+// Settings > Access Control... while the device store cannot be written
+// (told): the cameras take the new login, the store on disk keeps the one
+// of before, so the change stays due. The next start, with the store
+// writable again, finishes it: the store holds every camera's new login,
+// and nothing is due any more.
+void TestDeviceStoreApp::accessChangeEndsWithTheStoreOnDisk()
+{
+    const QStringList cameras{ QString::fromLatin1(orvanetest::demo::kGarden),
+                               QString::fromLatin1(orvanetest::demo::kLobby) };
+    orvanetest::useCamerasWithAccessData(cameras, QStringLiteral("service"), QStringLiteral("0ld-Secret"));
+    const QString path = TqApplication::deviceStoreFilePath();
+    const auto reachable = [&cameras] {
+        for (const QString& id : cameras) {
+            const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+            if (!node || node->state() != tq::eNodeStateReachable)
+                return false;
+        }
+        return true;
+    };
+    const auto dueOnDisk = [] {
+        QTemporaryFile copy;
+        const QByteArray bytes = readAll(tq::ApplSettings().fileName());
+        if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+            return false;
+        return QSettings(copy.fileName(), QSettings::IniFormat)
+            .value(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kCameraAccessDue), false)
+            .toBool();
+    };
+
+    QByteArray storeBefore;
+    QStringList took;
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    run.prepare = [&answerer] { answerer = new orvanetest::ModalAnswerer(qApp); };
+    run.whileRunning = [&](TqApplication& app) {
+        QVERIFY(QTest::qWaitFor(reachable, 20000));
+        orvanetest::settle();
+        storeBefore = readAll(path);
+        // A folder where the file is: nothing can be written there.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        answerer->typeInto("lineEditUsername", "viewer", "Change Camera Access");
+        answerer->typeInto("lineEditPassword", "abc12xyz", "Change Camera Access");
+        answerer->typeInto("lineEditVerify", "abc12xyz", "Change Camera Access");
+        answerer->pressButton(QMessageBox::Ok, "Change Camera Access");
+        answerer->pressButton(QMessageBox::Ok, "Camera Access");
+        // The store's failed save, told once.
+        answerer->pressButton(QMessageBox::Ok);
+        auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+        QVERIFY(window);
+        QAction* entry = window->getAction(tq::kActionAccessControl);
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        QVERIFY(answerer->waitDone(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("OrvaneWindow::accessCommitted - taken by every camera: 1")),
+                                 20000);
+        for (const QString& id : cameras) {
+            if (tq::sim::SimNetwork::instance()->camera(id)->checkLogin(QStringLiteral("viewer"),
+                                                                         QStringLiteral("abc12xyz")))
+                took.append(id);
+        }
+        // The end's box names the store it could still not save.
+        answerer->pressButton(QMessageBox::Ok);
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(took, cameras);
+    // The store on disk is the one of before, as a full disk keeps it.
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(!storeBefore.isEmpty());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(storeBefore), qint64(storeBefore.size()));
+    }
+    for (const QString& id : cameras)
+        QCOMPARE(loginOnDisk(id).user, QStringLiteral("service"));
+    QVERIFY(dueOnDisk());
+
+    orvanetest::restartSimulation();
+    bool finished = false;
+    QStringList boxes;
+    orvanetest::OrvaneRun next;
+    next.prepare = [&answerer] { answerer = new orvanetest::ModalAnswerer(qApp); };
+    next.whileRunning = [&](TqApplication& app) {
+        finished = QTest::qWaitFor(
+            [&cameras] {
+                for (const QString& id : cameras) {
+                    if (!holdsSealed(loginOnDisk(id), QStringLiteral("viewer"), QStringLiteral("abc12xyz")))
+                        return false;
+                }
+                return true;
+            },
+            20000);
+        orvanetest::settle();
+        boxes = answerer->unexpected();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(next), 0);
+    QVERIFY(finished);
+    QVERIFY(!dueOnDisk());
+    // No camera refused the login the store gave it.
+    QCOMPARE(boxes, QStringList());
 }
 
 // A new environment's view takes the cameras the live view shows (not every

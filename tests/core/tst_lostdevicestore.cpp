@@ -2,6 +2,7 @@
 #include "appsettings/ApplDefaults.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
+#include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "devicestore/IPDeviceNode.h"
@@ -19,10 +20,13 @@
 #include "windows/OrvaneWindow.h"
 #include "windows/TqMainWindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -186,7 +190,11 @@ private slots:
     void cutCameraListsNameTheirEnvironments_data();
     void cutCameraListsNameTheirEnvironments();
     void storeAndCameraListsOfTheSettingsLost();
+    void storeNamingNoEnvironmentLostNoList_data();
+    void storeNamingNoEnvironmentLostNoList();
     void anotherHomesStoreNamesItsCamerasOnce();
+    void homesFromTwoBackupsAreToldOneThing_data();
+    void homesFromTwoBackupsAreToldOneThing();
 };
 
 void TestLostDeviceStore::init()
@@ -541,6 +549,69 @@ void TestLostDeviceStore::storeAndCameraListsOfTheSettingsLost()
     QCOMPARE(second.withoutLogin, kCameras);
 }
 
+namespace {
+
+// The store as a script or an older tool writes it: its cameras, and no
+// network environment (the program makes its default one) nor any list.
+QByteArray withoutEnvironments(const QByteArray& store)
+{
+    QByteArray result;
+    bool inViews = false;
+    for (const QByteArray& line : store.split('\n')) {
+        if (line.startsWith('['))
+            inViews = line == "[NodeViews]";
+        if (inViews || line.startsWith("Environments\\") || line.startsWith("ActiveEnvironment="))
+            continue;
+        result += line + '\n';
+        if (line == "[NodeDB]")
+            result += "Environments\\size=0\n";
+    }
+    return result;
+}
+
+} // namespace
+
+void TestLostDeviceStore::storeNamingNoEnvironmentLostNoList_data()
+{
+    // What the settings give the window: no camera in use, or the main
+    // cameras of an environment the store does not name.
+    QTest::addColumn<bool>("camerasInUse");
+    QTest::newRow("the settings name no camera in use") << false;
+    QTest::newRow("the settings' main cameras are another environment's") << true;
+}
+
+// A store that names no network environment: the default one the program
+// makes never had a camera list in it, so no box says that part of one was
+// lost; the store's cameras are all there.
+void TestLostDeviceStore::storeNamingNoEnvironmentLostNoList()
+{
+    QFETCH(bool, camerasInUse);
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QByteArray store = withoutEnvironments(readAll(path));
+    QVERIFY2(store.contains("[NodeDB]\nEnvironments\\size=0\n") && !store.contains("View-"), store.constData());
+    writeFile(path, store);
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        if (camerasInUse) {
+            settings.setValue(tq::kMainNodesEnvironment, QStringLiteral("elsewhere"));
+        } else {
+            settings.remove(tq::kArrayUsedNodes);
+            settings.remove(tq::kArrayMainNodes);
+            settings.remove(tq::kMainNodesEnvironment);
+        }
+    }
+    orvanetest::restartSimulation();
+    const Start second = startProgram(0, QStringList(), camerasInUse ? kCameras : QStringList(), !camerasInUse);
+
+    QCOMPARE(second.boxes, QStringList());
+    QCOMPARE(second.environments.keys(), QStringList{ QStringLiteral("Default") });
+    QVERIFY(!QFile::exists(storeFolder() + QStringLiteral("/Orvane.ndb.damaged")));
+    const QByteArray saved = readAll(path);
+    for (const QString& id : kCameras)
+        QVERIFY2(saved.contains("\\ID=" + id.toLatin1() + '\n'), qPrintable(id));
+}
+
 // Another home's store in the place of this one's, while the user's key
 // opens this home's settings: the cameras whose stored login the key does
 // not open are named, in one box.
@@ -573,6 +644,125 @@ void TestLostDeviceStore::anotherHomesStoreNamesItsCamerasOnce()
         if (line.contains("\\Password="))
             QVERIFY2(after.contains(line), line.constData());
     }
+}
+
+namespace {
+
+// The parts of a home that backups bring back one by one.
+enum HomePart { eKeyPart = 1, eSettingsPart = 2, eStorePart = 4, eCamerasStatePart = 8 };
+
+QStringList filesOf(int parts)
+{
+    QStringList files;
+    if (parts & eKeyPart)
+        files.append(tq::SecretStore::keyFilePath());
+    if (parts & eSettingsPart)
+        files.append(tq::ApplSettings().fileName());
+    if (parts & eStorePart)
+        files.append(TqApplication::deviceStoreFilePath());
+    if (parts & eCamerasStatePart) {
+        for (const QString& state : tq::NodeDB::cameraStateFiles()) {
+            if (state.endsWith(QLatin1String(".json")) && QFile::exists(state))
+                files.append(state);
+        }
+    }
+    return files;
+}
+
+// What a start told, box by box: each box's text, answered as a user who
+// wants to go on answers it (the key's question: start without the stored
+// passwords).
+class EveryBox : public QObject
+{
+public:
+    EveryBox()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                if (modal) {
+                    m_texts.append(modal->windowTitle());
+                    modal->close();
+                }
+                return;
+            }
+            m_texts.append(box->text());
+            if (auto* start = box->findChild<QAbstractButton*>(QStringLiteral("startWithoutButton")))
+                start->click();
+            else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        m_timer.start(20);
+    }
+    QStringList texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
+QPointer<EveryBox> s_boxes;
+
+} // namespace
+
+void TestLostDeviceStore::homesFromTwoBackupsAreToldOneThing_data()
+{
+    // The parts that come from the other home; what the start tells.
+    QTest::addColumn<int>("anothers");
+    QTest::addColumn<QString>("told");
+    const QString logins = QStringLiteral("logins");
+    const QString key = QStringLiteral("key");
+    const QString nothing;
+    QTest::newRow("the store") << int(eStorePart) << logins;
+    QTest::newRow("the store with its settings") << int(eStorePart | eSettingsPart) << logins;
+    QTest::newRow("the store with its cameras' state") << int(eStorePart | eCamerasStatePart) << logins;
+    QTest::newRow("the key") << int(eKeyPart) << key;
+    QTest::newRow("the key with its cameras' state") << int(eKeyPart | eCamerasStatePart) << logins;
+    QTest::newRow("the key with its settings") << int(eKeyPart | eSettingsPart) << logins;
+    QTest::newRow("the key with its store") << int(eKeyPart | eStorePart) << nothing;
+    QTest::newRow("the settings") << int(eSettingsPart) << nothing;
+    QTest::newRow("the cameras' state") << int(eCamerasStatePart) << nothing;
+}
+
+// A home put together from the backups of two homes: where the stored
+// logins of the cameras cannot be opened, the start tells either that the
+// key is not the one they were sealed with or which cameras' logins cannot
+// be opened: one of the two, never both and never neither.
+void TestLostDeviceStore::homesFromTwoBackupsAreToldOneThing()
+{
+    QFETCH(int, anothers);
+    QFETCH(QString, told);
+    // The other home, as init made it, with a key of its own.
+    QMap<QString, QByteArray> anotherHome;
+    QVERIFY(!(anothers & eCamerasStatePart) || !filesOf(eCamerasStatePart).isEmpty());
+    for (const QString& file : filesOf(anothers))
+        anotherHome.insert(file, readAll(file));
+    QCOMPARE(anotherHome.size(), filesOf(anothers).size());
+    init();
+    for (auto it = anotherHome.constBegin(); it != anotherHome.constEnd(); ++it)
+        writeFile(it.key(), it.value());
+
+    orvanetest::restartSimulation();
+    orvanetest::OrvaneRun run;
+    run.prepare = [] { s_boxes = new EveryBox; };
+    QStringList texts;
+    run.whileRunning = [&texts](TqApplication& app) {
+        // What the start tells is told before the window runs.
+        texts = s_boxes->texts();
+        app.exit();
+    };
+    orvanetest::runOrvane(run);
+    delete s_boxes;
+
+    const QString keyFile = QDir::toNativeSeparators(tq::SecretStore::keyFilePath());
+    const int keyBoxes = texts.filter(keyFile).size();
+    const int loginBoxes = texts.filter(QStringLiteral("stored logins of these cameras cannot be opened")).size();
+    const QString all = texts.join(QStringLiteral(" | "));
+    QVERIFY2(keyBoxes == (told == QLatin1String("key") ? 1 : 0), qPrintable(all));
+    QVERIFY2(loginBoxes == (told == QLatin1String("logins") ? 1 : 0), qPrintable(all));
 }
 
 static int runTestProgram(int argc, char** argv)
