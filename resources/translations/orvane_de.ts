@@ -45,12 +45,6 @@
         <translation>Davon ist noch nichts auf dem Datenträger.</translation>
     </message>
     <message>
-        <source>%1 was not saved: %2
-%3 It is saved again at the next change and when Orvane ends.</source>
-        <translation>%1 wurde nicht gespeichert: %2
-%3 Beim nächsten Ändern und beim Beenden von Orvane wird erneut gespeichert.</translation>
-    </message>
-    <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
@@ -59,6 +53,24 @@
 %1</source>
         <translation>Orvane wird beendet, und diese Dateien konnten noch immer nicht gespeichert werden:
 %1</translation>
+    </message>
+    <message>
+        <source>No version of it is on disk: something else stands in its place.</source>
+        <translation>Keine Fassung davon ist auf dem Datenträger: An ihrer Stelle steht etwas anderes.</translation>
+    </message>
+    <message>
+        <source>A layout is saved only when you save it again.</source>
+        <translation>Ein Layout wird nur gespeichert, wenn Sie es erneut speichern.</translation>
+    </message>
+    <message>
+        <source>It is saved again at the next change and when Orvane ends.</source>
+        <translation>Beim nächsten Ändern und beim Beenden von Orvane wird erneut gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2
+%3 %4</source>
+        <translation>%1 wurde nicht gespeichert: %2
+%3 %4</translation>
     </message>
 </context>
 <context>
@@ -3274,6 +3286,18 @@ Another user could replace the cameras, the settings or the key of the stored pa
 %2
 
 Ein anderer Benutzer könnte dort die Kameras, die Einstellungen oder den Schlüssel der gespeicherten Kennwörter ersetzen oder einen eigenen Schlüssel an dessen Stelle legen. Machen Sie jeden Ordner zu Ihrem und nur für Sie beschreibbar, oder verschieben Sie ihn, damit %1 ihn neu anlegt, und starten Sie %1 dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1
+is yours, but entries of its access control list let others write into it (%2).</source>
+        <translation>%1
+gehört Ihnen, aber Einträge seiner Zugriffssteuerungsliste lassen andere hineinschreiben (%2).</translation>
+    </message>
+    <message>
+        <source>%1
+is yours, but its group %2 may write into it, and other users are in that group (its permissions are %3).</source>
+        <translation>%1
+gehört Ihnen, aber seine Gruppe %2 darf hineinschreiben, und andere Benutzer sind in dieser Gruppe (seine Berechtigungen sind %3).</translation>
     </message>
 </context>
 <context>

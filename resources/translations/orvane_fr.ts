@@ -45,12 +45,6 @@
         <translation>Rien n&apos;en est encore sur le disque.</translation>
     </message>
     <message>
-        <source>%1 was not saved: %2
-%3 It is saved again at the next change and when Orvane ends.</source>
-        <translation>%1 n&apos;a pas été enregistré : %2
-%3 L&apos;enregistrement est refait à la prochaine modification et à la fermeture d&apos;Orvane.</translation>
-    </message>
-    <message>
         <source>%1: %2 %3</source>
         <translation>%1 : %2 %3</translation>
     </message>
@@ -59,6 +53,24 @@
 %1</source>
         <translation>Orvane se ferme, et ces fichiers n&apos;ont toujours pas pu être enregistrés :
 %1</translation>
+    </message>
+    <message>
+        <source>No version of it is on disk: something else stands in its place.</source>
+        <translation>Aucune version n&apos;est sur le disque : autre chose se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>A layout is saved only when you save it again.</source>
+        <translation>Une disposition n&apos;est enregistrée que lorsque vous l&apos;enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>It is saved again at the next change and when Orvane ends.</source>
+        <translation>L&apos;enregistrement est refait à la prochaine modification et à la fermeture d&apos;Orvane.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2
+%3 %4</source>
+        <translation>%1 n&apos;a pas été enregistré : %2
+%3 %4</translation>
     </message>
 </context>
 <context>
@@ -3274,6 +3286,18 @@ Another user could replace the cameras, the settings or the key of the stored pa
 %2
 
 Un autre utilisateur pourrait y remplacer les caméras, les paramètres ou la clé des mots de passe enregistrés, ou mettre une clé à lui à sa place. Faites de chaque dossier le vôtre, modifiable par vous seul, ou déplacez-le pour que %1 le crée à nouveau, puis redémarrez %1.</translation>
+    </message>
+    <message>
+        <source>%1
+is yours, but entries of its access control list let others write into it (%2).</source>
+        <translation>%1
+vous appartient, mais des entrées de sa liste de contrôle d&apos;accès permettent à d&apos;autres d&apos;y écrire (%2).</translation>
+    </message>
+    <message>
+        <source>%1
+is yours, but its group %2 may write into it, and other users are in that group (its permissions are %3).</source>
+        <translation>%1
+vous appartient, mais son groupe %2 peut y écrire, et d&apos;autres utilisateurs sont dans ce groupe (ses droits sont %3).</translation>
     </message>
 </context>
 <context>
