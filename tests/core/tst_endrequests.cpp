@@ -7,6 +7,7 @@
 #include "layoutengine/LayoutEditor.h"
 #include "support/DiskFull.h"
 #include "support/OrvaneRun.h"
+#include "support/Said.h"
 #include "support/TestEnvironment.h"
 #include "support/TestPrograms.h"
 #include "windows/OrvaneWindow.h"
@@ -217,40 +218,7 @@ int runUntilEnded(const QString& what)
     return code;
 }
 
-// The lines a process of its own says on its standard output.
-class Said
-{
-public:
-    explicit Said(QProcess* process)
-        : m_process(process)
-    {
-    }
-    // Reads until the line is there, or the process ended or said nothing
-    // for a minute.
-    bool until(const QString& line)
-    {
-        read();
-        while (!m_lines.contains(line) && m_process->waitForReadyRead(60000))
-            read();
-        read();
-        return m_lines.contains(line);
-    }
-    QStringList lines()
-    {
-        read();
-        return m_lines;
-    }
-
-private:
-    void read()
-    {
-        while (m_process->canReadLine())
-            m_lines << QString::fromUtf8(m_process->readLine()).trimmed();
-    }
-
-    QProcess* m_process;
-    QStringList m_lines;
-};
+using orvanetest::Said;
 
 QString thisProgram()
 {

@@ -78,6 +78,17 @@ QString storedUser(const QString& camera)
     return QString();
 }
 
+// Waits until the program reaches the camera.
+bool gardenReachable()
+{
+    return QTest::qWaitFor(
+        [] {
+            const tq::NodePtr node = tq::NodeDB::getDB()->node(garden());
+            return node && node->state() == tq::eNodeStateReachable;
+        },
+        20000);
+}
+
 QString hostNameOnDisk(const QString& camera)
 {
     const QJsonObject cameras = QJsonDocument::fromJson(contentOf(tq::sim::SimCameraState::filePath("demo")))
@@ -294,12 +305,7 @@ void TestFailedSaves::failedSaveIsToldOnceAndMadeLater()
     orvanetest::OrvaneRun run;
     run.prepare = [&boxes] { boxes = std::make_unique<FailureBoxes>(); };
     run.whileRunning = [&](TqApplication& app) {
-        QVERIFY(QTest::qWaitFor(
-            [] {
-                const tq::NodePtr node = tq::NodeDB::getDB()->node(garden());
-                return node && node->state() == tq::eNodeStateReachable;
-            },
-            20000));
+        QVERIFY(gardenReachable());
         // Whatever this start wrote is on disk before the disk fills up.
         QTRY_VERIFY(tq::FailedSaves::due().isEmpty());
         before = contentOf(path);
@@ -372,12 +378,7 @@ void TestFailedSaves::folderInTheFilesPlace()
     orvanetest::OrvaneRun run;
     run.prepare = [&boxes] { boxes = std::make_unique<FailureBoxes>(); };
     run.whileRunning = [&](TqApplication& app) {
-        QVERIFY(QTest::qWaitFor(
-            [] {
-                const tq::NodePtr node = tq::NodeDB::getDB()->node(garden());
-                return node && node->state() == tq::eNodeStateReachable;
-            },
-            20000));
+        QVERIFY(gardenReachable());
         QTRY_VERIFY(tq::FailedSaves::due().isEmpty());
         keysBefore = tq::ReportingSettings(path, QSettings::IniFormat).allKeys();
         QVERIFY(QFile::remove(path));
@@ -415,12 +416,7 @@ void TestFailedSaves::endNamesOnlyWhatIsUnsaved()
     orvanetest::restartSimulation();
     orvanetest::OrvaneRun earlier;
     earlier.whileRunning = [](TqApplication& app) {
-        QVERIFY(QTest::qWaitFor(
-            [] {
-                const tq::NodePtr node = tq::NodeDB::getDB()->node(garden());
-                return node && node->state() == tq::eNodeStateReachable;
-            },
-            20000));
+        QVERIFY(gardenReachable());
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(earlier), 0);
@@ -431,12 +427,7 @@ void TestFailedSaves::endNamesOnlyWhatIsUnsaved()
     orvanetest::OrvaneRun run;
     run.prepare = [&boxes] { boxes = std::make_unique<FailureBoxes>(); };
     run.whileRunning = [&](TqApplication& app) {
-        QVERIFY(QTest::qWaitFor(
-            [] {
-                const tq::NodePtr node = tq::NodeDB::getDB()->node(garden());
-                return node && node->state() == tq::eNodeStateReachable;
-            },
-            20000));
+        QVERIFY(gardenReachable());
         QTRY_VERIFY(tq::FailedSaves::due().isEmpty());
         before = contentOf(store);
         full = std::make_unique<orvanetest::DiskFull>();

@@ -16,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
+#include "support/Said.h"
 #include "support/TestClips.h"
 #include "support/TestPrograms.h"
 #include "windows/TqClipWindow.h"
@@ -171,40 +172,7 @@ protected:
     }
 };
 
-// The lines a process of its own says.
-class Said
-{
-public:
-    explicit Said(QProcess* process)
-        : m_process(process)
-    {
-    }
-    // Reads until a line is there, or the process ended or said nothing for
-    // a minute; true when the line is there.
-    bool until(const QString& line)
-    {
-        read();
-        while (!m_lines.contains(line) && m_process->waitForReadyRead(60000))
-            read();
-        read();
-        return m_lines.contains(line);
-    }
-    QStringList lines()
-    {
-        read();
-        return m_lines;
-    }
-
-private:
-    void read()
-    {
-        while (m_process->canReadLine())
-            m_lines << QString::fromUtf8(m_process->readLine()).trimmed();
-    }
-
-    QProcess* m_process;
-    QStringList m_lines;
-};
+using orvanetest::Said;
 
 // Tries again and again, until it ends, to open the named pipe for writing
 // without waiting: that succeeds only while something reads the pipe, and
