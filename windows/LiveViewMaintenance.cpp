@@ -336,7 +336,7 @@ void LiveViewMaintenance::renameNode()
                                     tq::CoreManager::sMaxVersion, true)) {
         // Only the local name changes.
         releaseConfigurationManager();
-        setDue(tq::kCameraRenameDue, QStringList());
+        endRename();
         return;
     }
     connectConfigurationManager(false, Qt::AutoConnection);
@@ -344,7 +344,7 @@ void LiveViewMaintenance::renameNode()
                      &LiveViewMaintenance::configurationsCommitted, Qt::UniqueConnection);
     if (!manager->commitConfigurationString(main, hostNamePatch(host), kRenameFlags)) {
         releaseConfigurationManager();
-        setDue(tq::kCameraRenameDue, QStringList());
+        endRename();
     }
 }
 
@@ -384,6 +384,27 @@ void LiveViewMaintenance::setRestoreDue(const tq::NodeIDList& cameras, const tq:
     settings.endGroup();
 }
 
+bool LiveViewMaintenance::storeOnDisk(const char* step)
+{
+    if (tq::NodeDB::getDB()->lastSaveOnDisk())
+        return true;
+    TQ_LOG(2) << L"OrvaneWindow - the device store on disk does not hold the " << step
+              << L"; a start finishes it";
+    return false;
+}
+
+void LiveViewMaintenance::endRename()
+{
+    if (storeOnDisk("rename"))
+        setDue(tq::kCameraRenameDue, QStringList());
+}
+
+void LiveViewMaintenance::endRestore()
+{
+    if (storeOnDisk("restore and removal"))
+        setRestoreDue(tq::NodeIDList(), tq::NodeIDList());
+}
+
 QStringList LiveViewMaintenance::due(const char* key)
 {
     tq::ApplSettings settings;
@@ -421,17 +442,17 @@ void LiveViewMaintenance::finishDueRename()
     if (!manager->configurableNodes(tq::NodeIDList{ id }, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion,
                                     false)) {
         delete manager;
-        setDue(tq::kCameraRenameDue, QStringList());
+        endRename();
         return;
     }
     QObject::connect(manager, &tq::ConfigurationManager::configurationsCommitted, manager, [manager](bool, bool) {
         manager->clearRebootNodes();
-        setDue(tq::kCameraRenameDue, QStringList());
+        endRename();
         manager->deleteLater();
     });
     if (!manager->commitConfigurationString(id, hostNamePatch(rename.at(2)), kRenameFlags)) {
         delete manager;
-        setDue(tq::kCameraRenameDue, QStringList());
+        endRename();
     }
 }
 
@@ -455,12 +476,12 @@ void LiveViewMaintenance::finishDueRestore()
     QObject::connect(manager, &tq::BackupManager::restoreDone, this, [this, manager](bool) {
         // The restored cameras' logins in the device store.
         m_store.emitSaveNodes();
-        setRestoreDue(tq::NodeIDList(), tq::NodeIDList());
+        endRestore();
         manager->deleteLater();
     });
     if (!manager->restoreCaptured(cameras)) {
         delete manager;
-        setRestoreDue(tq::NodeIDList(), tq::NodeIDList());
+        endRestore();
     }
 }
 
@@ -618,7 +639,7 @@ void LiveViewMaintenance::nodesRestored(bool ok)
     emit nodesRemovalWanted(removal);
     state.removalNodes.clear();
     state.storeRemovalNodes.clear();
-    setRestoreDue(tq::NodeIDList(), tq::NodeIDList());
+    endRestore();
     QWidget* window = m_shell.windowWidget();
     if (ok) {
         TqMessageBox question(QMessageBox::Question,
@@ -751,7 +772,7 @@ void LiveViewMaintenance::configurationsCommitted(bool ok, bool reboot)
     // The camera holds its new network name (or refused it): the rename
     // is done.
     if (m_operation == eRename)
-        setDue(tq::kCameraRenameDue, QStringList());
+        endRename();
     else if (m_operation == eAccess)
         emit accessCommitted(ok);
     QWidget* window = m_shell.windowWidget();

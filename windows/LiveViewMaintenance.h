@@ -162,6 +162,13 @@ private:
     // The cameras of a "Restore and Remove" and those of them that leave
     // the device store (empty cameras: the step is done).
     static void setRestoreDue(const tq::NodeIDList& cameras, const tq::NodeIDList& forget);
+    // A step that changed the device store ends (its due note goes) only
+    // once the store on disk holds the change: the last save of the store
+    // reached the disk (tq::NodeDB::lastSaveOnDisk). Until then it stays
+    // due, as after a kill on the way, and the next start finishes it.
+    static bool storeOnDisk(const char* step);
+    static void endRename();
+    static void endRestore();
     void finishDueRename();
     void finishDueRestore();
 

@@ -443,6 +443,15 @@ void TqLayoutPage::finishDueLogin()
                 device->reconnect();
         }
     }
+    // The cameras that took the login answer to it alone: while the store
+    // on disk does not hold it (its last save did not reach the disk), the
+    // note stays as it is, as after a kill on the way, and the next wizard
+    // gives the store the login again.
+    if (!cameras.isEmpty() && !db->lastSaveOnDisk()) {
+        TQ_LOG(2) << L"TqLayoutPage::finishDueLogin - the device store on disk does not hold the new login; it "
+                     L"stays noted";
+        return;
+    }
     tq::ApplSettings settings;
     settings.beginGroup(QLatin1String(tq::kGroupOrvane));
     if (silent.isEmpty())

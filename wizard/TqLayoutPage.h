@@ -52,8 +52,10 @@ public:
     // run left unfinished (a kill between a camera's answer and the device
     // store's save): each camera of it that takes the login gets it in the
     // device store (an entry made for a camera the store had not saved),
-    // saved, and the note goes; a camera that does not answer stays noted.
-    // The wizard calls it at its start; a run at its end.
+    // saved, and the note goes once the store on disk holds the login
+    // (tq::NodeDB::lastSaveOnDisk; until then all of it stays noted); a
+    // camera that does not answer stays noted. The wizard calls it at its
+    // start; a run at its end.
     static void finishDueLogin();
 
 public slots:

@@ -4,6 +4,7 @@
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "basis/SecretStore.h"
+#include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "cameramanagers/ConfigurationManager.h"
 #include "commontools/Settings.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -643,6 +645,64 @@ void quickStart(QWizard* wizard, const QStringList& cameras, bool* finished)
     *finished = wizard->result() == QDialog::Accepted;
 }
 
+// A folder in the device store's place: no save of it reaches the disk.
+// Returns what the file held (empty: there was none).
+QByteArray putFolderInStoresPlace()
+{
+    const QString path = TqApplication::deviceStoreFilePath();
+    QByteArray bytes;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    file.close();
+    QFile::remove(path);
+    if (!QDir().mkpath(path))
+        QTest::qFail("no folder in the device store's place", __FILE__, __LINE__);
+    return bytes;
+}
+
+// The folder gone and the file as it was before, as a full disk keeps it;
+// the next start is a process of its own, which knows of no failed save.
+void giveTheStoreBack(const QByteArray& before)
+{
+    tq::FailedSaves::reset();
+    const QString path = TqApplication::deviceStoreFilePath();
+    QVERIFY(QDir(path).removeRecursively());
+    if (before.isEmpty())
+        return;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(before), qint64(before.size()));
+}
+
+// Oks each box that names the device store (its failed save, told once,
+// and the end's box), whenever it comes among the step's own questions.
+void answerStoreBoxes()
+{
+    const QString name = QFileInfo(TqApplication::deviceStoreFilePath()).fileName();
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [name] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->isVisible() && box->text().contains(name) && box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+        }
+    });
+    timer->start();
+}
+
+// The new login of the wizard noted as due, as the settings on disk hold
+// it (read from a copy while the program runs).
+QStringList loginDueOnDisk()
+{
+    const DiskMoment now = filesNow();
+    QTemporaryDir folder;
+    QSettings settings(copyOf(now, relativeTo(now, tq::ApplSettings().fileName()), folder, "settings.ini"),
+                       QSettings::IniFormat);
+    return settings.value(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kWizardLoginDue)).toStringList();
+}
+
 } // namespace
 
 class TestCameraActionMoments : public QObject
@@ -662,6 +722,8 @@ private slots:
     void firstWizardConfiguration();
     void firstWizardAgainReplacesTheChoice();
     void firstWizardLoginThatCannotBeNoted();
+    void dueStepEndsWithTheStoreOnDisk_data();
+    void dueStepEndsWithTheStoreOnDisk();
 };
 
 void TestCameraActionMoments::init()
@@ -1160,6 +1222,126 @@ void TestCameraActionMoments::firstWizardAgainReplacesTheChoice()
         QCOMPARE(shown.main, again);
         QCOMPARE(viewHeld, again);
         QCOMPARE(usedViewOf(filesNow()), again);
+    }
+}
+
+enum EDueStep { eRenameStep, eRestoreStep, eWizardLoginStep };
+Q_DECLARE_METATYPE(EDueStep)
+
+void TestCameraActionMoments::dueStepEndsWithTheStoreOnDisk_data()
+{
+    QTest::addColumn<EDueStep>("step");
+    QTest::newRow("rename of the main camera") << eRenameStep;
+    QTest::newRow("restore and remove") << eRestoreStep;
+    QTest::newRow("new login of the first start's wizard") << eWizardLoginStep;
+}
+
+// A step between a camera and the device store, run while no save of the
+// store reaches the disk (a folder in its place; told): the camera takes
+// the change, the store on disk keeps what it held before, so the step
+// stays due. The next start, with the store writable again, finishes it:
+// the store on disk holds the change and nothing is due any more.
+void TestCameraActionMoments::dueStepEndsWithTheStoreOnDisk()
+{
+    QFETCH(EDueStep, step);
+    const Login old{ kKeeper, kKeeperPassword };
+    const Login renewed{ QStringLiteral("viewer"), QStringLiteral("abc12xyz") };
+    QByteArray storeBefore;
+    bool storeFailed = false;
+    const auto fail = [&storeBefore, &storeFailed] {
+        storeBefore = putFolderInStoresPlace();
+        storeFailed = true;
+    };
+
+    if (step == eWizardLoginStep) {
+        orvanetest::resetSimulation();
+        const QStringList cameras{ kGarden, kParking };
+        bool configured = false;
+        orvanetest::OrvaneRun run;
+        run.prepare = [&] {
+            answerStoreBoxes();
+            atWizard([&](QWizard* wizard) {
+                configured = walkFirstWizard(wizard, cameras, renewed, fail);
+                orvanetest::settle();
+                s_answerer = new orvanetest::ModalAnswerer(qApp);
+                s_answerer->pressButton(QMessageBox::No);
+                wizard->button(QWizard::CancelButton)->click();
+                QVERIFY(s_answerer->waitDone());
+            });
+        };
+        run.whileRunning = [](TqApplication& app) { app.exit(); };
+        orvanetest::runOrvane(run);
+        QVERIFY(configured);
+        QVERIFY(storeFailed);
+        giveTheStoreBack(storeBefore);
+        const Found kept = read(filesNow(), cameras, { renewed, factoryLogin() });
+        for (const QString& id : cameras) {
+            QCOMPARE(kept.takes.value(id), renewed.user);
+            QVERIFY(kept.storedUsers.value(id) != renewed.user);
+        }
+        QCOMPARE(kept.loginDueUser, renewed.user);
+        QCOMPARE(sorted(kept.loginDueCameras), sorted(cameras));
+
+        orvanetest::restartSimulation();
+        bool finished = false;
+        orvanetest::OrvaneRun next;
+        next.prepare = [&] {
+            atWizard([&](QWizard* wizard) {
+                finished = QTest::qWaitFor(
+                    [] { return loginDueOnDisk().isEmpty(); }, kPatienceMs);
+                wizard->button(QWizard::CancelButton)->click();
+            });
+        };
+        next.whileRunning = [](TqApplication& app) { app.exit(); };
+        orvanetest::runOrvane(next);
+        QVERIFY(finished);
+        const Found done = read(filesNow(), cameras, { renewed, factoryLogin() });
+        for (const QString& id : cameras)
+            QCOMPARE(done.storedUsers.value(id), renewed.user);
+        QVERIFY(done.loginDueUser.isEmpty());
+        return;
+    }
+
+    const QStringList cameras{ kGarden, kLobby };
+    useCameras(cameras, old);
+    runProgram([&](OrvaneWindow* window) {
+        answerStoreBoxes();
+        fail();
+        if (step == eRenameStep) {
+            s_answerer->typeText("Front Door", QMessageBox::Ok, "Camera name");
+            s_answerer->pressButton(QMessageBox::Ok, "Camera Name");
+            s_answerer->pressButton(QMessageBox::Cancel, "Camera Reboot");
+            QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewMaintenance*>(), "renameNode"));
+        } else {
+            s_answerer->pressButton(QMessageBox::Reset, "Remove Camera");
+            s_answerer->pressButton(QMessageBox::No, "Camera Reset");
+            window->findChild<LiveViewCameraList*>()->removeNode();
+        }
+        QVERIFY(s_answerer->waitDone(kPatienceMs));
+        orvanetest::settle();
+    });
+    QVERIFY(storeFailed);
+    giveTheStoreBack(storeBefore);
+    const QList<Login> logins{ old, factoryLogin() };
+    const Found kept = read(filesNow(), { kGarden }, logins);
+    if (step == eRenameStep) {
+        QCOMPARE(kept.hosts.value(kGarden), QStringLiteral("Front-Door"));
+        QVERIFY(kept.names.value(kGarden) != QLatin1String("Front Door"));
+    } else {
+        QCOMPARE(kept.takes.value(kGarden), factoryLogin().user);
+        QVERIFY(kept.usedView.contains(kGarden));
+    }
+    QVERIFY(kept.anyDue);
+
+    runProgram(nullptr);
+    const Found done = read(filesNow(), { kGarden }, logins);
+    QVERIFY2(!done.anyDue, qPrintable(describe(done)));
+    if (step == eRenameStep) {
+        QCOMPARE(done.names.value(kGarden), QStringLiteral("Front Door"));
+        QCOMPARE(done.hosts.value(kGarden), QStringLiteral("Front-Door"));
+    } else {
+        QVERIFY2(!done.inUse.contains(kGarden) && !done.usedView.contains(kGarden), qPrintable(describe(done)));
+        QCOMPARE(done.takes.value(kGarden), factoryLogin().user);
     }
 }
 
