@@ -6,13 +6,13 @@
 #include "byteio/FileUtils.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QRecursiveMutex>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QMutexLocker>
 
@@ -126,14 +126,17 @@ bool sameValues(const Values& read, const Values& set)
 }
 
 // Whether the bytes are the whole file of what the program holds: read as
-// Qt reads the file, from a copy outside the program's folders (a settings
-// object on the file itself would share what the program holds). Where no
-// copy can be made, as far as the lines tell: a write cut short leaves the
-// start of the file, with fewer key lines, or its last line not ended.
+// Qt reads the file, from a copy in the user's own runtime folder (in
+// memory, and the user's alone: the file holds secrets, sealed or hashed;
+// a settings object on the file itself would share what the program
+// holds). Where no copy can be made there, as far as the lines tell: a
+// write cut short leaves the start of the file, with fewer key lines, or
+// its last line not ended.
 bool holdsWhole(const QByteArray& bytes, const Values& held)
 {
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/orvane-settings-XXXXXX.ini"));
-    if (copy.open() && copy.write(bytes) == bytes.size() && copy.flush()) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QTemporaryFile copy(runtime + QStringLiteral("/orvane-settings-XXXXXX.ini"));
+    if (!runtime.isEmpty() && copy.open() && copy.write(bytes) == bytes.size() && copy.flush()) {
         copy.close();
         return sameValues(valuesOf(QSettings(copy.fileName(), QSettings::IniFormat)), held);
     }
