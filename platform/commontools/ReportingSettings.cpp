@@ -242,6 +242,12 @@ void ReportingSettings::judgeFile()
         return;
     }
     Watch& watch = **found;
+    if (stamp.regular && stamp == watch.stamp && QSettings::status() == NoError) {
+        // Nothing written, and no write refused (Qt says so of a write it
+        // could not make; one cut short changes the file).
+        m_unsaved = false;
+        return;
+    }
     const Values held = valuesOf(*watch.witness);
 
     if (stamp.exists && !stamp.regular) {
