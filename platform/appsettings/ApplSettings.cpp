@@ -7,10 +7,8 @@
 #include "LogQt.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 namespace tq {
 
@@ -20,9 +18,6 @@ namespace {
 // application's name with this ending names its file.
 const char kBatchEnding[] = ".batch";
 bool s_batch = false;
-QDateTime s_batchStarted;
-// The coarsest step of the time a file system stamps a file with (FAT).
-const qint64 kCoarsestFileTimeStepMs = 2000;
 
 QString applicationFileName()
 {
@@ -40,8 +35,14 @@ QString batchPath(const QString& file)
 } // namespace
 
 ApplSettings::ApplSettings(QObject* parent)
-    : ReportingSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                        applicationFileName(), parent)
+    // The organisation's and the program's names as one organisation: Qt
+    // then reads the user's own file and, where it lacks a key, only the
+    // administrator's file of the program in the system's scope, never an
+    // organisation-wide file in the user's folder, which another user may
+    // have put there.
+    : ReportingSettings(QSettings::IniFormat, QSettings::UserScope,
+                        QCoreApplication::organizationName() + QLatin1Char('/') + applicationFileName(), QString(),
+                        parent)
 {
     Settings::keepPrivate(fileName());
 }
@@ -90,25 +91,30 @@ void ApplSettings::beginBatch()
         TQ_LOG(3) << L"tq::ApplSettings::beginBatch - a batch is open already";
         return;
     }
+    // The copy starts from what the program holds, changes not yet on disk
+    // included; a save of it that fails is one of the file.
     QString file;
-    QByteArray bytes;
+    QSettings::SettingsMap held;
     {
         ApplSettings settings;
-        settings.sync();
+        settings.setFallbacksEnabled(false);
         file = settings.fileName();
+        for (const QString& key : settings.allKeys())
+            held.insert(key, settings.value(key));
     }
-    QFile current(file);
-    if (current.open(QIODevice::ReadOnly))
-        bytes = current.readAll();
-    s_batchStarted = QFileInfo(file).lastModified();
-    QString error;
-    if (!FileUtils::writePrivately(batchPath(file), bytes, &error)) {
-        // Without the copy the changes go to the file one by one, as
-        // without a batch.
-        TQ_LOG(3) << L"tq::ApplSettings::beginBatch - cannot copy the settings: " << error;
-        return;
-    }
+    const QString copy = batchPath(file);
+    ReportingSettings::reportAs(copy, file);
     s_batch = true;
+    ApplSettings batch;
+    batch.setFallbacksEnabled(false);
+    for (const QString& key : batch.allKeys()) {
+        if (!held.contains(key))
+            batch.remove(key);
+    }
+    for (auto it = held.constBegin(); it != held.constEnd(); ++it) {
+        if (batch.value(it.key()) != it.value())
+            batch.setValue(it.key(), it.value());
+    }
 }
 
 void ApplSettings::endBatch()
@@ -116,53 +122,35 @@ void ApplSettings::endBatch()
     if (!s_batch)
         return;
     QString copy;
+    QSettings::SettingsMap changed;
     {
-        ApplSettings settings;
-        settings.sync();
-        copy = settings.fileName();
+        ApplSettings batch;
+        batch.setFallbacksEnabled(false);
+        copy = batch.fileName();
+        for (const QString& key : batch.allKeys())
+            changed.insert(key, batch.value(key));
     }
     s_batch = false;
-    QFile batch(copy);
-    if (!batch.open(QIODevice::ReadOnly)) {
-        TQ_LOG(3) << L"tq::ApplSettings::endBatch - the changes are lost, their copy cannot be read: " << copy;
-        return;
-    }
-    const QByteArray bytes = batch.readAll();
-    batch.close();
-    const QString file = ApplSettings().fileName();
-    // Settings objects of this process know the file by its size and time
-    // and read it again when either differs: the new file must not bear
-    // the time the file had when the batch began. Only a time within the
-    // coarsest step of a file system's clock (FAT's two seconds) can come
-    // again; one further ahead of the clock (the clock set back since, a
-    // file stamped by another computer's clock) differs from the new
-    // file's anyway, and waiting for the clock to get there would hold the
-    // dialog for as long.
-    for (;;) {
-        const qint64 ahead = s_batchStarted.isValid() ? QDateTime::currentDateTime().msecsTo(s_batchStarted) : -1;
-        if (ahead < 0 || ahead > kCoarsestFileTimeStepMs)
-            break;
-        QThread::msleep(1);
-    }
-    QString error;
-    if (FileUtils::writePrivately(file, bytes, &error)) {
-        FailedSaves::saved(file);
-        QFile::remove(copy);
-        return;
-    }
-    TQ_LOG(3) << L"tq::ApplSettings::endBatch - the changes cannot be written: " << error;
-    FailedSaves::failed(file, error);
-    // Kept as changes of the file itself, which stay due and go with its
-    // next write that succeeds (at the latest the program's end).
+    // The file takes what the program holds of the copy, in one write,
+    // never the copy's bytes: a write of the copy may have failed.
     {
-        const QSettings changed(copy, QSettings::IniFormat);
         ApplSettings settings;
-        for (const QString& key : changed.allKeys()) {
-            if (settings.value(key) != changed.value(key))
-                settings.setValue(key, changed.value(key));
+        settings.setFallbacksEnabled(false);
+        for (const QString& key : settings.allKeys()) {
+            if (!changed.contains(key))
+                settings.remove(key);
         }
+        for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
+            if (settings.value(it.key()) != it.value())
+                settings.setValue(it.key(), it.value());
+        }
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            TQ_LOG(3) << L"tq::ApplSettings::endBatch - the changes are not on disk yet: they stay due for "
+                      << settings.fileName();
     }
     QFile::remove(copy);
+    ReportingSettings::reportAs(copy, QString());
 }
 
 int ApplSettings::beginReadArray(const QString& prefix, int bound)

@@ -31,13 +31,16 @@ public:
     // Changes made in several steps that must reach the file as one (the
     // pages of a dialog applied together): from beginBatch on, every
     // ApplSettings reads and writes a copy of the file beside it
-    // ("<application>.batch.ini", made from the file as it is then);
-    // endBatch puts the copy in the file's place in one atomic write and
-    // removes it. A kill meanwhile leaves the file as it was before
-    // (cleanUpEarlierRuns removes the copy and what its saves left, and
-    // sets aside what is no file in its place). Between the two no settings
-    // object may outlive the batch, and no batch is opened inside another.
-    // GUI thread only.
+    // ("<application>.batch.ini", made from what the program holds of the
+    // file then, changes not yet on disk included); endBatch writes what
+    // the program holds of the copy into the file in one write and removes
+    // the copy. A save of the copy that fails is one of the file, and only
+    // the file is named; a write of the file that fails keeps the changes
+    // due, as any failed save of it. A kill meanwhile leaves the file as it
+    // was before (cleanUpEarlierRuns removes the copy and what its saves
+    // left, and sets aside what is no file in its place). Between the two
+    // no settings object may outlive the batch, and no batch is opened
+    // inside another. GUI thread only.
     static void beginBatch();
     static void endBatch();
 

@@ -4,26 +4,35 @@
 #include "byteio/DiskWrites.h"
 #include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
+#include "byteio/WholeVersion.h"
+#include "os/HardLinks.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QRecursiveMutex>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QMutexLocker>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq {
 
 namespace {
 
 // What stands at a file's place, as far as a write of it changes it: a new
-// file (Qt replaces the file by renaming), new content or a new time.
+// file (a save replaces the file by renaming), new content or a new time.
 struct Stamp
 {
     bool exists = false;
@@ -56,25 +65,43 @@ Stamp stampOf(const QString& path)
     return stamp;
 }
 
-using Values = QMap<QString, QVariant>;
+using Values = QSettings::SettingsMap;
 
-// What the program knows of one of its settings files: the file as it was
-// last seen whole on disk, and what the settings held then.
-struct Watch
+// The outcome of the checked writer's last call for a file on this thread,
+// which the settings object whose sync made it reports.
+struct Attempt
 {
-    // A settings object on the file alone (no fallbacks), never changed
-    // but to give back what Qt forgot, and never destroyed: it keeps what
-    // Qt holds of the file, changes not written included, when the last
-    // other object on it goes (Qt forgets them then), and it reads what
-    // Qt holds without making Qt read the file again.
-    QSettings* witness = nullptr;
-    Stamp stamp;
-    QByteArray bytes;
-    Values values;
+    enum Kind {
+        eNone, // no write was asked of it
+        eWritten,
+        eFailed,
+        eHeld // not tried again: nothing changed since it last failed
+    };
+    Kind kind = eNone;
+    QByteArray bytes; // eWritten: the new version
+    Values values; // what was to be written
+    QString cause; // eFailed
 };
 
-// Recursive: putting a file back reports the write, whose observer may
-// read the settings.
+// What the program knows of one of its settings files: the file as it was
+// last seen on disk, what it holds, and the last save that failed.
+struct Watch
+{
+    // A settings object on the file alone, never changed but to give back
+    // what Qt forgot, and never destroyed: it keeps what Qt holds of the
+    // file, changes not written included, when the last other object on
+    // it goes (Qt forgets them then), and it reads what Qt holds without
+    // making Qt read the file again.
+    QSettings* witness = nullptr;
+    Stamp stamp;
+    Values values; // what the file on disk holds
+    bool due = false; // changes are not on disk, and the user was told
+    bool lastTryFailed = false;
+    Values lastTried; // what the last write that failed was to write
+};
+
+// Recursive: the checked writer runs inside Qt's sync, which a settings
+// object may start while the watches are held.
 QRecursiveMutex s_watchesMutex;
 
 QHash<QString, Watch*>& watches()
@@ -84,6 +111,22 @@ QHash<QString, Watch*>& watches()
     static auto* all = new QHash<QString, Watch*>();
     return *all;
 }
+
+QHash<QString, QString>& reportedNames()
+{
+    static auto* names = new QHash<QString, QString>();
+    return *names;
+}
+
+QString reportedName(const QString& file)
+{
+    return reportedNames().value(file, file);
+}
+
+thread_local QHash<QString, Attempt> t_attempts;
+// An explicit sync or the end: a due file is written even without a
+// change since its last save failed.
+thread_local bool t_tryDue = false;
 
 Values valuesOf(const QSettings& settings)
 {
@@ -125,30 +168,177 @@ bool sameValues(const Values& read, const Values& set)
     return true;
 }
 
-// Whether the bytes are the whole file of what the program holds: read as
-// Qt reads the file, from a copy in the user's own runtime folder (in
-// memory, and the user's alone: the file holds secrets, sealed or hashed;
-// a settings object on the file itself would share what the program
-// holds). Where no copy can be made there, as far as the lines tell: a
-// write cut short leaves the start of the file, with fewer key lines, or
-// its last line not ended.
-bool holdsWhole(const QByteArray& bytes, const Values& held)
+// The INI text is Qt's own, read and written by Qt on a scratch file in the
+// user's runtime folder (in memory, and the user's alone: the settings hold
+// secrets, sealed or hashed), else beside the file, in the program's own
+// folder.
+QString scratchPath(const QString& file)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QTemporaryFile copy(runtime + QStringLiteral("/orvane-settings-XXXXXX.ini"));
-    if (!runtime.isEmpty() && copy.open() && copy.write(bytes) == bytes.size() && copy.flush()) {
-        copy.close();
-        return sameValues(valuesOf(QSettings(copy.fileName(), QSettings::IniFormat)), held);
+    static const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    static QAtomicInt counter;
+    const QString folder = !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QFileInfo(file).absolutePath();
+    return QStringLiteral("%1/orvane-settings-%2-%3.ini")
+        .arg(folder)
+        .arg(QCoreApplication::applicationPid())
+        .arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// An INI file as Qt reads it.
+bool readIniAt(const QString& path, Values* values)
+{
+    const QSettings ini(path, QSettings::IniFormat);
+    *values = valuesOf(ini);
+    return ini.status() == QSettings::NoError;
+}
+
+bool fromBytes(const QByteArray& bytes, const QString& file, Values* values, QString* error = nullptr)
+{
+    const QString path = scratchPath(file);
+    QFile scratch(path);
+    errno = 0;
+    bool made = scratch.open(QIODevice::WriteOnly)
+        && scratch.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && scratch.write(bytes) == bytes.size() && scratch.flush();
+    const int problem = errno;
+    scratch.close();
+    made = made && readIniAt(path, values);
+    QFile::remove(path);
+    if (!made && error)
+        *error = problem ? systemError(problem) : scratch.errorString();
+    return made;
+}
+
+// The file's values as Qt reads them, under a second name of the file
+// where the file system makes links (Qt shares what it holds of a file
+// name, and a copy needs room the disk may not have), else from a copy of
+// its bytes.
+bool fromFile(const QString& file, const QByteArray& bytes, Values* values)
+{
+    const QFileInfo info(file);
+    const QString named = info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : file;
+    static QAtomicInt counter;
+    const QString alias = QStringLiteral("%1%2read-%3-%4")
+                              .arg(named, QLatin1String(FileUtils::kUnfinishedSave))
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(counter.fetchAndAddRelaxed(1));
+    if (HardLinks::instance()->link(QFile::encodeName(named), QFile::encodeName(alias)) == 0) {
+        const bool read = readIniAt(alias, values);
+        QFile::remove(alias);
+        if (read && contentOf(file) == bytes)
+            return true;
     }
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+    return fromBytes(bytes, file, values);
+}
+
+// Qt's INI text of the values; checked by reading it back, since Qt's writer
+// does not see a write cut short.
+bool toIni(const Values& values, const QString& file, QByteArray* bytes, QString* error)
+{
+    const QString path = scratchPath(file);
+    bool written = false;
+    {
+        QFile scratch(path);
+        if (scratch.open(QIODevice::WriteOnly))
+            scratch.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        scratch.close();
+        QSettings ini(path, QSettings::IniFormat);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            ini.setValue(it.key(), it.value());
+        ini.sync();
+        written = ini.status() == QSettings::NoError;
+    }
+    *bytes = contentOf(path);
+    QFile::remove(path);
+    Values back;
+    if (written && fromBytes(*bytes, file, &back, error) && sameValues(back, values))
+        return true;
+    if (error && error->isEmpty())
+        *error = QStringLiteral("its new version cannot be made");
+    return false;
+}
+
+// Files whose last reading failed: Qt then holds none of what they hold,
+// and a write would replace them by the changes alone.
+QSet<QString>& unreadFiles()
+{
+    static auto* files = new QSet<QString>();
+    return *files;
+}
+
+bool readChecked(QIODevice& device, QSettings::SettingsMap& map)
+{
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    const QString path = file ? file->fileName() : QString();
+    const bool read = fromFile(path, device.readAll(), &map);
+    QMutexLocker lock(&s_watchesMutex);
+    if (read)
+        unreadFiles().remove(path);
+    else
+        unreadFiles().insert(path);
+    return read;
+}
+
+// Writes the new version into the temporary file Qt renames over the file
+// once this returns true: only once every write and the flush to the disk
+// succeeded.
+bool writeChecked(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    const QString path = file ? file->fileName() : QString();
+    Attempt attempt;
+    attempt.values = map;
+    {
+        QMutexLocker lock(&s_watchesMutex);
+        const Watch* watch = watches().value(path);
+        // A save that failed is tried again at the next change, or when
+        // asked to.
+        if (watch && watch->lastTryFailed && !t_tryDue && sameValues(watch->lastTried, map)) {
+            attempt.kind = Attempt::eHeld;
+            t_attempts.insert(path, attempt);
+            return false;
+        }
+        if (unreadFiles().contains(path)) {
+            attempt.kind = Attempt::eFailed;
+            attempt.cause = QStringLiteral("it cannot be read, and what it holds would be lost");
+            t_attempts.insert(path, attempt);
+            return false;
+        }
+    }
+    QByteArray bytes;
+    if (!toIni(map, path, &bytes, &attempt.cause)) {
+        attempt.kind = Attempt::eFailed;
+        t_attempts.insert(path, attempt);
         return false;
-    int keyLines = 0;
-    for (const QByteArray& line : bytes.split('\n')) {
-        const QByteArray text = line.trimmed();
-        if (text.contains('=') && !text.startsWith('[') && !text.startsWith(';') && !text.startsWith('#'))
-            ++keyLines;
     }
-    return keyLines >= held.size();
+    errno = 0;
+    bool written = device.write(bytes) == bytes.size() && (!file || file->flush());
+    int error = errno;
+    if (written && file && file->handle() >= 0 && ::fsync(file->handle()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        attempt.kind = Attempt::eFailed;
+        attempt.cause = error ? systemError(error) : FailedSaves::likelyCause(path);
+        if (file && file->error() != QFileDevice::NoError && !error)
+            attempt.cause = file->errorString();
+        t_attempts.insert(path, attempt);
+        return false;
+    }
+    attempt.kind = Attempt::eWritten;
+    attempt.bytes = bytes;
+    t_attempts.insert(path, attempt);
+    return true;
+}
+
+QSettings::Format checkedFormat(QSettings::Format format)
+{
+    return format == QSettings::IniFormat ? ReportingSettings::checkedIniFormat() : format;
 }
 
 // Gives the witness what the program held as changes not written over what
@@ -170,44 +360,93 @@ void giveBack(QSettings& witness, const Values& held, const Values& base)
     QCoreApplication::removePostedEvents(&witness, QEvent::UpdateRequest);
 }
 
-// A write of the file was cut short: the file is put back as it was last
-// seen whole (removed where there was none), and what the program held is
-// held again as changes not written.
-void putBack(Watch& watch, const QString& file, qint64 shortSize, const Values& held)
+QStringList changedKeys(const Values& held, const Values& onDisk)
 {
-    QString error;
-    const bool back = watch.stamp.regular ? FileUtils::writePrivately(file, watch.bytes, &error)
-                                          : (QFile::remove(file) || !QFileInfo::exists(file));
-    TQ_LOG(3) << L"tq::ReportingSettings - a write of " << file << L" was cut short (" << shortSize << L" bytes for "
-              << held.size() << L" keys); "
-              << (back ? QStringLiteral("its last whole version is back in place")
-                       : QStringLiteral("its last whole version cannot be put back: ") + error);
-    // Qt reads what is on disk now (unless its size and time look as those
-    // of the file cut short); the values are then changes again.
-    watch.witness->sync();
-    giveBack(*watch.witness, held, watch.values);
-    watch.stamp = stampOf(file);
+    QStringList keys;
+    for (auto it = held.constBegin(); it != held.constEnd() && keys.size() < 5; ++it) {
+        if (!onDisk.contains(it.key()) || !sameValue(onDisk.value(it.key()), it.value()))
+            keys << it.key();
+    }
+    for (auto it = onDisk.constBegin(); it != onDisk.constEnd() && keys.size() < 5; ++it) {
+        if (!held.contains(it.key()))
+            keys << it.key();
+    }
+    return keys;
 }
 
 } // namespace
+
+ReportingSettings::ReportingSettings(const QString& fileName, Format format, QObject* parent)
+    : QSettings(fileName, checkedFormat(format), parent)
+{
+    judgeFile();
+}
+
+ReportingSettings::ReportingSettings(Format format, Scope scope, const QString& organization,
+                                     const QString& application, QObject* parent)
+    : QSettings(checkedFormat(format), scope, organization, application, parent)
+{
+    judgeFile();
+}
 
 ReportingSettings::~ReportingSettings()
 {
     // QSettings writes what is left at its destruction, after this
     // destructor: written here instead so that the write is reported and
     // its outcome known. Without changes it only looks at the file.
-    sync();
-}
-
-void ReportingSettings::sync()
-{
     QSettings::sync();
     judgeFile();
 }
 
+QSettings::Format ReportingSettings::checkedIniFormat()
+{
+    static const Format format = QSettings::registerFormat(QStringLiteral("ini"), readChecked, writeChecked);
+    return format;
+}
+
+void ReportingSettings::sync()
+{
+    const bool tried = t_tryDue;
+    t_tryDue = true;
+    QSettings::sync();
+    judgeFile();
+    t_tryDue = tried;
+}
+
 QSettings::Status ReportingSettings::status() const
 {
-    return m_unsaved ? AccessError : QSettings::status();
+    if (m_unsaved)
+        return AccessError;
+    const Status qt = QSettings::status();
+    if (qt == FormatError)
+        return FormatError;
+    // Qt keeps its first error for good, a write refused as well: only a
+    // file that cannot be read is an error of reading now.
+    const QFileInfo file(fileName());
+    return qt == AccessError && file.exists() && (!file.isFile() || !file.isReadable()) ? AccessError : NoError;
+}
+
+void ReportingSettings::saveDue()
+{
+    QStringList due;
+    {
+        QMutexLocker lock(&s_watchesMutex);
+        for (auto it = watches().constBegin(); it != watches().constEnd(); ++it) {
+            if (FailedSaves::isDue(reportedName(it.key())))
+                due << it.key();
+        }
+    }
+    for (const QString& file : due)
+        ReportingSettings(file, checkedIniFormat()).sync();
+}
+
+void ReportingSettings::reportAs(const QString& file, const QString& reportedAs)
+{
+    QMutexLocker lock(&s_watchesMutex);
+    if (reportedAs.isEmpty())
+        reportedNames().remove(file);
+    else
+        reportedNames().insert(file, reportedAs);
 }
 
 bool ReportingSettings::event(QEvent* event)
@@ -221,96 +460,103 @@ bool ReportingSettings::event(QEvent* event)
 
 void ReportingSettings::judgeFile()
 {
-    // Every settings object writes the changes any object on the file left
-    // before it does anything else; Qt has just done so, or found nothing
-    // to write.
     const QString file = fileName();
     if (file.isEmpty())
         return;
     QMutexLocker lock(&s_watchesMutex);
+    const Attempt attempt = t_attempts.take(file);
     const Stamp stamp = stampOf(file);
     auto found = watches().find(file);
     if (found == watches().end()) {
         auto* first = new Watch;
         first->witness = new QSettings(file, format());
         first->stamp = stamp;
-        if (stamp.regular) {
-            first->bytes = contentOf(file);
+        if (stamp.regular)
             first->values = valuesOf(*first->witness);
-        }
         watches().insert(file, first);
         return;
     }
     Watch& watch = **found;
-    if (stamp.regular && stamp == watch.stamp && QSettings::status() == NoError) {
-        // Nothing written, and no write refused (Qt says so of a write it
-        // could not make; one cut short changes the file).
-        m_unsaved = false;
-        return;
-    }
-    const Values held = valuesOf(*watch.witness);
+    const QString named = reportedName(file);
+    const bool ownName = named == file;
 
     if (stamp.exists && !stamp.regular) {
         // Qt cannot write the file, on reading it forgets what it had read,
         // and once the file can be made again it writes only the changes
-        // it holds: the values last seen whole, with what this run changed
-        // since, are all held as changes.
+        // it holds: the values last seen on disk, with what this run
+        // changed since, are all held as changes.
+        const Values held = valuesOf(*watch.witness);
         Values values = watch.values;
         for (auto it = held.constBegin(); it != held.constEnd(); ++it)
             values.insert(it.key(), it.value());
         giveBack(*watch.witness, values, Values());
         m_unsaved = true;
         lock.unlock();
-        FailedSaves::failed(file, QStringLiteral("%1 stands in its place").arg(FileUtils::otherThanAFile(file)));
+        FailedSaves::failed(named, QStringLiteral("%1 stands in its place").arg(FileUtils::otherThanAFile(file)));
         return;
     }
 
-    if (stamp != watch.stamp) {
-        const QByteArray bytes = stamp.regular ? contentOf(file) : QByteArray();
-        if (stamp.exists && holdsWhole(bytes, held)) {
-            // Written whole, by this or another program: what the program
-            // holds is what the disk holds.
-            watch.stamp = stamp;
-            watch.bytes = bytes;
-            watch.values = held;
-            m_unsaved = false;
-            lock.unlock();
-            FailedSaves::saved(file);
-            DiskWrites::written(file);
-            return;
-        }
-        if (stamp.exists)
-            putBack(watch, file, bytes.size(), held);
-        else
-            // Removed: Qt has forgotten what it had read of it, and what
-            // it still holds is due.
-            watch = Watch{ watch.witness, stamp, QByteArray(), Values() };
-    } else if (held == watch.values) {
-        // Nothing written, and nothing to write.
+    if (attempt.kind == Attempt::eWritten && stamp.regular && stamp != watch.stamp && contentOf(file) == attempt.bytes) {
+        // The new version is in place, whole: it is now the version kept.
+        watch.stamp = stamp;
+        watch.values = attempt.values;
+        watch.due = false;
+        watch.lastTryFailed = false;
+        watch.lastTried.clear();
         m_unsaved = false;
-        return;
-    }
-    // The disk does not hold what the program holds: due. Where the values
-    // are what the disk holds (a change undone, or a rewrite of what is
-    // there), nothing is lost.
-    m_unsaved = held != watch.values;
-    if (!m_unsaved) {
         lock.unlock();
-        FailedSaves::saved(file);
+        DiskWrites::written(file);
+        QString error;
+        if (ownName && !WholeVersion::keep(file, &error))
+            TQ_LOG(2) << L"tq::ReportingSettings - the new version of " << file
+                      << L" is not kept as its last whole version: " << error;
+        if (ownName)
+            FailedSaves::saved(file);
         return;
     }
-    QStringList keys;
-    for (auto it = held.constBegin(); it != held.constEnd() && keys.size() < 5; ++it) {
-        if (watch.values.value(it.key()) != it.value() || !watch.values.contains(it.key()))
-            keys << it.key();
+    if (stamp != watch.stamp) {
+        // Written by someone else, or removed (Qt has then forgotten what it
+        // had read of it): the disk holds what it holds now.
+        watch.stamp = stamp;
+        Values onDisk;
+        if (stamp.regular && !fromFile(file, contentOf(file), &onDisk))
+            onDisk = valuesOf(*watch.witness);
+        watch.values = onDisk;
     }
-    for (auto it = watch.values.constBegin(); it != watch.values.constEnd() && keys.size() < 5; ++it) {
-        if (!held.contains(it.key()))
-            keys << it.key();
+    // Qt refuses a write before the writer is asked (no lock, no temporary
+    // file, the rename): it says so once and for good.
+    const bool refused = attempt.kind == Attempt::eWritten
+        || (attempt.kind == Attempt::eNone && QSettings::status() == AccessError && !watch.due);
+    if (attempt.kind == Attempt::eFailed || refused) {
+        watch.lastTryFailed = true;
+        watch.lastTried = attempt.kind == Attempt::eNone ? valuesOf(*watch.witness) : attempt.values;
     }
-    TQ_LOG(2) << L"tq::ReportingSettings - changes of " << file << L" not on disk, among them " << keys.join(QStringLiteral(", "));
+
+    const Values held = valuesOf(*watch.witness);
+    if (sameValues(watch.values, held) && (stamp.regular || held.isEmpty())) {
+        // The disk holds what the program holds: nothing is lost, whatever
+        // became of a rewrite.
+        const bool wasDue = watch.due;
+        watch.due = false;
+        m_unsaved = false;
+        lock.unlock();
+        if (wasDue && ownName)
+            FailedSaves::saved(file);
+        return;
+    }
+    if (attempt.kind != Attempt::eFailed && !refused) {
+        // Due already and not tried again, or no write was asked yet.
+        m_unsaved = watch.due;
+        return;
+    }
+    m_unsaved = true;
+    watch.due = true;
+    const QString cause = attempt.kind == Attempt::eFailed ? attempt.cause : FailedSaves::likelyCause(file);
+    const QStringList keys = changedKeys(held, watch.values);
     lock.unlock();
-    FailedSaves::failed(file, FailedSaves::likelyCause(file));
+    TQ_LOG(2) << L"tq::ReportingSettings - changes of " << file << L" not on disk (" << cause << L"), among them "
+              << keys.join(QStringLiteral(", "));
+    FailedSaves::failed(named, cause);
 }
 
 } // namespace tq

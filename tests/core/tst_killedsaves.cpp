@@ -1,5 +1,6 @@
 #include "appsettings/ApplSettings.h"
 #include "byteio/FileUtils.h"
+#include "byteio/WholeVersion.h"
 #include "commontools/Settings.h"
 #include "app/OrvaneMain.h"
 #include "app/TqApplication.h"
@@ -240,7 +241,9 @@ void TestKilledSaves::userCopiesOutliveTheStart()
     for (const QString& file : files) {
         for (const QString& name : listed(file)) {
             const QString path = QFileInfo(file).absolutePath() + QLatin1Char('/') + name;
-            if (!usersCopies.contains(path) && !name.endsWith(QStringLiteral(".lock")))
+            // The lock, and the last whole version the program keeps.
+            if (!usersCopies.contains(path) && !name.endsWith(QStringLiteral(".lock"))
+                && !name.endsWith(QLatin1String(tq::WholeVersion::kEnding)))
                 leftovers << path;
         }
     }

@@ -61,7 +61,8 @@ void watchStartUp()
 // Test programs run side by side and cannot all listen on port 8000: the
 // live view's notification listener takes any free port unless the test
 // chose one. The choice stands in the settings every user of the computer
-// shares (Qt's system scope, here a folder of the test program's own beside
+// shares (the program's file in Qt's system scope, here in a folder of the test
+// program's own beside
 // its home), which the program reads where the user's settings hold no
 // port; so the user's settings file stays as the test made it until the
 // program judged it.
@@ -71,7 +72,8 @@ void chooseAnyNotificationPort()
     if (!folder.isValid())
         qFatal("cannot create the folder of the settings all users share");
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path());
-    QSettings shared(QSettings::IniFormat, QSettings::SystemScope, QCoreApplication::organizationName());
+    QSettings shared(QSettings::IniFormat, QSettings::SystemScope, QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName());
     shared.setValue(QStringLiteral("%1/%2/%3").arg(QLatin1String(tq::kGroupPreferences),
                                                    QLatin1String(tq::kGroupNotifications),
                                                    QLatin1String(tq::kNotificationPort)),
