@@ -44,10 +44,9 @@ QString errorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A second name of existing beside name, as the program's own saves name
-// their temporary files (removed by the next start when a kill leaves it).
-// Empty, with the system's error in *error, where none can be made.
-QString linkBeside(const QString& existing, const QString& name, int* error)
+} // namespace
+
+QString WholeVersion::linkBeside(const QString& existing, const QString& name, int* error)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -63,12 +62,14 @@ QString linkBeside(const QString& existing, const QString& name, int* error)
     return QString();
 }
 
+namespace {
+
 // Gives the file at existing the name target, replacing what stands there,
 // by a second name renamed over it. 0, or the system's error.
 int linkOver(const QString& existing, const QString& nameBeside, const QString& target)
 {
     int error = 0;
-    const QString temporary = linkBeside(existing, nameBeside, &error);
+    const QString temporary = WholeVersion::linkBeside(existing, nameBeside, &error);
     if (temporary.isEmpty())
         return error ? error : EEXIST;
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {

@@ -51,6 +51,13 @@ public:
     // room), else written whole. False, with the reason in *error.
     static bool takeBack(const QString& file, QString* error = nullptr);
 
+    // A second name (a hard link) of the file existing, beside name as the
+    // program's own saves name their temporary files ("<name>" +
+    // FileUtils::kUnfinishedSave + six letters or digits), which the next
+    // start removes where a kill left one. Empty, with the system's error
+    // in *error, where none can be made.
+    static QString linkBeside(const QString& existing, const QString& name, int* error);
+
 private:
     WholeVersion() = delete;
 };

@@ -5,7 +5,6 @@
 #include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "byteio/WholeVersion.h"
-#include "os/HardLinks.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -221,12 +220,9 @@ bool fromFile(const QString& file, const QByteArray& bytes, Values* values)
 {
     const QFileInfo info(file);
     const QString named = info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : file;
-    static QAtomicInt counter;
-    const QString alias = QStringLiteral("%1%2read-%3-%4")
-                              .arg(named, QLatin1String(FileUtils::kUnfinishedSave))
-                              .arg(QCoreApplication::applicationPid())
-                              .arg(counter.fetchAndAddRelaxed(1));
-    if (HardLinks::instance()->link(QFile::encodeName(named), QFile::encodeName(alias)) == 0) {
+    int error = 0;
+    const QString alias = WholeVersion::linkBeside(named, named, &error);
+    if (!alias.isEmpty()) {
         const bool read = readIniAt(alias, values);
         QFile::remove(alias);
         if (read && contentOf(file) == bytes)
