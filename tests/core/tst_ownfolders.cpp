@@ -29,6 +29,7 @@
 namespace {
 
 const unsigned kAnotherUser = 65534;
+const unsigned kAnotherGroup = 65534;
 
 // What a start met: whether it got past its start, the boxes it showed.
 struct Start
@@ -203,6 +204,11 @@ void TestOwnFolders::foldersNotTheUsersAloneAreNamed_data()
     QTest::newRow("the settings folder, its group shared with another user") << "settings" << 0775 << "shared group"
                                                                              << true;
     QTest::newRow("the data folder, its group the user's alone") << "data" << 0775 << "own group" << false;
+    // A group the user is in besides the own one (65534, shown so by the
+    // seam): the user's alone, or shared with another user.
+    QTest::newRow("the data folder, another group, the user alone in it") << "data" << 0775 << "other group" << false;
+    QTest::newRow("the settings folder, another group shared with another user")
+        << "settings" << 0775 << "other group shared" << true;
     // An entry of the access control list that lets another user write:
     // shown by the seam, or added with setfacl.
     QTest::newRow("the settings folder, an access list entry lets another user write")
@@ -243,9 +249,13 @@ void TestOwnFolders::foldersNotTheUsersAloneAreNamed()
         if (!whyNot.isEmpty())
             QSKIP(qPrintable(whyNot));
     }
-    m_permissions->showOtherUsersIn(tq::FilePermissions::usersGroup(), shown == QLatin1String("shared group")
-                                        ? QStringList{ QStringLiteral("someone") }
-                                        : QStringList());
+    const QStringList someone{ QStringLiteral("someone") };
+    m_permissions->showOtherUsersIn(tq::FilePermissions::usersGroup(),
+                                    shown == QLatin1String("shared group") ? someone : QStringList());
+    if (shown.startsWith(QLatin1String("other group")))
+        m_permissions->showGroup(path, kAnotherGroup);
+    m_permissions->showOtherUsersIn(kAnotherGroup,
+                                    shown == QLatin1String("other group shared") ? someone : QStringList());
     tq::FilePermissions::setInstance(m_permissions.get());
 
     const Start start = startHere();
@@ -264,10 +274,11 @@ void TestOwnFolders::foldersNotTheUsersAloneAreNamed()
     QString why = QStringLiteral("is yours, but others may write into it (its permissions are rwxrwxrwx).");
     if (shown == QLatin1String("folder"))
         why = QStringLiteral("belongs to the user %1.").arg(userName(kAnotherUser));
-    else if (shown == QLatin1String("shared group"))
+    else if (shown == QLatin1String("shared group") || shown == QLatin1String("other group shared"))
         why = QStringLiteral("is yours, but its group %1 may write into it, and other users are in that group (its "
                              "permissions are rwxrwxr-x).")
-                  .arg(groupName(tq::FilePermissions::usersGroup()));
+                  .arg(groupName(shown == QLatin1String("shared group") ? tq::FilePermissions::usersGroup()
+                                                                        : kAnotherGroup));
     else if (shown == QLatin1String("access list") || shown == QLatin1String("setfacl"))
         why = QStringLiteral("is yours, but entries of its access control list let others write into it (user:%1).")
                   .arg(userName(kAnotherUser));
