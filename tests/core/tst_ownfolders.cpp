@@ -4,6 +4,7 @@
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "coreapplication/CoreApplication.h"
+#include "nethttp/HTTPConnectionQt.h"
 #include "support/AccessListEntry.h"
 #include "support/FakeFilePermissions.h"
 #include "support/FatImageMount.h"
@@ -121,22 +122,28 @@ QString groupName(unsigned id)
     return entry && entry->gr_name ? QString::fromLocal8Bit(entry->gr_name) : QString::number(id);
 }
 
-// The folders below the folder, itself among them, whose mode is not
-// 0700, each with its mode.
-QStringList foldersNotPrivate(const QString& folder)
+// The folders whose mode is not 0700, each with its mode.
+QStringList notPrivate(const QStringList& folders)
 {
     QStringList found;
-    QStringList folders{ folder };
-    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        folders << it.next();
     for (const QString& path : folders) {
         struct stat seen;
         if (::stat(QFile::encodeName(path).constData(), &seen) != 0 || (seen.st_mode & 07777) != 0700)
             found << QStringLiteral("%1 (%2)").arg(path).arg(seen.st_mode & 07777, 0, 8);
     }
     return found;
+}
+
+// The folders below the folder, itself among them, whose mode is not
+// 0700, each with its mode.
+QStringList foldersNotPrivate(const QString& folder)
+{
+    QStringList folders{ folder };
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    return notPrivate(folders);
 }
 
 } // namespace
@@ -390,14 +397,17 @@ void TestOwnFolders::dataFolderOnAStickMountedForEveryUser()
 // A first start where the umask lets everyone write: the folders the
 // program makes for its files (the settings folder, made by the settings'
 // first write before the start, the data folder and the organisation's
-// folder above it, and the folders made below them) are the user's alone,
-// and the start goes on.
+// folder above it, and the folders made below them; the network cache's
+// folder and those above it in the user's cache folder) are the user's
+// alone, and the start goes on.
 void TestOwnFolders::firstStartUnderAnOpenUmask()
 {
     const QString dataBase = QFileInfo(tq::CoreApplication::dataPath()).absolutePath();
     const QString settingsBase = settingsFolder();
+    const QString cacheBase = tq::FileUtils::userCacheDir() + QStringLiteral("/Velmora");
     QVERIFY(tq::FileUtils::erase(dataBase));
     QVERIFY(tq::FileUtils::erase(settingsBase));
+    QVERIFY(tq::FileUtils::erase(cacheBase));
     const mode_t umaskBefore = ::umask(0);
     auto back = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
     // As init() writes them, now made anew.
@@ -415,6 +425,9 @@ void TestOwnFolders::firstStartUnderAnOpenUmask()
     QVERIFY(QFileInfo::exists(tq::CoreApplication::dataPath()));
     QCOMPARE(foldersNotPrivate(dataBase), QStringList());
     QCOMPARE(foldersNotPrivate(settingsBase), QStringList());
+    // What the cache keeps inside is behind its folder.
+    const QString cache = tq::HTTPConnectionQt::cacheDirectory();
+    QCOMPARE(notPrivate({ cacheBase, QFileInfo(cache).absolutePath(), cache }), QStringList());
 }
 
 static int runTestProgram(int argc, char** argv)
