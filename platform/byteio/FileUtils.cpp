@@ -162,9 +162,10 @@ QString groupName(unsigned id)
 using AccessList = std::function<int(QList<FilePermissions::AccessEntry>*)>;
 
 // Who besides the user may write (a secret: or read) what is the user's:
-// the others through the mode; a group, where it is not the user's own
-// group or another user is in it (a secret's group never may); and where
-// the file has an access control list, each user and group named there.
+// the others through the mode; a group, the user's own or another, where
+// another user is in it (a secret's group never may): a group of the user
+// alone lets nobody else in; and where the file has an access control
+// list, each user and group named there.
 // The list is read only where the mode's group bits grant what is judged:
 // with a list they are its mask, which bounds its group's entry and every
 // named one.
@@ -195,14 +196,14 @@ void judgeOthers(const FilePermissions::Status& seen, const AccessList& accessLi
     }
     if (!list.isEmpty())
         groupRights &= mask;
-    // Asked once: the user database is gone through for it.
-    int ownGroupShared = -1;
+    // Asked once a group: the user database is gone through for each.
+    QMap<unsigned, bool> shared;
     const auto groupIsOthers = [&](unsigned group) {
-        if (secret || group != FilePermissions::usersGroup())
+        if (secret)
             return true;
-        if (ownGroupShared < 0)
-            ownGroupShared = FilePermissions::instance()->otherUsersIn(group).isEmpty() ? 0 : 1;
-        return ownGroupShared == 1;
+        if (!shared.contains(group))
+            shared.insert(group, !FilePermissions::instance()->otherUsersIn(group).isEmpty());
+        return shared.value(group);
     };
     const auto grants = [&](unsigned rights) {
         mayWrite = mayWrite || (rights & 02u);
@@ -210,8 +211,8 @@ void judgeOthers(const FilePermissions::Status& seen, const AccessList& accessLi
     };
     if ((groupRights & barred) && groupIsOthers(seen.group)) {
         grants(groupRights & barred);
-        // Named where it is the user's own group, which others share.
-        if (!secret && !byMode && seen.group == FilePermissions::usersGroup())
+        // Named where it is the way in: a group that others share.
+        if (!secret && !byMode)
             found->sharedGroup = groupName(seen.group);
     }
     for (const FilePermissions::AccessEntry& entry : list) {

@@ -101,18 +101,19 @@ public:
         QString ownerName;
         // The permission bits as stat gives them.
         unsigned mode = 0;
-        // Where others may write through the user's own group, which
-        // other users are in: the group's name.
+        // Where others may write through its group (the user's own or
+        // another the user is in), which other users are in: the group's
+        // name.
         QString sharedGroup;
         // Where they may through entries of its access control list: the
         // entries, as the list shows them ("user:alice", "group:staff").
         QStringList accessEntries;
     };
     // Of what stands at the path (through a symbolic link); the user's
-    // alone where nothing stands there. A folder's group may write where
-    // it is the user's own group and no other user is in it
-    // (tq::FilePermissions::otherUsersIn); a secret's group may neither
-    // read nor write it.
+    // alone where nothing stands there. A folder's group, and a group named
+    // in its access control list, may write where no other user is in it
+    // (tq::FilePermissions::otherUsersIn), whether it is the user's own
+    // group or another; a secret's group may neither read nor write it.
     static Ownership ownershipOf(const QString& path, EHolds holds);
     // The same of an open file (as it was opened: no other file can take
     // its place meanwhile) at the path, whose folder tells the file system.

@@ -42,6 +42,12 @@ QNetworkAccessManager* HTTPConnectionQt::getNet(bool noCache, const QString& cac
             else
                 TQ_LOG(2) << L"HTTPConnectionQt::getNet - cache name ignored, not a plain name";
         }
+        // Made as the program's other folders are, the user's alone whatever
+        // the umask, before the cache makes its own below it: another user
+        // who could write there could put answers of theirs in place of the
+        // pages the program asked for.
+        if (!FileUtils::makeFolder(folder))
+            TQ_LOG(2) << L"HTTPConnectionQt::getNet - the cache's folder cannot be made: " << folder;
         QNetworkDiskCache* cache = new QNetworkDiskCache(s_manager);
         cache->setCacheDirectory(folder);
         cache->setMaximumCacheSize(cacheSize > 0 ? cacheSize : kDefaultCacheSize);

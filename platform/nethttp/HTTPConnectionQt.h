@@ -18,8 +18,9 @@ public:
     // noCache, it gets a QNetworkDiskCache at the first such call: in
     // cacheDirectory(), below it in the folder cacheName when that is a
     // plain name (letters, digits, "_", "-"), with cacheSize bytes at most
-    // (0 or less: 64000000). Later calls return the same manager and leave
-    // an existing cache as it is.
+    // (0 or less: 64000000); its folders are made the user's alone (0700,
+    // tq::FileUtils::makeFolder). Later calls return the same manager and
+    // leave an existing cache as it is.
     static QNetworkAccessManager* getNet(bool noCache, const QString& cacheName, qint64 cacheSize);
     // <user cache folder>/<organisation>/<application>/NetworkCache
     static QString cacheDirectory();

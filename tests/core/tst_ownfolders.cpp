@@ -4,6 +4,7 @@
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "coreapplication/CoreApplication.h"
+#include "nethttp/HTTPConnectionQt.h"
 #include "support/AccessListEntry.h"
 #include "support/FakeFilePermissions.h"
 #include "support/FatImageMount.h"
@@ -29,6 +30,7 @@
 namespace {
 
 const unsigned kAnotherUser = 65534;
+const unsigned kAnotherGroup = 65534;
 
 // What a start met: whether it got past its start, the boxes it showed.
 struct Start
@@ -120,22 +122,28 @@ QString groupName(unsigned id)
     return entry && entry->gr_name ? QString::fromLocal8Bit(entry->gr_name) : QString::number(id);
 }
 
-// The folders below the folder, itself among them, whose mode is not
-// 0700, each with its mode.
-QStringList foldersNotPrivate(const QString& folder)
+// The folders whose mode is not 0700, each with its mode.
+QStringList notPrivate(const QStringList& folders)
 {
     QStringList found;
-    QStringList folders{ folder };
-    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        folders << it.next();
     for (const QString& path : folders) {
         struct stat seen;
         if (::stat(QFile::encodeName(path).constData(), &seen) != 0 || (seen.st_mode & 07777) != 0700)
             found << QStringLiteral("%1 (%2)").arg(path).arg(seen.st_mode & 07777, 0, 8);
     }
     return found;
+}
+
+// The folders below the folder, itself among them, whose mode is not
+// 0700, each with its mode.
+QStringList foldersNotPrivate(const QString& folder)
+{
+    QStringList folders{ folder };
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    return notPrivate(folders);
 }
 
 } // namespace
@@ -203,6 +211,11 @@ void TestOwnFolders::foldersNotTheUsersAloneAreNamed_data()
     QTest::newRow("the settings folder, its group shared with another user") << "settings" << 0775 << "shared group"
                                                                              << true;
     QTest::newRow("the data folder, its group the user's alone") << "data" << 0775 << "own group" << false;
+    // A group the user is in besides the own one (65534, shown so by the
+    // seam): the user's alone, or shared with another user.
+    QTest::newRow("the data folder, another group, the user alone in it") << "data" << 0775 << "other group" << false;
+    QTest::newRow("the settings folder, another group shared with another user")
+        << "settings" << 0775 << "other group shared" << true;
     // An entry of the access control list that lets another user write:
     // shown by the seam, or added with setfacl.
     QTest::newRow("the settings folder, an access list entry lets another user write")
@@ -243,9 +256,13 @@ void TestOwnFolders::foldersNotTheUsersAloneAreNamed()
         if (!whyNot.isEmpty())
             QSKIP(qPrintable(whyNot));
     }
-    m_permissions->showOtherUsersIn(tq::FilePermissions::usersGroup(), shown == QLatin1String("shared group")
-                                        ? QStringList{ QStringLiteral("someone") }
-                                        : QStringList());
+    const QStringList someone{ QStringLiteral("someone") };
+    m_permissions->showOtherUsersIn(tq::FilePermissions::usersGroup(),
+                                    shown == QLatin1String("shared group") ? someone : QStringList());
+    if (shown.startsWith(QLatin1String("other group")))
+        m_permissions->showGroup(path, kAnotherGroup);
+    m_permissions->showOtherUsersIn(kAnotherGroup,
+                                    shown == QLatin1String("other group shared") ? someone : QStringList());
     tq::FilePermissions::setInstance(m_permissions.get());
 
     const Start start = startHere();
@@ -264,10 +281,11 @@ void TestOwnFolders::foldersNotTheUsersAloneAreNamed()
     QString why = QStringLiteral("is yours, but others may write into it (its permissions are rwxrwxrwx).");
     if (shown == QLatin1String("folder"))
         why = QStringLiteral("belongs to the user %1.").arg(userName(kAnotherUser));
-    else if (shown == QLatin1String("shared group"))
+    else if (shown == QLatin1String("shared group") || shown == QLatin1String("other group shared"))
         why = QStringLiteral("is yours, but its group %1 may write into it, and other users are in that group (its "
                              "permissions are rwxrwxr-x).")
-                  .arg(groupName(tq::FilePermissions::usersGroup()));
+                  .arg(groupName(shown == QLatin1String("shared group") ? tq::FilePermissions::usersGroup()
+                                                                        : kAnotherGroup));
     else if (shown == QLatin1String("access list") || shown == QLatin1String("setfacl"))
         why = QStringLiteral("is yours, but entries of its access control list let others write into it (user:%1).")
                   .arg(userName(kAnotherUser));
@@ -379,14 +397,17 @@ void TestOwnFolders::dataFolderOnAStickMountedForEveryUser()
 // A first start where the umask lets everyone write: the folders the
 // program makes for its files (the settings folder, made by the settings'
 // first write before the start, the data folder and the organisation's
-// folder above it, and the folders made below them) are the user's alone,
-// and the start goes on.
+// folder above it, and the folders made below them; the network cache's
+// folder and those above it in the user's cache folder) are the user's
+// alone, and the start goes on.
 void TestOwnFolders::firstStartUnderAnOpenUmask()
 {
     const QString dataBase = QFileInfo(tq::CoreApplication::dataPath()).absolutePath();
     const QString settingsBase = settingsFolder();
+    const QString cacheBase = tq::FileUtils::userCacheDir() + QStringLiteral("/Velmora");
     QVERIFY(tq::FileUtils::erase(dataBase));
     QVERIFY(tq::FileUtils::erase(settingsBase));
+    QVERIFY(tq::FileUtils::erase(cacheBase));
     const mode_t umaskBefore = ::umask(0);
     auto back = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
     // As init() writes them, now made anew.
@@ -404,6 +425,9 @@ void TestOwnFolders::firstStartUnderAnOpenUmask()
     QVERIFY(QFileInfo::exists(tq::CoreApplication::dataPath()));
     QCOMPARE(foldersNotPrivate(dataBase), QStringList());
     QCOMPARE(foldersNotPrivate(settingsBase), QStringList());
+    // What the cache keeps inside is behind its folder.
+    const QString cache = tq::HTTPConnectionQt::cacheDirectory();
+    QCOMPARE(notPrivate({ cacheBase, QFileInfo(cache).absolutePath(), cache }), QStringList());
 }
 
 static int runTestProgram(int argc, char** argv)

@@ -793,8 +793,13 @@ void TestBasis::othersThroughAGroupOrAnAccessList_data()
 {
     QTest::addColumn<bool>("secret");
     QTest::addColumn<int>("mode");
-    // Another user is in the user's own group (shown so by the seam).
-    QTest::addColumn<bool>("shared");
+    // The group the seam shows for what is judged: "" its own on the disk
+    // (the user's own group), "other" 65534 (a group the user is in
+    // besides the own one).
+    QTest::addColumn<QString>("group");
+    // The group that another user is in (shown so by the seam; the others
+    // are the user's alone): "", "self" (the user's own group), "other".
+    QTest::addColumn<QString>("shared");
     // The access control list the seam shows; or, after "setfacl ", the
     // entry added on the disk.
     QTest::addColumn<QString>("list");
@@ -806,40 +811,53 @@ void TestBasis::othersThroughAGroupOrAnAccessList_data()
     const int mayWrite = tq::FileUtils::eOthersMayWrite;
     const int mayRead = tq::FileUtils::eOthersMayRead;
     const QString own = QStringLiteral("user::rwx,group::r-x,other::---,");
-    QTest::newRow("folder, its own group writes, no other user in it") << false << 0775 << false << "" << alone << "";
+    QTest::newRow("folder, its own group writes, no other user in it")
+        << false << 0775 << "" << "" << "" << alone << "";
     QTest::newRow("folder, its own group writes, another user in it")
-        << false << 0775 << true << "" << mayWrite << "the group <group>, which other users are in, may write";
+        << false << 0775 << "" << "self" << "" << mayWrite << "the group <group>, which other users are in, may write";
+    QTest::newRow("folder, another group writes, no other user in it")
+        << false << 0775 << "other" << "" << "" << alone << "";
+    QTest::newRow("folder, another group writes, another user in it")
+        << false << 0775 << "other" << "other" << "" << mayWrite
+        << "the group <other group>, which other users are in, may write";
+    QTest::newRow("secret, another group reads, no other user in it")
+        << true << 0640 << "other" << "" << "" << mayRead << "others may read it (rw-r-----)";
     QTest::newRow("folder, another user named")
-        << false << 0770 << false << own + "user:other:rwx,mask::rwx" << mayWrite
+        << false << 0770 << "" << "" << own + "user:other:rwx,mask::rwx" << mayWrite
         << "access control list let others write into it (user:<user>";
     QTest::newRow("folder, another user named, the mask bars writing")
-        << false << 0750 << false << own + "user:other:rwx,mask::r-x" << alone << "";
-    QTest::newRow("folder, another group named") << false << 0770 << false << own + "group:other:-w-,mask::rwx"
-                                                 << mayWrite << "(group:<other group>;";
-    QTest::newRow("folder, the user named") << false << 0770 << false << own + "user:self:rwx,mask::rwx" << alone << "";
+        << false << 0750 << "" << "" << own + "user:other:rwx,mask::r-x" << alone << "";
+    QTest::newRow("folder, another group named, another user in it")
+        << false << 0770 << "" << "other" << own + "group:other:-w-,mask::rwx" << mayWrite
+        << "(group:<other group>;";
+    QTest::newRow("folder, another group named, no other user in it")
+        << false << 0770 << "" << "" << own + "group:other:-w-,mask::rwx" << alone << "";
+    QTest::newRow("folder, the user named")
+        << false << 0770 << "" << "" << own + "user:self:rwx,mask::rwx" << alone << "";
     QTest::newRow("folder, its own group named, no other user in it")
-        << false << 0770 << false << own + "group:self:rwx,mask::rwx" << alone << "";
+        << false << 0770 << "" << "" << own + "group:self:rwx,mask::rwx" << alone << "";
     QTest::newRow("folder, its own group named, another user in it")
-        << false << 0770 << true << own + "group:self:rwx,mask::rwx" << mayWrite << "(group:<group>;";
+        << false << 0770 << "" << "self" << own + "group:self:rwx,mask::rwx" << mayWrite << "(group:<group>;";
     QTest::newRow("folder, its group's entry writes, another user in it")
-        << false << 0770 << true << "user::rwx,group::rwx,other::---,user:self:rwx,mask::rwx" << mayWrite
+        << false << 0770 << "" << "self" << "user::rwx,group::rwx,other::---,user:self:rwx,mask::rwx" << mayWrite
         << "the group <group>, which other users are in";
     QTest::newRow("secret, another user named to read")
-        << true << 0640 << false << "user::rw-,group::---,other::---,user:other:r--,mask::r--" << mayRead
+        << true << 0640 << "" << "" << "user::rw-,group::---,other::---,user:other:r--,mask::r--" << mayRead
         << "let others read it (user:<user>";
     QTest::newRow("folder, setfacl names another user")
-        << false << 0700 << false << "setfacl u:65534:rwx" << mayWrite << "(user:<user>;";
+        << false << 0700 << "" << "" << "setfacl u:65534:rwx" << mayWrite << "(user:<user>;";
     QTest::newRow("folder, setfacl names another user to read")
-        << false << 0700 << false << "setfacl u:65534:rx" << alone << "";
+        << false << 0700 << "" << "" << "setfacl u:65534:rx" << alone << "";
     QTest::newRow("folder, setfacl names its own group, no other user in it")
-        << false << 0700 << false << QStringLiteral("setfacl g:%1:rwx").arg(tq::FilePermissions::usersGroup()) << alone
-        << "";
+        << false << 0700 << "" << ""
+        << QStringLiteral("setfacl g:%1:rwx").arg(tq::FilePermissions::usersGroup()) << alone << "";
     QTest::newRow("secret, setfacl lets another user read")
-        << true << 0600 << false << "setfacl u:65534:r" << mayRead << "let others read it (user:<user>";
+        << true << 0600 << "" << "" << "setfacl u:65534:r" << mayRead << "let others read it (user:<user>";
 }
 
-// Others are every other user: a group is the user's own only where no
-// other user is in it, and a user or group that an entry of the access
+// Others are every other user: a group, the user's own or another the user
+// is in, is the user's alone only where no other user is in it (a secret's
+// group never is), and a user or group that an entry of the access
 // control list names counts within the list's mask, as the seam shows it
 // and as setfacl leaves it on the disk (read through the path and through
 // an open file).
@@ -847,7 +865,8 @@ void TestBasis::othersThroughAGroupOrAnAccessList()
 {
     QFETCH(bool, secret);
     QFETCH(int, mode);
-    QFETCH(bool, shared);
+    QFETCH(QString, group);
+    QFETCH(QString, shared);
     QFETCH(QString, list);
     QFETCH(int, others);
     QFETCH(QString, says);
@@ -863,8 +882,12 @@ void TestBasis::othersThroughAGroupOrAnAccessList()
         QCOMPARE(::chmod(QFile::encodeName(judged).constData(), mode_t(mode)), 0);
     }
     tq::FakeFilePermissions permissions(0);
+    const QStringList someone{ QStringLiteral("someone") };
     permissions.showOtherUsersIn(tq::FilePermissions::usersGroup(),
-                                 shared ? QStringList{ QStringLiteral("someone") } : QStringList());
+                                 shared == QLatin1String("self") ? someone : QStringList());
+    permissions.showOtherUsersIn(65534, shared == QLatin1String("other") ? someone : QStringList());
+    if (group == QLatin1String("other"))
+        permissions.showGroup(judged, 65534);
     if (list.startsWith(QLatin1String("setfacl "))) {
         const QString whyNot = orvanetest::addAccessListEntry(judged, list.mid(8));
         if (!whyNot.isEmpty())

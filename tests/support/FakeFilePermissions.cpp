@@ -31,8 +31,10 @@ int FakeFilePermissions::setModeOf(int descriptor, unsigned mode)
 int FakeFilePermissions::statusOf(const QByteArray& path, Status* status)
 {
     const int error = FilePermissions::statusOf(path, status);
-    if (error == 0)
+    if (error == 0) {
         status->owner = ownerShown(QFile::decodeName(path), status->owner);
+        status->group = groupShown(QFile::decodeName(path), status->group);
+    }
     return error;
 }
 
@@ -43,6 +45,7 @@ int FakeFilePermissions::statusOfOpen(int descriptor, Status* status)
         // The path the file was opened at, as the system keeps it.
         const QString opened = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(descriptor)).symLinkTarget();
         status->owner = ownerShown(opened, status->owner);
+        status->group = groupShown(opened, status->group);
     }
     return error;
 }
@@ -110,6 +113,11 @@ void FakeFilePermissions::showOwner(const QString& path, unsigned owner, bool be
     m_shown.append(Shown{ path, owner, below });
 }
 
+void FakeFilePermissions::showGroup(const QString& path, unsigned group)
+{
+    m_groupsShown.append(qMakePair(path, group));
+}
+
 int FakeFilePermissions::asked() const
 {
     return m_asked;
@@ -126,6 +134,18 @@ unsigned FakeFilePermissions::ownerShown(const QString& path, unsigned onDisk) c
             continue;
         if (asked == place || (shown.below && asked.startsWith(place + QLatin1Char('/'))))
             return shown.owner;
+    }
+    return onDisk;
+}
+
+unsigned FakeFilePermissions::groupShown(const QString& path, unsigned onDisk) const
+{
+    const QString asked = QFileInfo(path).canonicalFilePath();
+    if (asked.isEmpty())
+        return onDisk;
+    for (const auto& shown : m_groupsShown) {
+        if (QFileInfo(shown.first).canonicalFilePath() == asked)
+            return shown.second;
     }
     return onDisk;
 }

@@ -19,6 +19,8 @@ namespace tq {
 // otherwise: so a test that runs as root, or as a user who cannot give a
 // file away, shows a file or folder as another user's, or every file of a
 // folder as a stick mounted for every user shows them (its mount's owner).
+// So also its group (showGroup): a group other than the user's own, which
+// a test cannot give a file wherever it runs.
 // So also the access control list of a file or folder (showAccessList), and
 // the other users in a group (showOtherUsersIn): another user who shares the
 // user's group, or an entry that lets another user in, wherever the test
@@ -42,6 +44,8 @@ public:
     // everything in the folder as well (also what is made there later),
     // shows the owner.
     void showOwner(const QString& path, unsigned owner, bool below = false);
+    // What stands at the path shows the group.
+    void showGroup(const QString& path, unsigned group);
     // What stands at the path shows the access control list (as the
     // system keeps it: with a mask where a user or group is named; the
     // mode's group bits are the mask's then, which the test sets).
@@ -65,6 +69,10 @@ private:
     // none is shown.
     unsigned ownerShown(const QString& path, unsigned onDisk) const;
 
+    // The group shown for the file at the path, as the disk gave it where
+    // none is shown.
+    unsigned groupShown(const QString& path, unsigned onDisk) const;
+
     // The access control list shown for the path, if one is.
     const QList<AccessEntry>* accessListShown(const QString& path) const;
 
@@ -72,6 +80,7 @@ private:
     int m_asked = 0;
     bool m_card = false;
     QList<Shown> m_shown;
+    QList<QPair<QString, unsigned>> m_groupsShown;
     QList<QPair<QString, QList<AccessEntry>>> m_accessLists;
     QMap<unsigned, QStringList> m_groups;
 };
