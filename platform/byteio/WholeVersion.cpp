@@ -97,10 +97,10 @@ bool WholeVersion::keep(const QString& file, QString* error)
     }
     const QString kept = keptPath(file);
     const int refused = linkOver(source, file, kept);
-    if (refused == 0) {
-        DiskWrites::written(kept);
+    // A second name of the file just written: no moment of its own for a
+    // kill (the file is whole under its own name already).
+    if (refused == 0)
         return true;
-    }
     // No links here (or the file the link names is on another disk): a copy.
     QString problem;
     if (FileUtils::writePrivately(kept, contentOf(source), &problem))
@@ -119,9 +119,11 @@ bool WholeVersion::kept(const QString& file, QByteArray* bytes)
 
 WholeVersion::Finding WholeVersion::judge(const QByteArray& bytes, bool exists, const QByteArray& kept)
 {
-    if (exists && bytes == kept)
+    if (!exists)
+        return eMissing;
+    if (bytes == kept)
         return eSame;
-    if (!exists || bytes.isEmpty() || bytes.endsWith('\0'))
+    if (bytes.isEmpty() || bytes.endsWith('\0'))
         return eCutShort;
     return kept.startsWith(bytes) ? eCutShort : eWrittenElse;
 }

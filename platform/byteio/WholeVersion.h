@@ -38,12 +38,13 @@ public:
     enum Finding {
         eNoneKept,     // no last whole version (a home of an earlier build)
         eSame,         // the file is its last whole version
-        eCutShort,     // empty, missing, NUL-tailed, or the start of the last whole version
-        eWrittenElse   // a whole file that someone else wrote
+        eCutShort,     // empty, NUL-tailed, or the start of the last whole version
+        eWrittenElse,  // a whole file that someone else wrote
+        eMissing       // removed (by hand: nothing cuts a file away)
     };
     // How the file stands against its last whole version.
     static Finding judge(const QString& file);
-    // The same of bytes read (a missing file reads as none).
+    // The same of bytes read.
     static Finding judge(const QByteArray& bytes, bool exists, const QByteArray& kept);
 
     // Puts the last whole version in the file's place, keeping it kept: a

@@ -486,6 +486,7 @@ void ReportingSettings::judgeFile()
         for (auto it = held.constBegin(); it != held.constEnd(); ++it)
             values.insert(it.key(), it.value());
         giveBack(*watch.witness, values, Values());
+        watch.due = true;
         m_unsaved = true;
         lock.unlock();
         FailedSaves::failed(named, QStringLiteral("%1 stands in its place").arg(FileUtils::otherThanAFile(file)));
