@@ -5,6 +5,7 @@
 #include "LogQt.h"
 #include "basis/PluginLoader.h"
 #include "basis/SecretStore.h"
+#include "commontools/ReportingSettings.h"
 #include "byteio/FileUtils.h"
 #include "coreapplication/EndRequests.h"
 #include "app/FailedSavesTold.h"
@@ -152,6 +153,9 @@ int orvaneMain(int& argc, char** argv)
             // Also after a start that ended early (logon or wizard
             // cancelled): what the cameras took meanwhile is kept.
             tq::NodeDB::getDB()->stopKeepingCameraState();
+            // A settings file whose save failed and that nothing changed
+            // since is tried once more.
+            tq::ReportingSettings::saveDue();
             // Each file whose save failed was made once more by the end;
             // told out of the event loop, which no longer runs a box. The
             // log has them first: a box may not be seen, nor answered.
