@@ -5,9 +5,11 @@
 #include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
 #include "layoutengine/LayoutEditor.h"
+#include "support/CamerasInUse.h"
 #include "support/DiskFull.h"
 #include "support/OrvaneRun.h"
 #include "support/Said.h"
+#include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestPrograms.h"
 #include "windows/OrvaneWindow.h"
@@ -17,8 +19,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -54,11 +58,35 @@ const char kDueStillFull[] = "due-still-full";
 // The same as kDueWithRoom, the box of the failed save left open: the end
 // is asked while a dialog's loop runs.
 const char kBoxOpen[] = "box-open";
+// The same as kDueStillFull, with a camera in use, then Settings > Access
+// Control... open: its dialog Change Camera Access.
+const char kAccessDialog[] = "access-dialog";
+// The same, new access data typed and OK pressed: its question Camera
+// Access open, the dialog held on the stack behind it.
+const char kAccessQuestion[] = "access-question";
+// As kAccessDialog, room again before the dialog opens.
+const char kAccessDialogWithRoom[] = "access-dialog-with-room";
 // File > New Window with a new layout not saved.
 const char kLayoutNotSaved[] = "layout-not-saved";
 // Nothing: "running" is said while the camera wizard that the live view
 // offers at its start (no camera in use) is open, in the midst of the start.
 const char kStartWizard[] = "start-wizard";
+
+// The camera the Access Control rows use, and the access data it has.
+const char kAccessUser[] = "service";
+const char kAccessPassword[] = "0ld-Secret";
+
+bool withAccessControl(const QString& what)
+{
+    return what == QLatin1String(kAccessDialog) || what == QLatin1String(kAccessQuestion)
+        || what == QLatin1String(kAccessDialogWithRoom);
+}
+
+bool stillFullAtTheEnd(const QString& what)
+{
+    return what == QLatin1String(kDueStillFull) || what == QLatin1String(kAccessDialog)
+        || what == QLatin1String(kAccessQuestion);
+}
 
 void say(const QString& line)
 {
@@ -81,6 +109,12 @@ QString showVideoSourcesKey()
     return QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kShowVideoSources);
 }
 
+// Written by the live view at its end.
+QString geometryKey()
+{
+    return QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kGeometry);
+}
+
 // A value of the settings file as the disk holds it (read from a copy).
 QVariant onDisk(const QString& key)
 {
@@ -97,7 +131,8 @@ QVariant onDisk(const QString& key)
 // Answers every box of the start in its own process as a user would (OK),
 // and says each on the standard output: "box: <text>", or "question:
 // <text>" for one without OK, which is closed as Escape closes it. A box
-// of a failed save is left open while holdFailedSave is set.
+// whose text holds a part given to hold() is left open and said as "held:
+// <text>".
 class Boxes : public QObject
 {
 public:
@@ -110,10 +145,12 @@ public:
                 return;
             const QString text = box->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
             m_failedSaveTold = m_failedSaveTold || text.contains(QLatin1String("was not saved"));
-            if (m_holdFailedSave && text.contains(QLatin1String("was not saved"))) {
-                m_said = box;
-                m_held = true;
-                return;
+            for (const QString& part : qAsConst(m_holds)) {
+                if (text.contains(part)) {
+                    say(QStringLiteral("held: ") + text);
+                    m_said = box;
+                    return;
+                }
             }
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             say((ok ? QStringLiteral("box: ") : QStringLiteral("question: ")) + text);
@@ -125,15 +162,14 @@ public:
         });
         m_timer.start(20);
     }
-    void holdFailedSave() { m_holdFailedSave = true; }
+    void hold(const QString& part) { m_holds.append(part); }
     // The box of a failed save came (and is held open, when it is held).
     bool failedSaveTold() const { return m_failedSaveTold; }
 
 private:
     QTimer m_timer;
     QPointer<QMessageBox> m_said;
-    bool m_holdFailedSave = false;
-    bool m_held = false;
+    QStringList m_holds;
     bool m_failedSaveTold = false;
 };
 
@@ -146,6 +182,54 @@ OrvaneWindow* liveView()
     return nullptr;
 }
 
+// Settings > Access Control... as the user chooses it, from the program's
+// own loop; "running" is said once its dialog is open or, with question,
+// once new access data is typed, OK pressed and its question is open.
+void openAccessControl(OrvaneWindow* live, bool question)
+{
+    QAction* entry = live->getAction(tq::kActionAccessControl);
+    if (!entry || !entry->isEnabled()) {
+        say(QStringLiteral("Access Control not offered"));
+        return;
+    }
+    QTimer::singleShot(0, entry, &QAction::trigger);
+    auto* step = new QTimer(qApp);
+    QObject::connect(step, &QTimer::timeout, [step, question] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (modal->windowTitle() == QLatin1String("Change Camera Access")) {
+            if (!question) {
+                step->stop();
+                say(QStringLiteral("running"));
+                return;
+            }
+            const auto* buttons = modal->findChild<QDialogButtonBox*>();
+            if (!buttons || !buttons->button(QDialogButtonBox::Ok)) {
+                step->stop();
+                say(QStringLiteral("no OK in Change Camera Access"));
+                return;
+            }
+            const QStringList fields{ QStringLiteral("lineEditUsername"), QStringLiteral("lineEditPassword"),
+                                      QStringLiteral("lineEditVerify") };
+            const QStringList typed{ QStringLiteral("viewer"), QStringLiteral("abc12"), QStringLiteral("abc12") };
+            for (int i = 0; i < fields.size(); ++i) {
+                if (auto* field = modal->findChild<QLineEdit*>(fields.at(i))) {
+                    field->selectAll();
+                    QTest::keyClicks(field, typed.at(i));
+                }
+            }
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (question && qobject_cast<QMessageBox*>(modal) && modal->windowTitle() == QLatin1String("Camera Access")) {
+            step->stop();
+            say(QStringLiteral("running"));
+        }
+    });
+    step->start(20);
+}
+
 // A start of its own that does what says and then runs until it is ended;
 // it says "running", and "ended <code>" at its end.
 int runUntilEnded(const QString& what)
@@ -156,6 +240,9 @@ int runUntilEnded(const QString& what)
     run.timeoutMs = 600000;
     const bool inTheStart = what == QLatin1String(kStartWizard);
     run.cancelStartWizard = !inTheStart;
+    // The cameras take the access data the test stored for them.
+    if (withAccessControl(what))
+        orvanetest::restartSimulation();
     run.prepare = [&boxes, inTheStart] {
         boxes = new Boxes(qApp);
         if (!inTheStart)
@@ -193,7 +280,9 @@ int runUntilEnded(const QString& what)
         }
         const bool hold = what == QLatin1String(kBoxOpen);
         if (hold)
-            boxes->holdFailedSave();
+            boxes->hold(QStringLiteral("was not saved"));
+        if (withAccessControl(what))
+            boxes->hold(QStringLiteral("Do you really want to change the access information"));
         full = std::make_unique<orvanetest::DiskFull>();
         live->getAction(tq::kActionToolTips)->trigger();
         if (!QTest::qWaitFor([] { return tq::FailedSaves::isDue(settingsFile()); }, 20000)) {
@@ -202,13 +291,16 @@ int runUntilEnded(const QString& what)
         }
         // Said once the box of the failed save is answered, or held open.
         auto* ready = new QTimer(qApp);
-        QObject::connect(ready, &QTimer::timeout, [ready, &boxes, &full, hold, what] {
+        QObject::connect(ready, &QTimer::timeout, [ready, &boxes, &full, hold, what, live] {
             if (!boxes || !boxes->failedSaveTold() || (!hold && QApplication::activeModalWidget()))
                 return;
             ready->stop();
-            if (what != QLatin1String(kDueStillFull))
+            if (!stillFullAtTheEnd(what))
                 full->freeRoom();
-            say(QStringLiteral("running"));
+            if (withAccessControl(what))
+                openAccessControl(live, what == QLatin1String(kAccessQuestion));
+            else
+                say(QStringLiteral("running"));
         });
         ready->start(20);
     };
@@ -322,7 +414,7 @@ void TestEndRequests::endRunsWhenTheSystemAsks()
     QCOMPARE(m_program->exitCode(), 0);
     QVERIFY2(lines.contains(QStringLiteral("ended 0")), qPrintable(said));
     // The end's keys, which only the end writes (where there is room).
-    if (what != QLatin1String(kDueStillFull))
+    if (!stillFullAtTheEnd(what))
         QCOMPARE(onDisk(showVideoSourcesKey()), QVariant(QStringLiteral("false")));
     // No question: neither the layout's nor any other.
     QVERIFY2(lines.filter(QStringLiteral("question:")).isEmpty(), qPrintable(said));
@@ -350,14 +442,24 @@ void TestEndRequests::endRunsWhenTheSystemAsks()
 
 void TestEndRequests::endRunsWhenTheDisplayIsLost_data()
 {
-    QTest::addColumn<bool>("roomAtTheEnd");
-    QTest::newRow("a save due, room again") << true;
-    QTest::newRow("the disk still full") << false;
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a save due, room again") << QString::fromLatin1(kDueWithRoom);
+    QTest::newRow("the disk still full") << QString::fromLatin1(kDueStillFull);
+    // A dialog's loop holds the dialog, parented to the live view, on the
+    // stack of the code that opened it; the question holds the dialog
+    // answered before it as well.
+    QTest::newRow("Change Camera Access open, the disk still full") << QString::fromLatin1(kAccessDialog);
+    QTest::newRow("its question Camera Access open, the disk still full") << QString::fromLatin1(kAccessQuestion);
+    QTest::newRow("Change Camera Access open, room again") << QString::fromLatin1(kAccessDialogWithRoom);
 }
 
 void TestEndRequests::endRunsWhenTheDisplayIsLost()
 {
-    QFETCH(bool, roomAtTheEnd);
+    QFETCH(QString, what);
+    const bool roomAtTheEnd = !stillFullAtTheEnd(what);
+    if (withAccessControl(what))
+        orvanetest::useCamerasWithAccessData({ QString::fromLatin1(orvanetest::demo::kGarden) },
+                                             QString::fromLatin1(kAccessUser), QString::fromLatin1(kAccessPassword));
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (server.isEmpty())
         QSKIP("no X server to take away here (Xvfb, the Debian package xvfb)");
@@ -376,7 +478,7 @@ void TestEndRequests::endRunsWhenTheDisplayIsLost()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
     const QVariant toolTipsBefore = onDisk(toolTipsKey());
-    QVERIFY2(startRunning(QString::fromLatin1(roomAtTheEnd ? kDueWithRoom : kDueStillFull), environment),
+    QVERIFY2(startRunning(what, environment),
              qPrintable(m_said ? m_said->lines().join(QLatin1Char('\n')) : QString()));
 
     // The display goes, as at a logout.
@@ -385,19 +487,21 @@ void TestEndRequests::endRunsWhenTheDisplayIsLost()
     QVERIFY(m_program->waitForFinished(60000));
     const QString said = m_said->lines().join(QLatin1Char('\n'));
     const QString log = QString::fromLocal8Bit(m_program->readAllStandardError());
-    // Qt ends the process with its exit(1); the end ran before.
-    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    // Qt ends the process with its exit(1), not an abort; the end ran before.
+    QVERIFY2(m_program->exitStatus() == QProcess::NormalExit, qPrintable(log));
     QCOMPARE(m_program->exitCode(), 1);
     QVERIFY2(log.contains(QLatin1String("the connection to the display is lost")), qPrintable(log));
     const QString notSaved = QStringLiteral("could still not be saved: ") + settingsFile();
     if (roomAtTheEnd) {
-        // The end's keys, and the save left due.
+        // The end's keys, the live view's among them, and the save left due.
         QCOMPARE(onDisk(showVideoSourcesKey()), QVariant(QStringLiteral("false")));
+        QVERIFY(onDisk(geometryKey()).isValid());
         QVERIFY(onDisk(toolTipsKey()).isValid());
         QVERIFY(onDisk(toolTipsKey()) != toolTipsBefore);
         QVERIFY2(!log.contains(notSaved), qPrintable(log));
     } else {
-        // No box can be shown: the log names it.
+        // No box can be shown: the log names it (after the cameras' state
+        // was stopped, the end's last step but one).
         QVERIFY(!onDisk(showVideoSourcesKey()).isValid());
         QCOMPARE(onDisk(toolTipsKey()), toolTipsBefore);
         QVERIFY2(log.contains(notSaved), qPrintable(log));
