@@ -4,6 +4,7 @@
 #include "appsettings/ApplSettingsKeys.h"
 #include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
+#include "coreapplication/EndRequests.h"
 #include "layoutengine/LayoutEditor.h"
 #include "support/CamerasInUse.h"
 #include "support/DiskFull.h"
@@ -58,6 +59,9 @@ const char kDueStillFull[] = "due-still-full";
 // The same as kDueWithRoom, the box of the failed save left open: the end
 // is asked while a dialog's loop runs.
 const char kBoxOpen[] = "box-open";
+// The same as kDueStillFull, nobody at the screen: the end's box is left
+// open, as at a shutdown or a logout.
+const char kNobodyAtTheEnd[] = "nobody-at-the-end";
 // The same as kDueStillFull, with a camera in use, then Settings > Access
 // Control... open: its dialog Change Camera Access.
 const char kAccessDialog[] = "access-dialog";
@@ -84,9 +88,13 @@ bool withAccessControl(const QString& what)
 
 bool stillFullAtTheEnd(const QString& what)
 {
-    return what == QLatin1String(kDueStillFull) || what == QLatin1String(kAccessDialog)
-        || what == QLatin1String(kAccessQuestion);
+    return what == QLatin1String(kDueStillFull) || what == QLatin1String(kNobodyAtTheEnd)
+        || what == QLatin1String(kAccessDialog) || what == QLatin1String(kAccessQuestion);
 }
+
+// A session that ends sends SIGTERM, waits a few seconds and kills: the end
+// it asks for is over by then, whatever was left to tell.
+const int kSessionWaitsMs = 10000;
 
 void say(const QString& line)
 {
@@ -281,6 +289,8 @@ int runUntilEnded(const QString& what)
         const bool hold = what == QLatin1String(kBoxOpen);
         if (hold)
             boxes->hold(QStringLiteral("was not saved"));
+        if (what == QLatin1String(kNobodyAtTheEnd))
+            boxes->hold(QStringLiteral("could still not be saved"));
         if (withAccessControl(what))
             boxes->hold(QStringLiteral("Do you really want to change the access information"));
         full = std::make_unique<orvanetest::DiskFull>();
@@ -390,6 +400,11 @@ void TestEndRequests::endRunsWhenTheSystemAsks_data()
     QTest::newRow("SIGINT, a save due, room again") << int(SIGINT) << QString::fromLatin1(kDueWithRoom) << true;
     QTest::newRow("SIGTERM, the disk still full") << int(SIGTERM) << QString::fromLatin1(kDueStillFull) << false;
     QTest::newRow("SIGHUP, the disk still full") << int(SIGHUP) << QString::fromLatin1(kDueStillFull) << false;
+    for (const int signal : { SIGTERM, SIGHUP, SIGINT }) {
+        QTest::addRow("%s, the disk still full, nobody at the screen",
+                      qPrintable(tq::EndRequests::signalName(signal)))
+            << signal << QString::fromLatin1(kNobodyAtTheEnd) << false;
+    }
     QTest::newRow("SIGTERM, a box open") << int(SIGTERM) << QString::fromLatin1(kBoxOpen) << true;
     QTest::newRow("SIGTERM, a layout not saved") << int(SIGTERM) << QString::fromLatin1(kLayoutNotSaved) << false;
     QTest::newRow("SIGTERM in the start's wizard") << int(SIGTERM) << QString::fromLatin1(kStartWizard) << false;
@@ -405,9 +420,12 @@ void TestEndRequests::endRunsWhenTheSystemAsks()
 
     QVERIFY2(startRunning(what), qPrintable(m_said ? m_said->lines().join(QLatin1Char('\n')) : QString()));
     QCOMPARE(::kill(pid_t(m_program->processId()), signal), 0);
-    QVERIFY(m_program->waitForFinished(60000));
+    // Nobody at the screen answers the end's box: the program ends by
+    // itself before the session's patience is over.
+    QVERIFY(m_program->waitForFinished(what == QLatin1String(kNobodyAtTheEnd) ? kSessionWaitsMs : 60000));
     const QStringList lines = m_said->lines();
     const QString said = lines.join(QLatin1Char('\n'));
+    const QString log = QString::fromLocal8Bit(m_program->readAllStandardError());
 
     // Through the program's end, and not by the signal.
     QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
@@ -432,9 +450,11 @@ void TestEndRequests::endRunsWhenTheSystemAsks()
         QVERIFY(onDisk(toolTipsKey()) != toolTipsBefore);
         QVERIFY2(endBox.isEmpty(), qPrintable(said));
     } else {
-        // Named in the end's box, and not on disk; nor are the end's keys.
+        // Named in the log and in the end's box, and not on disk; nor are
+        // the end's keys.
         QCOMPARE(onDisk(toolTipsKey()), toolTipsBefore);
         QVERIFY(!onDisk(showVideoSourcesKey()).isValid());
+        QVERIFY2(log.contains(QStringLiteral("could still not be saved: ") + settingsFile()), qPrintable(log));
         QCOMPARE(endBox.size(), 1);
         QVERIFY2(endBox.first().contains(QDir::toNativeSeparators(settingsFile())), qPrintable(said));
     }
