@@ -35,7 +35,11 @@
 #include <cstdio>
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 // The system asks the program to end: a shutdown or a logout sends SIGTERM,
 // a terminal that goes sends SIGHUP, Ctrl+C sends SIGINT, and a logout takes
@@ -49,6 +53,11 @@ namespace {
 // The argument that makes this program a start of its own that runs until
 // it is ended, followed by what it does first (a What).
 const char kRunUntilEnded[] = "--run-until-ended";
+
+// The argument that makes this program a process of its own that watches
+// the display as the program does and then writes to a connection whose
+// other end went, as a repaint does once the X server ended.
+const char kWriteAfterTheDisplayWent[] = "--write-after-the-display-went";
 
 // What the start does before it says "running".
 // Settings > Tool Tips on a full disk (its box answered), then room again:
@@ -320,6 +329,23 @@ int runUntilEnded(const QString& what)
     return code;
 }
 
+// Says "refused" when the write failed as on a broken connection; a
+// process ended by the write says nothing.
+int writeAfterTheDisplayWent()
+{
+    tq::EndRequests::watchDisplay([] {});
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+        return 2;
+    ::close(ends[1]);
+    const char byte = 0;
+    const bool refused = ::write(ends[0], &byte, 1) < 0 && errno == EPIPE;
+    ::close(ends[0]);
+    tq::EndRequests::stop();
+    say(refused ? QStringLiteral("refused") : QStringLiteral("written"));
+    return 0;
+}
+
 using orvanetest::Said;
 
 QString thisProgram()
@@ -340,6 +366,7 @@ private slots:
     void endRunsWhenTheSystemAsks();
     void endRunsWhenTheDisplayIsLost_data();
     void endRunsWhenTheDisplayIsLost();
+    void writeToTheLostDisplayEndsNothing();
 
 private:
     // Starts the program in a process of its own, doing what first; false
@@ -529,12 +556,27 @@ void TestEndRequests::endRunsWhenTheDisplayIsLost()
     QVERIFY2(!said.contains(QLatin1String("question:")), qPrintable(said));
 }
 
+// The end without a display runs once Qt has read that the connection
+// broke; a write to it before must not end the process first.
+void TestEndRequests::writeToTheLostDisplayEndsNothing()
+{
+    m_program = new QProcess;
+    m_program->start(thisProgram(), { QString::fromLatin1(orvanetest::TestPrograms::runningName()),
+                                      QString::fromLatin1(kWriteAfterTheDisplayWent) });
+    QVERIFY(m_program->waitForFinished(60000));
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    m_said = std::make_unique<Said>(m_program);
+    QCOMPARE(m_said->lines(), QStringList{ QStringLiteral("refused") });
+}
+
 // The program makes its own application object.
 static int runTestProgram(int argc, char** argv)
 {
     // In the test's folders, which it inherits.
     if (argc > 2 && qstrcmp(argv[1], kRunUntilEnded) == 0)
         return runUntilEnded(QString::fromLatin1(argv[2]));
+    if (argc > 1 && qstrcmp(argv[1], kWriteAfterTheDisplayWent) == 0)
+        return writeAfterTheDisplayWent();
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
