@@ -2,6 +2,7 @@
 
 #include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
+#include "coreapplication/EndRequests.h"
 #include "core/TqMessageBox.h"
 #include "windows/TqLayoutsFile.h"
 
@@ -10,11 +11,17 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 
 // From the end's box on, the files are told there, all in one.
 bool s_ended = false;
+
+// A session that ends (a shutdown, a logout) asks the program to end, waits
+// a few seconds and kills it: the end's box it finds closes itself before
+// that, the log having named the files.
+const int kEndAskedBoxMs = 3000;
 
 void warn(const QString& text)
 {
@@ -31,6 +38,8 @@ void warnAtEnd(const QString& text)
     TqMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    if (tq::EndRequests::asked())
+        QTimer::singleShot(kEndAskedBoxMs, &box, &QDialog::reject);
     box.show();
     while (box.isVisible())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -16,7 +16,8 @@ public:
     ~FailedSavesTold() override;
 
     // Names in one box the files whose last save failed, after the end
-    // made them once more; nothing when every file was saved.
+    // made them once more; nothing when every file was saved. At an end
+    // the system asked for, the box closes itself after a few seconds.
     static void tellAtEnd();
 
     // The text of the box for a file's failed save.

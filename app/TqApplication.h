@@ -111,6 +111,8 @@ public slots:
     // The display is lost (the process ends on return): the end runs
     // without windows as far as it can, and the files that could still not
     // be saved are named in the log, which is all that can still be told.
+    // While a dialog's loop runs, no window is deleted: the code that waits
+    // in it holds its dialogs on its stack.
     void endWithoutDisplay() override;
     // saveNodeDB for the signals that ask for the save.
     void saveNodes();

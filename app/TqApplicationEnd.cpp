@@ -7,6 +7,7 @@
 #include "eventstore/EventDB.h"
 #include "LogQt.h"
 #include "netzeroconf/BonjourResponder.h"
+#include "windows/OrvaneWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,6 +25,15 @@ namespace {
 // How often an end the system asked for looks whether the program's own
 // loop runs again, while a dialog's code comes back to it.
 const int kEndAskedRetryMs = 50;
+
+// A dialog's or a menu's own loop runs: the code that opened it waits in
+// it, holding on its stack the dialog and what else it made, often
+// parented to a window.
+bool dialogLoopRuns()
+{
+    return QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget();
+}
 
 } // namespace
 
@@ -72,7 +82,7 @@ void TqApplication::endWhenRunning()
     // once more; the end runs from the program's own loop once the start
     // is over, as File > Exit does. Until then a start whose dialog was
     // closed ends as after its Cancel, or comes to that loop.
-    if (!m_initialized || QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget()) {
+    if (!m_initialized || dialogLoopRuns()) {
         closeOpenDialogs();
         QTimer::singleShot(kEndAskedRetryMs, this, &TqApplication::endWhenRunning);
         return;
@@ -109,6 +119,11 @@ void TqApplication::endWithoutDisplay()
         // close without their questions and write what they keep as they
         // go, then the application's end.
         showVideoSources = !m_camerasWindow.isNull();
+        // Deleting a window would delete what the code of a waiting dialog
+        // holds on its stack. The process ends on return: the windows stay,
+        // and the live view's settings are written as its deletion writes
+        // them.
+        const bool keepWindows = dialogLoopRuns();
         QList<QPointer<QWidget>> closed;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->testAttribute(Qt::WA_DeleteOnClose))
@@ -116,10 +131,15 @@ void TqApplication::endWithoutDisplay()
         }
         QApplication::closeAllWindows();
         runCleanupOnce();
-        // Their deletion waits for a loop that no longer runs.
-        for (const QPointer<QWidget>& window : closed) {
-            if (window && !window->isVisible())
-                delete window.data();
+        if (keepWindows) {
+            if (m_liveView)
+                m_liveView->writeSettings();
+        } else {
+            // Their deletion waits for a loop that no longer runs.
+            for (const QPointer<QWidget>& window : closed) {
+                if (window && !window->isVisible())
+                    delete window.data();
+            }
         }
     }
     tq::NodeDB::getDB()->stopKeepingCameraState();

@@ -33,6 +33,8 @@ struct sigaction s_before[sizeof(kSignals) / sizeof(kSignals[0])];
 QtMessageHandler s_messagesBefore = nullptr;
 std::atomic<bool> s_watchingDisplay{ false };
 std::function<void()> s_displayLost;
+// SIGPIPE's action before the watch.
+struct sigaction s_pipeBefore;
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler loads the socket's end without a lock");
 
@@ -114,6 +116,7 @@ void EndRequests::stop()
             qInstallMessageHandler(current);
         s_messagesBefore = nullptr;
         s_displayLost = nullptr;
+        ::sigaction(SIGPIPE, &s_pipeBefore, nullptr);
     }
     if (!s_started)
         return;
@@ -130,8 +133,17 @@ void EndRequests::stop()
 void EndRequests::watchDisplay(std::function<void()> lost)
 {
     s_displayLost = std::move(lost);
-    if (!s_watchingDisplay.exchange(true))
-        s_messagesBefore = qInstallMessageHandler(watchMessages);
+    if (s_watchingDisplay.exchange(true))
+        return;
+    s_messagesBefore = qInstallMessageHandler(watchMessages);
+    // A repaint that writes to the display's connection after the server
+    // went, before Qt read that it broke, would end the process by SIGPIPE,
+    // without a word and without the end. Ignored, the write fails and Qt
+    // says the connection broke.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &s_pipeBefore);
 }
 
 bool EndRequests::asked()

@@ -40,7 +40,8 @@ public:
     static void stop();
     // From now on lost is called once when the display is lost. Qt's
     // message handler at the call is kept (and called first): the program
-    // sets up its log before.
+    // sets up its log before. SIGPIPE is ignored until stop(): a write to
+    // the display's broken connection fails instead of ending the process.
     static void watchDisplay(std::function<void()> lost);
     // True from the moment the system asked the program to end (a signal
     // read, or the display lost) to stop(): the end then asks no questions.

@@ -4,10 +4,13 @@
 #include "appsettings/ApplSettingsKeys.h"
 #include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
+#include "coreapplication/EndRequests.h"
 #include "layoutengine/LayoutEditor.h"
+#include "support/CamerasInUse.h"
 #include "support/DiskFull.h"
 #include "support/OrvaneRun.h"
 #include "support/Said.h"
+#include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/TestPrograms.h"
 #include "windows/OrvaneWindow.h"
@@ -17,8 +20,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -30,7 +35,11 @@
 #include <cstdio>
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 // The system asks the program to end: a shutdown or a logout sends SIGTERM,
 // a terminal that goes sends SIGHUP, Ctrl+C sends SIGINT, and a logout takes
@@ -45,6 +54,11 @@ namespace {
 // it is ended, followed by what it does first (a What).
 const char kRunUntilEnded[] = "--run-until-ended";
 
+// The argument that makes this program a process of its own that watches
+// the display as the program does and then writes to a connection whose
+// other end went, as a repaint does once the X server ended.
+const char kWriteAfterTheDisplayWent[] = "--write-after-the-display-went";
+
 // What the start does before it says "running".
 // Settings > Tool Tips on a full disk (its box answered), then room again:
 // the save stays due for the end.
@@ -54,11 +68,42 @@ const char kDueStillFull[] = "due-still-full";
 // The same as kDueWithRoom, the box of the failed save left open: the end
 // is asked while a dialog's loop runs.
 const char kBoxOpen[] = "box-open";
+// The same as kDueStillFull, nobody at the screen: the end's box is left
+// open, as at a shutdown or a logout.
+const char kNobodyAtTheEnd[] = "nobody-at-the-end";
+// The same as kDueStillFull, with a camera in use, then Settings > Access
+// Control... open: its dialog Change Camera Access.
+const char kAccessDialog[] = "access-dialog";
+// The same, new access data typed and OK pressed: its question Camera
+// Access open, the dialog held on the stack behind it.
+const char kAccessQuestion[] = "access-question";
+// As kAccessDialog, room again before the dialog opens.
+const char kAccessDialogWithRoom[] = "access-dialog-with-room";
 // File > New Window with a new layout not saved.
 const char kLayoutNotSaved[] = "layout-not-saved";
 // Nothing: "running" is said while the camera wizard that the live view
 // offers at its start (no camera in use) is open, in the midst of the start.
 const char kStartWizard[] = "start-wizard";
+
+// The camera the Access Control rows use, and the access data it has.
+const char kAccessUser[] = "service";
+const char kAccessPassword[] = "0ld-Secret";
+
+bool withAccessControl(const QString& what)
+{
+    return what == QLatin1String(kAccessDialog) || what == QLatin1String(kAccessQuestion)
+        || what == QLatin1String(kAccessDialogWithRoom);
+}
+
+bool stillFullAtTheEnd(const QString& what)
+{
+    return what == QLatin1String(kDueStillFull) || what == QLatin1String(kNobodyAtTheEnd)
+        || what == QLatin1String(kAccessDialog) || what == QLatin1String(kAccessQuestion);
+}
+
+// A session that ends sends SIGTERM, waits a few seconds and kills: the end
+// it asks for is over by then, whatever was left to tell.
+const int kSessionWaitsMs = 10000;
 
 void say(const QString& line)
 {
@@ -81,6 +126,12 @@ QString showVideoSourcesKey()
     return QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kShowVideoSources);
 }
 
+// Written by the live view at its end.
+QString geometryKey()
+{
+    return QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kGeometry);
+}
+
 // A value of the settings file as the disk holds it (read from a copy).
 QVariant onDisk(const QString& key)
 {
@@ -97,7 +148,8 @@ QVariant onDisk(const QString& key)
 // Answers every box of the start in its own process as a user would (OK),
 // and says each on the standard output: "box: <text>", or "question:
 // <text>" for one without OK, which is closed as Escape closes it. A box
-// of a failed save is left open while holdFailedSave is set.
+// whose text holds a part given to hold() is left open and said as "held:
+// <text>".
 class Boxes : public QObject
 {
 public:
@@ -110,10 +162,12 @@ public:
                 return;
             const QString text = box->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
             m_failedSaveTold = m_failedSaveTold || text.contains(QLatin1String("was not saved"));
-            if (m_holdFailedSave && text.contains(QLatin1String("was not saved"))) {
-                m_said = box;
-                m_held = true;
-                return;
+            for (const QString& part : qAsConst(m_holds)) {
+                if (text.contains(part)) {
+                    say(QStringLiteral("held: ") + text);
+                    m_said = box;
+                    return;
+                }
             }
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             say((ok ? QStringLiteral("box: ") : QStringLiteral("question: ")) + text);
@@ -125,15 +179,14 @@ public:
         });
         m_timer.start(20);
     }
-    void holdFailedSave() { m_holdFailedSave = true; }
+    void hold(const QString& part) { m_holds.append(part); }
     // The box of a failed save came (and is held open, when it is held).
     bool failedSaveTold() const { return m_failedSaveTold; }
 
 private:
     QTimer m_timer;
     QPointer<QMessageBox> m_said;
-    bool m_holdFailedSave = false;
-    bool m_held = false;
+    QStringList m_holds;
     bool m_failedSaveTold = false;
 };
 
@@ -146,6 +199,54 @@ OrvaneWindow* liveView()
     return nullptr;
 }
 
+// Settings > Access Control... as the user chooses it, from the program's
+// own loop; "running" is said once its dialog is open or, with question,
+// once new access data is typed, OK pressed and its question is open.
+void openAccessControl(OrvaneWindow* live, bool question)
+{
+    QAction* entry = live->getAction(tq::kActionAccessControl);
+    if (!entry || !entry->isEnabled()) {
+        say(QStringLiteral("Access Control not offered"));
+        return;
+    }
+    QTimer::singleShot(0, entry, &QAction::trigger);
+    auto* step = new QTimer(qApp);
+    QObject::connect(step, &QTimer::timeout, [step, question] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (modal->windowTitle() == QLatin1String("Change Camera Access")) {
+            if (!question) {
+                step->stop();
+                say(QStringLiteral("running"));
+                return;
+            }
+            const auto* buttons = modal->findChild<QDialogButtonBox*>();
+            if (!buttons || !buttons->button(QDialogButtonBox::Ok)) {
+                step->stop();
+                say(QStringLiteral("no OK in Change Camera Access"));
+                return;
+            }
+            const QStringList fields{ QStringLiteral("lineEditUsername"), QStringLiteral("lineEditPassword"),
+                                      QStringLiteral("lineEditVerify") };
+            const QStringList typed{ QStringLiteral("viewer"), QStringLiteral("abc12"), QStringLiteral("abc12") };
+            for (int i = 0; i < fields.size(); ++i) {
+                if (auto* field = modal->findChild<QLineEdit*>(fields.at(i))) {
+                    field->selectAll();
+                    QTest::keyClicks(field, typed.at(i));
+                }
+            }
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (question && qobject_cast<QMessageBox*>(modal) && modal->windowTitle() == QLatin1String("Camera Access")) {
+            step->stop();
+            say(QStringLiteral("running"));
+        }
+    });
+    step->start(20);
+}
+
 // A start of its own that does what says and then runs until it is ended;
 // it says "running", and "ended <code>" at its end.
 int runUntilEnded(const QString& what)
@@ -156,6 +257,9 @@ int runUntilEnded(const QString& what)
     run.timeoutMs = 600000;
     const bool inTheStart = what == QLatin1String(kStartWizard);
     run.cancelStartWizard = !inTheStart;
+    // The cameras take the access data the test stored for them.
+    if (withAccessControl(what))
+        orvanetest::restartSimulation();
     run.prepare = [&boxes, inTheStart] {
         boxes = new Boxes(qApp);
         if (!inTheStart)
@@ -193,7 +297,11 @@ int runUntilEnded(const QString& what)
         }
         const bool hold = what == QLatin1String(kBoxOpen);
         if (hold)
-            boxes->holdFailedSave();
+            boxes->hold(QStringLiteral("was not saved"));
+        if (what == QLatin1String(kNobodyAtTheEnd))
+            boxes->hold(QStringLiteral("could still not be saved"));
+        if (withAccessControl(what))
+            boxes->hold(QStringLiteral("Do you really want to change the access information"));
         full = std::make_unique<orvanetest::DiskFull>();
         live->getAction(tq::kActionToolTips)->trigger();
         if (!QTest::qWaitFor([] { return tq::FailedSaves::isDue(settingsFile()); }, 20000)) {
@@ -202,13 +310,16 @@ int runUntilEnded(const QString& what)
         }
         // Said once the box of the failed save is answered, or held open.
         auto* ready = new QTimer(qApp);
-        QObject::connect(ready, &QTimer::timeout, [ready, &boxes, &full, hold, what] {
+        QObject::connect(ready, &QTimer::timeout, [ready, &boxes, &full, hold, what, live] {
             if (!boxes || !boxes->failedSaveTold() || (!hold && QApplication::activeModalWidget()))
                 return;
             ready->stop();
-            if (what != QLatin1String(kDueStillFull))
+            if (!stillFullAtTheEnd(what))
                 full->freeRoom();
-            say(QStringLiteral("running"));
+            if (withAccessControl(what))
+                openAccessControl(live, what == QLatin1String(kAccessQuestion));
+            else
+                say(QStringLiteral("running"));
         });
         ready->start(20);
     };
@@ -216,6 +327,23 @@ int runUntilEnded(const QString& what)
     full.reset();
     say(QStringLiteral("ended %1").arg(code));
     return code;
+}
+
+// Says "refused" when the write failed as on a broken connection; a
+// process ended by the write says nothing.
+int writeAfterTheDisplayWent()
+{
+    tq::EndRequests::watchDisplay([] {});
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+        return 2;
+    ::close(ends[1]);
+    const char byte = 0;
+    const bool refused = ::write(ends[0], &byte, 1) < 0 && errno == EPIPE;
+    ::close(ends[0]);
+    tq::EndRequests::stop();
+    say(refused ? QStringLiteral("refused") : QStringLiteral("written"));
+    return 0;
 }
 
 using orvanetest::Said;
@@ -238,6 +366,7 @@ private slots:
     void endRunsWhenTheSystemAsks();
     void endRunsWhenTheDisplayIsLost_data();
     void endRunsWhenTheDisplayIsLost();
+    void writeToTheLostDisplayEndsNothing();
 
 private:
     // Starts the program in a process of its own, doing what first; false
@@ -298,6 +427,11 @@ void TestEndRequests::endRunsWhenTheSystemAsks_data()
     QTest::newRow("SIGINT, a save due, room again") << int(SIGINT) << QString::fromLatin1(kDueWithRoom) << true;
     QTest::newRow("SIGTERM, the disk still full") << int(SIGTERM) << QString::fromLatin1(kDueStillFull) << false;
     QTest::newRow("SIGHUP, the disk still full") << int(SIGHUP) << QString::fromLatin1(kDueStillFull) << false;
+    for (const int signal : { SIGTERM, SIGHUP, SIGINT }) {
+        QTest::addRow("%s, the disk still full, nobody at the screen",
+                      qPrintable(tq::EndRequests::signalName(signal)))
+            << signal << QString::fromLatin1(kNobodyAtTheEnd) << false;
+    }
     QTest::newRow("SIGTERM, a box open") << int(SIGTERM) << QString::fromLatin1(kBoxOpen) << true;
     QTest::newRow("SIGTERM, a layout not saved") << int(SIGTERM) << QString::fromLatin1(kLayoutNotSaved) << false;
     QTest::newRow("SIGTERM in the start's wizard") << int(SIGTERM) << QString::fromLatin1(kStartWizard) << false;
@@ -313,16 +447,19 @@ void TestEndRequests::endRunsWhenTheSystemAsks()
 
     QVERIFY2(startRunning(what), qPrintable(m_said ? m_said->lines().join(QLatin1Char('\n')) : QString()));
     QCOMPARE(::kill(pid_t(m_program->processId()), signal), 0);
-    QVERIFY(m_program->waitForFinished(60000));
+    // Nobody at the screen answers the end's box: the program ends by
+    // itself before the session's patience is over.
+    QVERIFY(m_program->waitForFinished(what == QLatin1String(kNobodyAtTheEnd) ? kSessionWaitsMs : 60000));
     const QStringList lines = m_said->lines();
     const QString said = lines.join(QLatin1Char('\n'));
+    const QString log = QString::fromLocal8Bit(m_program->readAllStandardError());
 
     // Through the program's end, and not by the signal.
     QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program->exitCode(), 0);
     QVERIFY2(lines.contains(QStringLiteral("ended 0")), qPrintable(said));
     // The end's keys, which only the end writes (where there is room).
-    if (what != QLatin1String(kDueStillFull))
+    if (!stillFullAtTheEnd(what))
         QCOMPARE(onDisk(showVideoSourcesKey()), QVariant(QStringLiteral("false")));
     // No question: neither the layout's nor any other.
     QVERIFY2(lines.filter(QStringLiteral("question:")).isEmpty(), qPrintable(said));
@@ -340,9 +477,11 @@ void TestEndRequests::endRunsWhenTheSystemAsks()
         QVERIFY(onDisk(toolTipsKey()) != toolTipsBefore);
         QVERIFY2(endBox.isEmpty(), qPrintable(said));
     } else {
-        // Named in the end's box, and not on disk; nor are the end's keys.
+        // Named in the log and in the end's box, and not on disk; nor are
+        // the end's keys.
         QCOMPARE(onDisk(toolTipsKey()), toolTipsBefore);
         QVERIFY(!onDisk(showVideoSourcesKey()).isValid());
+        QVERIFY2(log.contains(QStringLiteral("could still not be saved: ") + settingsFile()), qPrintable(log));
         QCOMPARE(endBox.size(), 1);
         QVERIFY2(endBox.first().contains(QDir::toNativeSeparators(settingsFile())), qPrintable(said));
     }
@@ -350,14 +489,24 @@ void TestEndRequests::endRunsWhenTheSystemAsks()
 
 void TestEndRequests::endRunsWhenTheDisplayIsLost_data()
 {
-    QTest::addColumn<bool>("roomAtTheEnd");
-    QTest::newRow("a save due, room again") << true;
-    QTest::newRow("the disk still full") << false;
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a save due, room again") << QString::fromLatin1(kDueWithRoom);
+    QTest::newRow("the disk still full") << QString::fromLatin1(kDueStillFull);
+    // A dialog's loop holds the dialog, parented to the live view, on the
+    // stack of the code that opened it; the question holds the dialog
+    // answered before it as well.
+    QTest::newRow("Change Camera Access open, the disk still full") << QString::fromLatin1(kAccessDialog);
+    QTest::newRow("its question Camera Access open, the disk still full") << QString::fromLatin1(kAccessQuestion);
+    QTest::newRow("Change Camera Access open, room again") << QString::fromLatin1(kAccessDialogWithRoom);
 }
 
 void TestEndRequests::endRunsWhenTheDisplayIsLost()
 {
-    QFETCH(bool, roomAtTheEnd);
+    QFETCH(QString, what);
+    const bool roomAtTheEnd = !stillFullAtTheEnd(what);
+    if (withAccessControl(what))
+        orvanetest::useCamerasWithAccessData({ QString::fromLatin1(orvanetest::demo::kGarden) },
+                                             QString::fromLatin1(kAccessUser), QString::fromLatin1(kAccessPassword));
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (server.isEmpty())
         QSKIP("no X server to take away here (Xvfb, the Debian package xvfb)");
@@ -376,7 +525,7 @@ void TestEndRequests::endRunsWhenTheDisplayIsLost()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
     const QVariant toolTipsBefore = onDisk(toolTipsKey());
-    QVERIFY2(startRunning(QString::fromLatin1(roomAtTheEnd ? kDueWithRoom : kDueStillFull), environment),
+    QVERIFY2(startRunning(what, environment),
              qPrintable(m_said ? m_said->lines().join(QLatin1Char('\n')) : QString()));
 
     // The display goes, as at a logout.
@@ -385,24 +534,39 @@ void TestEndRequests::endRunsWhenTheDisplayIsLost()
     QVERIFY(m_program->waitForFinished(60000));
     const QString said = m_said->lines().join(QLatin1Char('\n'));
     const QString log = QString::fromLocal8Bit(m_program->readAllStandardError());
-    // Qt ends the process with its exit(1); the end ran before.
-    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    // Qt ends the process with its exit(1), not an abort; the end ran before.
+    QVERIFY2(m_program->exitStatus() == QProcess::NormalExit, qPrintable(log));
     QCOMPARE(m_program->exitCode(), 1);
     QVERIFY2(log.contains(QLatin1String("the connection to the display is lost")), qPrintable(log));
     const QString notSaved = QStringLiteral("could still not be saved: ") + settingsFile();
     if (roomAtTheEnd) {
-        // The end's keys, and the save left due.
+        // The end's keys, the live view's among them, and the save left due.
         QCOMPARE(onDisk(showVideoSourcesKey()), QVariant(QStringLiteral("false")));
+        QVERIFY(onDisk(geometryKey()).isValid());
         QVERIFY(onDisk(toolTipsKey()).isValid());
         QVERIFY(onDisk(toolTipsKey()) != toolTipsBefore);
         QVERIFY2(!log.contains(notSaved), qPrintable(log));
     } else {
-        // No box can be shown: the log names it.
+        // No box can be shown: the log names it (after the cameras' state
+        // was stopped, the end's last step but one).
         QVERIFY(!onDisk(showVideoSourcesKey()).isValid());
         QCOMPARE(onDisk(toolTipsKey()), toolTipsBefore);
         QVERIFY2(log.contains(notSaved), qPrintable(log));
     }
     QVERIFY2(!said.contains(QLatin1String("question:")), qPrintable(said));
+}
+
+// The end without a display runs once Qt has read that the connection
+// broke; a write to it before must not end the process first.
+void TestEndRequests::writeToTheLostDisplayEndsNothing()
+{
+    m_program = new QProcess;
+    m_program->start(thisProgram(), { QString::fromLatin1(orvanetest::TestPrograms::runningName()),
+                                      QString::fromLatin1(kWriteAfterTheDisplayWent) });
+    QVERIFY(m_program->waitForFinished(60000));
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    m_said = std::make_unique<Said>(m_program);
+    QCOMPARE(m_said->lines(), QStringList{ QStringLiteral("refused") });
 }
 
 // The program makes its own application object.
@@ -411,6 +575,8 @@ static int runTestProgram(int argc, char** argv)
     // In the test's folders, which it inherits.
     if (argc > 2 && qstrcmp(argv[1], kRunUntilEnded) == 0)
         return runUntilEnded(QString::fromLatin1(argv[2]));
+    if (argc > 1 && qstrcmp(argv[1], kWriteAfterTheDisplayWent) == 0)
+        return writeAfterTheDisplayWent();
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
