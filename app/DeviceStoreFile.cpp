@@ -8,6 +8,7 @@
 #include "basis/SecretStore.h"
 #include "byteio/FailedSaves.h"
 #include "byteio/FileUtils.h"
+#include "byteio/WholeVersion.h"
 #include "commontools/Settings.h"
 #include "control/LiveViewShared.h"
 #include "core/TqMessageBox.h"
@@ -54,6 +55,24 @@ bool windowKeepsMainCamerasOf(const QString& environment)
     return mainEnvironment.isEmpty() || mainEnvironment == environment;
 }
 
+// Puts the last whole version in the place of a store that lost its end; a
+// store missing was removed, not cut (a save never leaves its place empty),
+// and is judged as lost.
+bool takeBackCut(const QString& path, tq::WholeVersion::Finding against)
+{
+    if (against != tq::WholeVersion::eCutShort)
+        return false;
+    QString error;
+    if (!tq::WholeVersion::takeBack(path, &error)) {
+        TQ_LOG(3) << L"TqApplication::init the device store file is empty or cut short, and its last whole version "
+                     L"cannot be put back (" << error << L"); it is judged as it is: " << path;
+        return false;
+    }
+    TQ_LOG(3) << L"TqApplication::init the device store file was empty or cut short; its last whole version was "
+                 L"put back: " << path;
+    return true;
+}
+
 void warn(const QString& text)
 {
     // Plain text: paths and names may hold anything.
@@ -65,10 +84,14 @@ void warn(const QString& text)
 } // namespace
 
 bool DeviceStoreFile::s_missingOrEmpty = false;
+bool DeviceStoreFile::s_takenBack = false;
 QString DeviceStoreFile::s_earlierCopy;
 
 tq::Settings* DeviceStoreFile::open(const QString& path, bool* lost, QString* aside)
 {
+    const tq::WholeVersion::Finding against =
+        QFileInfo::exists(path) ? tq::WholeVersion::judge(path) : tq::WholeVersion::eNoneKept;
+    s_takenBack = takeBackCut(path, against);
     *lost = QFileInfo(path).size() == 0;
     s_missingOrEmpty = *lost;
     s_earlierCopy.clear();
@@ -83,8 +106,16 @@ tq::Settings* DeviceStoreFile::open(const QString& path, bool* lost, QString* as
         }
     }
     auto* file = new tq::Settings(path, QSettings::IniFormat);
-    if (*lost || (file->status() == QSettings::NoError && tq::NodeDB::holdsStore(file)))
+    if (*lost)
         return file;
+    if (file->status() == QSettings::NoError && tq::NodeDB::holdsStore(file)) {
+        // Read as it is: later cuts are judged against it.
+        QString error;
+        if (!s_takenBack && against != tq::WholeVersion::eSame && !tq::WholeVersion::keep(path, &error))
+            TQ_LOG(2) << L"TqApplication::init the device store file is not kept as its last whole version: "
+                      << error;
+        return file;
+    }
     delete file;
     *lost = true;
     *aside = tq::FileUtils::setAside(path);
@@ -154,6 +185,12 @@ void DeviceStoreFile::tell(const QString& path, bool leftAsItIs, const QString& 
         tellMissing(file, camerasInUse);
         return;
     }
+    if (s_takenBack)
+        warn(QCoreApplication::translate("TqApplication",
+                                         "The device store %1 was cut short or empty. Its last whole version, "
+                                         "which the program kept, was put back in its place: its cameras, their "
+                                         "logins and the network environments were kept.")
+                 .arg(file));
     tellShortLists(path);
     tellUnreadableLogins();
 }

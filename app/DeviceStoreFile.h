@@ -8,7 +8,13 @@ namespace tq {
 class Settings;
 }
 
-// The device store's file as a start finds it. A store lost between two
+// The device store's file as a start finds it. Each whole save keeps its
+// last whole version beside it (tq::WholeVersion): a store found empty,
+// ending in NUL bytes or cut short (its bytes the start of that version)
+// gets that version back, its cameras, their logins and the network
+// environments kept, and the user is told once; a store that is none of
+// these was written by someone else and is read as written. A store that
+// was read as it is becomes the last whole version. A store lost between two
 // runs (the file gone or empty) or damaged (not the program's format, a
 // half-restored backup) has removed no camera: the cameras of the window's
 // lists are entered again and taken in as the search finds them, each with
@@ -20,7 +26,9 @@ class Settings;
 class DeviceStoreFile
 {
 public:
-    // Opens the file at path. *lost: the store holds nothing of what the
+    // Opens the file at path, after its last whole version was put back
+    // where it was empty or cut short (a level-3 line; where that fails it
+    // is judged as it is). *lost: the store holds nothing of what the
     // user had (the cameras in use are to be taken in again). A file that
     // is no whole store (tq::NodeDB::holdsStore) is set aside (*aside names the copy, one level-3 line);
     // null when it cannot be set aside either: it is left as it is, and
@@ -35,7 +43,8 @@ public:
     // awaitCameras) and returns them; *main: the main cameras.
     static tq::NodeIDList awaitCamerasInUse(tq::NodeIDList* main);
     // Tells the user what the start found, once, after the store and its
-    // views were read (nothing saved since): the store left as it is; set
+    // views were read (nothing saved since): its last whole version put
+    // back; the store left as it is; set
     // aside as aside, with the cameras in use taken in again or, when the
     // window's lists name none (cut settings), that none is; missing or
     // empty while the window's lists name cameras in use, or beside a copy
@@ -58,7 +67,9 @@ private:
     static void tellUnreadableLogins();
 
     // What open found: the file missing or empty, and then the newest copy
-    // of it set aside beside it (its file name), if any.
+    // of it set aside beside it (its file name), if any; its last whole
+    // version put back.
     static bool s_missingOrEmpty;
+    static bool s_takenBack;
     static QString s_earlierCopy;
 };

@@ -6,6 +6,7 @@
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
+#include "byteio/WholeVersion.h"
 #include "commontools/Settings.h"
 #include "core/TqMessageBox.h"
 #include "guitools/UserManager.h"
@@ -150,26 +151,33 @@ bool holdsGroup(const QSettings& file, const char* group)
 }
 
 // What Qt and the keys say of a file whose bytes are in the program's
-// format. Every save writes every key the file holds, its groups in name
-// order, and the keys that the program's starts and ends write are in every
-// save since: every start writes OpenGLAvailable (after the users'
-// passwords, the cameras' access data and the automatic logon), the first
-// start's end and every end FirstTime (in the group Application, at the
-// head of the file) and ShowVideoSources. So where the device store holds
-// cameras (a start ran here), a file without OpenGLAvailable lost lines,
-// wherever the cut fell: its end, its head or all it held; and a file that
-// shows an end or the users' passwords (set only after the first start)
-// lost lines where it lacks FirstTime or OpenGLAvailable. A file with no
-// such sign is a first start's, whatever else it holds (an administrator
-// may preset a desk: the automatic logon, the notification port; a first
-// start killed after its wizard stored the cameras): the wizard comes.
-// Read only: a settings object without changes writes nothing.
+// format, in a home that keeps no whole version of it (an earlier build's).
+// Every save writes every key the file holds, its groups in name order, and
+// the keys that the program's starts and ends write are in every save
+// since: every start writes OpenGLAvailable (after the users' passwords,
+// the cameras' access data and the automatic logon), the first start's end
+// and every end FirstTime (false, in the group Application, at the head of
+// the file) and ShowVideoSources. A file with none of these keys and no
+// password was written by no start nor end: an administrator's preset of a
+// desk (the automatic logon, the notification port), read as it is whether
+// the device store holds cameras or not. Otherwise, where the device store
+// holds cameras or the file shows an end or the users' passwords (set only
+// after the first start), a start ran here, and a file without
+// OpenGLAvailable lost lines, wherever the cut fell; one that shows an end
+// or the passwords lost lines where it lacks FirstTime. A file with no sign
+// of an earlier run is a first start's (a first start killed after its
+// wizard stored the cameras): the wizard comes. Read only: a settings object
+// without changes writes nothing.
 Damage damageOfKeys(const QString& path, bool camerasStored)
 {
     const QSettings file(path, QSettings::IniFormat);
     if (file.status() == QSettings::FormatError)
         return eNotTheFormat;
-    const bool ranHere = holdsGroup(file, tq::kGroupAuthentication) || file.contains(kShowVideoSourcesKey);
+    const bool ended = (file.contains(kFirstTimeKey) && !file.value(kFirstTimeKey).toBool())
+        || file.contains(kShowVideoSourcesKey);
+    const bool ranHere = ended || holdsGroup(file, tq::kGroupAuthentication);
+    if (!ranHere && !file.contains(kFirstTimeKey) && !file.contains(kOpenGLKey))
+        return eNoDamage;
     if ((camerasStored || ranHere) && !file.contains(kOpenGLKey))
         return eCutShort;
     if (ranHere && !file.contains(kFirstTimeKey))
@@ -245,6 +253,31 @@ QByteArray wholeLines(const QByteArray& bytes)
     return head.left(end);
 }
 
+// Puts the last whole version in the place of a file that lost its end.
+bool takeBack(const QString& path)
+{
+    QString error;
+    if (!tq::WholeVersion::takeBack(path, &error)) {
+        TQ_LOG(3) << L"SettingsFile - the settings " << path << L" are empty or cut short, and their last whole "
+                     L"version cannot be put back (" << error << L"); they are judged as they are";
+        return false;
+    }
+    TQ_LOG(3) << L"SettingsFile - the settings " << path
+              << L" were empty or cut short; their last whole version was put back";
+    return true;
+}
+
+// A file read as it is: later cuts are judged against it.
+void keepAsWhole(const QString& path, tq::WholeVersion::Finding against)
+{
+    if (against == tq::WholeVersion::eSame)
+        return;
+    QString error;
+    if (!tq::WholeVersion::keep(path, &error))
+        TQ_LOG(2) << L"SettingsFile - the settings " << path << L" are not kept as their last whole version: "
+                  << error;
+}
+
 } // namespace
 
 SettingsFile::Finding SettingsFile::open(tq::UserManager* users)
@@ -254,6 +287,18 @@ SettingsFile::Finding SettingsFile::open(tq::UserManager* users)
         storeHoldsCameras({ TqApplication::deviceStoreFilePath(), TqApplication::legacyDeviceStoreFilePath() });
     s_found = Found();
     s_found.path = path;
+    // A save replaces the file and never leaves its place empty: a file
+    // missing was removed, not cut, and is judged as lost.
+    const tq::WholeVersion::Finding against =
+        QFileInfo::exists(path) ? tq::WholeVersion::judge(path) : tq::WholeVersion::eNoneKept;
+    if (against == tq::WholeVersion::eCutShort && takeBack(path)) {
+        s_found.finding = eTakenBack;
+        s_found.told = false;
+        // They were read from the cut file as the application was made.
+        if (users)
+            users->readUsers();
+        return s_found.finding;
+    }
     const QByteArray bytes = readAll(path);
     if (bytes.isEmpty()) {
         if (!camerasStored) {
@@ -266,10 +311,16 @@ SettingsFile::Finding SettingsFile::open(tq::UserManager* users)
         s_found.finding = eLost;
     } else {
         s_found.damage = damageOfBytes(bytes);
-        if (s_found.damage == eNoDamage)
+        // Against a whole version kept, a file that is not its start was
+        // written so by someone: what it holds is read, whatever keys it
+        // lacks.
+        const bool judgedByKeys = against == tq::WholeVersion::eNoneKept || against == tq::WholeVersion::eCutShort;
+        if (s_found.damage == eNoDamage && judgedByKeys)
             s_found.damage = damageOfKeys(path, camerasStored);
-        if (s_found.damage == eNoDamage)
+        if (s_found.damage == eNoDamage) {
+            keepAsWhole(path, against);
             return s_found.finding;
+        }
         s_found.aside = tq::FileUtils::setAside(path);
         if (s_found.aside.isEmpty()) {
             TQ_LOG(3) << L"SettingsFile - the settings " << path << L" are not whole ("
@@ -318,7 +369,11 @@ void SettingsFile::tell(const tq::UserManager* users)
         break;
     }
     QString text;
-    if (s_found.finding == eLost) {
+    if (s_found.finding == eTakenBack) {
+        text = tr("The settings file %1 was cut short or empty. Its last whole version, which the program kept, "
+                  "was put back in its place: nothing of it was lost.")
+                   .arg(file);
+    } else if (s_found.finding == eLost) {
         text = tr("The settings file %1 was missing or empty, though the device store holds cameras. The users' "
                   "passwords, the automatic logon, the cameras' access data and the preferences were lost with "
                   "it.\nAt this start nobody is logged on automatically, and the automatic logon is off: log on, "

@@ -2,6 +2,7 @@
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
+#include "byteio/WholeVersion.h"
 #include "devicestore/NodeDB.h"
 #include "guidialogs/LogonWidget.h"
 #include "guitools/UserManager.h"
@@ -56,11 +57,31 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A new file in the place, as a save leaves it: written into, the file
+// could be its last whole version under a second name as well.
 void writeFile(const QString& path, const QByteArray& bytes)
 {
+    QFile::remove(path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// A home of an earlier build, which kept no whole version of its files.
+void forgetWholeVersions()
+{
+    QFile::remove(tq::WholeVersion::keptPath(settingsPath()));
+    QFile::remove(tq::WholeVersion::keptPath(TqApplication::deviceStoreFilePath()));
+}
+
+// The lines of a group as the bytes hold them, its head included.
+QByteArray groupLines(const QByteArray& bytes, const QByteArray& group)
+{
+    const int head = bytes.indexOf("[" + group + "]\n");
+    if (head < 0)
+        return QByteArray();
+    const int next = bytes.indexOf("\n[", head);
+    return next < 0 ? bytes.mid(head) : bytes.mid(head, next + 1 - head);
 }
 
 struct Start
@@ -177,7 +198,8 @@ QByteArray damaged(const QByteArray& settings, Damage damage, int line)
 enum Outcome {
     eReadWhole,       // read as they are: the Guest, the automatic user, is logged on
     eFirstStartsFile, // the first start's wizard comes (rejected here: the program ends)
-    eNamedDamaged     // set aside and named; the logon dialog decides
+    eNamedDamaged,    // set aside and named; the logon dialog decides
+    eTakenBack        // the last whole version put back and named; the Guest, the automatic user, is logged on
 };
 
 // The home's settings with the volume of the stream engine, the group that
@@ -217,9 +239,10 @@ int lineCount(const QByteArray& bytes)
 
 // A settings file that lost its end, or was lost, between two starts in a
 // home whose users have passwords and whose automatic logon is the Guest:
-// nobody is logged on automatically (the logon dialog decides, with the
-// passwords that were kept), the damaged bytes are kept beside it and the
-// user is told once.
+// where the program kept its last whole version, that is put back and
+// nothing is lost; elsewhere nobody is logged on automatically (the logon
+// dialog decides, with the passwords that were kept) and the damaged bytes
+// are kept beside it. The user is told once.
 class TestDamagedSettings : public QObject
 {
     Q_OBJECT
@@ -266,14 +289,16 @@ void TestDamagedSettings::initTestCase()
     QVERIFY(s_homeSettings.contains("OpenGLAvailable=") && s_homeStore.contains("cam-garden"));
 }
 
-// Each case starts from that home.
+// Each case starts from that home, its files their last whole versions.
 void TestDamagedSettings::init()
 {
     const QString folder = QFileInfo(settingsPath()).absolutePath() + QLatin1Char('/');
     for (const QString& copy : tq::FileUtils::copiesAside(settingsPath()))
         QVERIFY(QFile::remove(folder + copy));
     writeFile(settingsPath(), s_homeSettings);
+    writeFile(tq::WholeVersion::keptPath(settingsPath()), s_homeSettings);
     writeFile(TqApplication::deviceStoreFilePath(), s_homeStore);
+    writeFile(tq::WholeVersion::keptPath(TqApplication::deviceStoreFilePath()), s_homeStore);
 }
 
 void TestDamagedSettings::damagedSettingsOpenNoRight_data()
@@ -284,7 +309,7 @@ void TestDamagedSettings::damagedSettingsOpenNoRight_data()
     // The user logged on at the start after (-1: the logon dialog).
     QTest::addColumn<int>("later");
     QTest::newRow("cut after line 30") << int(eCutAfterALine) << 30 << true << -1;
-    QTest::newRow("cut after its first line") << int(eCutAfterALine) << 1 << false << -1;
+    QTest::newRow("cut after its sixth line, every password lost") << int(eCutAfterALine) << 6 << false << -1;
     QTest::newRow("second half NUL bytes") << int(eSecondHalfNul) << 0 << true << -1;
     QTest::newRow("cut in a line, the automatic logon kept") << int(eCutInALine) << 0 << true << int(tq::eGuest);
     QTest::newRow("missing, cameras in the store") << int(eMissing) << 0 << false << -1;
@@ -307,6 +332,8 @@ void TestDamagedSettings::damagedSettingsOpenNoRight()
             answerer.answer(logOnAsOwner(passwordsKept, &refused), kLogOn);
         },
         [&path, &bytes, damage] {
+            // No whole version to put back: the file is judged as it is.
+            forgetWholeVersions();
             QVERIFY(QFile::remove(path));
             if (damage != eMissing)
                 writeFile(path, bytes);
@@ -369,18 +396,25 @@ void TestDamagedSettings::wholeSettingsWithoutAutomaticUserLogTheAdministratorOn
 
 // The settings as a start finds them, in a home whose users have passwords,
 // whose automatic logon is the Guest and whose device store holds cameras
-// (or none, where said): what an editor or a script leaves is read whole,
-// also without the line feed after the last line (its last line read); a
-// file with no sign of an earlier run is a first start's; a file that lost
-// lines, wherever it was cut or whatever head it lost, is set aside as the
-// test wrote it and named, and the logon dialog decides.
+// (or none, where said), and which kept the last whole version of its
+// settings (or none, a home of an earlier build, where said). Kept: a file
+// empty, ending in NUL bytes or cut short gets that version back, is named
+// once and loses nothing; what an editor, a script or an administrator
+// wrote is read as written, also without the line feed after the last line
+// (its last line read). None kept: a file that shows no start nor end is an
+// administrator's preset and a file with no sign of an earlier run a first
+// start's; one that lost lines, wherever it was cut or whatever head it
+// lost, is set aside as the test wrote it and named, and the logon dialog
+// decides.
 void TestDamagedSettings::settingsAsAStartFindsThem_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("kept");
     QTest::addColumn<bool>("camerasStored");
+    QTest::addColumn<bool>("linked"); // the settings file a symbolic link to a file elsewhere
     QTest::addColumn<int>("outcome");
-    // Of a file read whole: the key of a line that must have been read, and
-    // its value.
+    // Of a file read whole or taken back: the key of a line that must have
+    // been read, and its value.
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
 
@@ -390,73 +424,130 @@ void TestDamagedSettings::settingsAsAStartFindsThem_data()
     windows.replace("\n", "\r\n");
     const QString volume = QStringLiteral("SEAudio/Processor/Output/Volume");
     const QString volumeSet = QStringLiteral("37");
+    const QString volumeKept = QStringLiteral("100");
+    const QString automaticLogin = QStringLiteral("Preferences/General/AutomaticLogin");
 
     // By hand and by scripts.
     QTest::newRow("no line feed after the last line")
-        << home.left(home.size() - 1) << true << int(eReadWhole) << volume << volumeSet;
+        << home.left(home.size() - 1) << true << true << false << int(eReadWhole) << volume << volumeSet;
     QTest::newRow("Windows line ends, none after the last line")
-        << windows.left(windows.size() - 2) << true << int(eReadWhole) << volume << volumeSet;
+        << windows.left(windows.size() - 2) << true << true << false << int(eReadWhole) << volume << volumeSet;
     QTest::newRow("Windows line ends, the last line feed lost")
-        << windows.left(windows.size() - 1) << true << int(eReadWhole) << volume << volumeSet;
+        << windows.left(windows.size() - 1) << true << true << false << int(eReadWhole) << volume << volumeSet;
     QTest::newRow("a comment last, without line feed")
-        << home + "; the shop's volume" << true << int(eReadWhole) << volume << volumeSet;
+        << home + "; the shop's volume" << true << true << false << int(eReadWhole) << volume << volumeSet;
     QTest::newRow("an encoding mark, no line feed after the last line")
-        << "\xEF\xBB\xBF" + home.left(home.size() - 1) << true << int(eReadWhole) << volume << volumeSet;
+        << "\xEF\xBB\xBF" + home.left(home.size() - 1) << true << true << false << int(eReadWhole) << volume
+        << volumeSet;
     QTest::newRow("a key added by a script, without line feed")
-        << home + "Processor\\Enabled=false" << true << int(eReadWhole)
+        << home + "Processor\\Enabled=false" << true << true << false << int(eReadWhole)
         << QStringLiteral("SEAudio/Processor/Enabled") << QStringLiteral("false");
     QTest::newRow("a group added by a script, without line feed")
-        << home + "[Shop]\nDesk=front" << true << int(eReadWhole) << QStringLiteral("Shop/Desk")
+        << home + "[Shop]\nDesk=front" << true << true << false << int(eReadWhole) << QStringLiteral("Shop/Desk")
         << QStringLiteral("front");
-    // As an administrator presets a desk before its first start.
+    // What no cut leaves: a line taken out of the middle.
+    QByteArray withoutStartsKey = s_homeSettings;
+    withoutStartsKey.remove(withoutStartsKey.indexOf("General\\OpenGLAvailable="),
+                            withoutStartsKey.indexOf('\n', withoutStartsKey.indexOf("General\\OpenGLAvailable=")) + 1
+                                - withoutStartsKey.indexOf("General\\OpenGLAvailable="));
+    QTest::newRow("the start's key taken out by a script")
+        << withoutStartsKey << true << true << false << int(eReadWhole) << volume << volumeKept;
+    // As an administrator presets a desk before its first start, with or
+    // without the cameras.
+    const QByteArray preset("[Preferences]\nGeneral\\AutomaticLogin=true\nGeneral\\AutomaticUser=ugmivdl\n"
+                            "Notifications\\NotificationPort=0");
     QTest::newRow("the preset desk, no camera stored")
-        << QByteArray("[Preferences]\nGeneral\\AutomaticLogin=true\nGeneral\\AutomaticUser=ugmivdl\n"
-                      "Notifications\\NotificationPort=0")
-        << false << int(eFirstStartsFile) << QString() << QString();
+        << preset << false << false << false << int(eFirstStartsFile) << automaticLogin << QStringLiteral("true");
+    QTest::newRow("the preset desk beside the cameras")
+        << preset << false << true << false << int(eFirstStartsFile) << automaticLogin << QStringLiteral("true");
 
-    // Cut after every line. What stands after the key every start writes
-    // (after the automatic logon) are preferences read with their defaults.
+    // Cut where the last whole version is kept: in every line of the head
+    // (the program's own keys and the users' passwords), after the
+    // automatic logon, in the value of the start's key and of the last line
+    // (a number that still reads as one), empty, ending in NUL bytes, and
+    // in the file a symbolic link names.
     const int lines = lineCount(home);
     const int startsKey = lineCount(home.left(home.indexOf("General\\OpenGLAvailable="))) + 1;
     QVERIFY(startsKey > 1 && startsKey < lines);
+    const int passwordsEnd = lineCount(s_homeSettings.left(s_homeSettings.indexOf("[Authentication]")))
+        + lineCount(groupLines(s_homeSettings, "Authentication"));
+    QVERIFY(passwordsEnd > 6 && passwordsEnd < startsKey);
+    for (int line = 1; line <= passwordsEnd; ++line) {
+        QTest::addRow("kept, cut after line %d of %d", line, lines)
+            << firstLines(s_homeSettings, line) << true << true << false << int(eTakenBack) << volume << volumeKept;
+    }
+    QTest::addRow("kept, cut after line %d of %d", startsKey - 1, lines)
+        << firstLines(s_homeSettings, startsKey - 1) << true << true << false << int(eTakenBack) << volume
+        << volumeKept;
+    QTest::newRow("kept, cut in the value of the start's key")
+        << damaged(s_homeSettings, eCutInALine, 0) << true << true << false << int(eTakenBack) << volume
+        << volumeKept;
+    QVERIFY(s_homeSettings.endsWith("Volume=100\n"));
+    QTest::newRow("kept, cut in the last line's value")
+        << s_homeSettings.left(s_homeSettings.size() - 2) << true << true << false << int(eTakenBack) << volume
+        << volumeKept;
+    QTest::newRow("kept, empty") << QByteArray() << true << true << false << int(eTakenBack) << volume << volumeKept;
+    QTest::newRow("kept, second half NUL bytes")
+        << damaged(s_homeSettings, eSecondHalfNul, 0) << true << true << false << int(eTakenBack) << volume
+        << volumeKept;
+    QTest::newRow("kept, a link's file cut after line 6")
+        << firstLines(s_homeSettings, 6) << true << true << true << int(eTakenBack) << volume << volumeKept;
+
+    // Cut after every line where no whole version is kept. What stands
+    // after the key every start writes (after the automatic logon) are
+    // preferences read with their defaults; the group's head alone is no
+    // key a start or an end writes.
     for (int line = 1; line < lines; ++line) {
         QTest::addRow("cut after line %d of %d", line, lines)
-            << firstLines(home, line) << true << int(line < startsKey ? eNamedDamaged : eReadWhole) << QString()
+            << firstLines(home, line) << false << true << false
+            << int(line == 1 ? eFirstStartsFile : line < startsKey ? eNamedDamaged : eReadWhole) << QString()
             << QString();
     }
-    // Heads lost: the users' passwords kept without the group's head or
-    // with it, the key every start writes lost with the end or kept.
-    for (int from : { 2, 6, lines }) {
-        QTest::addRow("lines %d to %d left", from, lines)
-            << linesFrom(home, from) << true << int(eNamedDamaged) << QString() << QString();
+    // The end's key kept is a sign of an earlier run, also where the store
+    // is lost.
+    for (int line : { 2, 6 }) {
+        QTest::addRow("cut after line %d of %d, no store", line, lines)
+            << firstLines(home, line) << false << false << false << int(eNamedDamaged) << QString() << QString();
     }
+    // Heads lost: the users' passwords kept with the group's head, the key
+    // every start writes lost with the end or kept. Without the group's
+    // head, what is left holds no key a start or an end writes: a preset.
+    for (int from : { 2, 6 }) {
+        QTest::addRow("lines %d to %d left", from, lines)
+            << linesFrom(home, from) << false << true << false << int(eNamedDamaged) << QString() << QString();
+    }
+    QTest::addRow("lines %d to %d left", lines, lines)
+        << linesFrom(home, lines) << false << true << false << int(eFirstStartsFile) << QString() << QString();
     for (int from : { 9, 12 }) {
         QTest::addRow("lines %d to %d left", from, startsKey - 1)
-            << firstLines(linesFrom(home, from), startsKey - from) << true << int(eNamedDamaged) << QString()
-            << QString();
+            << firstLines(linesFrom(home, from), startsKey - from) << false << true << false << int(eFirstStartsFile)
+            << QString() << QString();
     }
     // What a first start leaves that was killed after its wizard stored the
     // cameras: the start's key and nothing of an end. Its wizard comes again;
     // a head lost that kept the start's key and no sign of an earlier run
     // looks the same.
     QTest::addRow("group head and lines %d to %d left", startsKey, lines)
-        << "[Preferences]\n" + linesFrom(home, startsKey) << true << int(eFirstStartsFile) << QString()
-        << QString();
+        << "[Preferences]\n" + linesFrom(home, startsKey) << false << true << false << int(eFirstStartsFile)
+        << QString() << QString();
     // Without a camera in the store, a file that shows no earlier run is a
     // first start's.
     QTest::addRow("lines 18 to %d left, no camera stored", startsKey - 1)
-        << firstLines(linesFrom(home, 18), startsKey - 18) << false << int(eFirstStartsFile) << QString()
-        << QString();
+        << firstLines(linesFrom(home, 18), startsKey - 18) << false << false << false << int(eFirstStartsFile)
+        << QString() << QString();
 }
 
 void TestDamagedSettings::settingsAsAStartFindsThem()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, kept);
     QFETCH(bool, camerasStored);
+    QFETCH(bool, linked);
     QFETCH(int, outcome);
     QFETCH(QString, key);
     QFETCH(QString, value);
     const QString path = settingsPath();
+    const QString elsewhere = QFileInfo(path).absolutePath() + QStringLiteral("/elsewhere");
 
     // The first start's wizard ends the program when it is rejected: what
     // was asked is kept here.
@@ -479,21 +570,34 @@ void TestDamagedSettings::settingsAsAStartFindsThem()
             } else if (outcome == eNamedDamaged) {
                 answerer.pressButton(QMessageBox::Ok);
                 answerer.answer(logOnAsGuest(), kLogOn);
+            } else if (outcome == eTakenBack) {
+                answerer.pressButton(QMessageBox::Ok);
             }
         },
-        [&path, &bytes, camerasStored] {
-            writeFile(path, bytes);
+        [&path, &bytes, kept, camerasStored, linked, &elsewhere] {
+            if (!kept)
+                forgetWholeVersions();
+            if (linked) {
+                // The link stays where the settings are; the file it names
+                // is cut.
+                QVERIFY(QDir().mkpath(elsewhere));
+                QVERIFY(QFile::remove(path));
+                QVERIFY(QFile::link(elsewhere + QStringLiteral("/Orvane.ini"), path));
+                writeFile(elsewhere + QStringLiteral("/Orvane.ini"), bytes);
+            } else {
+                writeFile(path, bytes);
+            }
             if (!camerasStored)
                 QVERIFY(QFile::remove(TqApplication::deviceStoreFilePath()));
         });
 
+    if (!key.isEmpty())
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(key).toString(), value);
     switch (outcome) {
     case eReadWhole:
         QCOMPARE(start.user, int(tq::eGuest));
         QCOMPARE(start.answered + start.unexpected, QStringList());
         QVERIFY(!QFile::exists(copyAside()));
-        if (!key.isEmpty())
-            QCOMPARE(QSettings(path, QSettings::IniFormat).value(key).toString(), value);
         break;
     case eFirstStartsFile:
         QCOMPARE(wizardUser, int(tq::eAdministrator));
@@ -512,6 +616,26 @@ void TestDamagedSettings::settingsAsAStartFindsThem()
         // The Guest never had a password.
         QVERIFY2(!box.contains(QStringLiteral("Guest")), qPrintable(box));
         QCOMPARE(readAll(copyAside()), bytes);
+        break;
+    }
+    case eTakenBack: {
+        // Nothing withheld: the automatic logon, as on every day.
+        QCOMPARE(start.user, int(tq::eGuest));
+        QCOMPARE(start.unexpected, QStringList());
+        QCOMPARE(start.answered.size(), 1);
+        const QString box = start.answered.first();
+        QVERIFY2(box.contains(QDir::toNativeSeparators(path)), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("was put back")), qPrintable(box));
+        QVERIFY(!QFile::exists(copyAside()));
+        // Every password kept.
+        const QByteArray passwords = groupLines(s_homeSettings, "Authentication");
+        QVERIFY(passwords.count('\n') > 4);
+        QCOMPARE(groupLines(readAll(path), "Authentication"), passwords);
+        QCOMPARE(QFileInfo(path).isSymLink(), linked);
+        // Told once.
+        const Start next = startProgram([](orvanetest::ModalAnswerer&) {});
+        QCOMPARE(next.user, int(tq::eGuest));
+        QCOMPARE(next.answered + next.unexpected, QStringList());
         break;
     }
     }

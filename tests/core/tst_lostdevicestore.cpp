@@ -4,6 +4,7 @@
 #include "appsettings/ApplSettingsKeys.h"
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
+#include "byteio/WholeVersion.h"
 #include "commontools/Settings.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -172,9 +173,36 @@ QString storeFolder()
     return QFileInfo(TqApplication::deviceStoreFilePath()).path();
 }
 
+const QString kHolidayHome = QStringLiteral("Holiday home");
+
+// A second network environment made as its user makes it, holding four of
+// the cameras; the default one stays active. Its key.
+QString addHolidayHome()
+{
+    QString key;
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [&key](TqApplication& app) {
+        key = tq::NodeDB::getDB()->addEnvironment(kHolidayHome);
+        (void)QTest::qWaitFor([&app, &key] { return app.environmentViews().contains(key); }, 10000);
+        if (app.environmentViews().contains(key))
+            app.environmentViews().value(key)->setNodeIdList(kCameras.mid(1, 4));
+        app.exit();
+    };
+    orvanetest::runOrvane(run);
+    return key;
+}
+
+// A home of an earlier build, which kept no whole version of its store: a
+// store cut there is lost.
+void forgetWholeVersion()
+{
+    QVERIFY(QFile::remove(tq::WholeVersion::keptPath(TqApplication::deviceStoreFilePath())));
+}
+
 } // namespace
 
-// The device store's file lost or damaged between two starts: the cameras
+// The device store's file lost or damaged between two starts: cut short
+// where its last whole version is kept, it gets that back; else the cameras
 // in use stay in use, and take the cameras' access data again.
 class TestLostDeviceStore : public QObject
 {
@@ -184,6 +212,8 @@ private slots:
     void init();
     void lostStoreKeepsTheCamerasInUse_data();
     void lostStoreKeepsTheCamerasInUse();
+    void cutStoreGetsItsLastWholeVersionBack_data();
+    void cutStoreGetsItsLastWholeVersionBack();
     void camerasRefusingTheAccessDataAreNamed();
     void withoutAccessDataTheFactoryLoginIsTried();
     void cameraRemovedFromAReadableStoreStaysSkipped();
@@ -278,6 +308,8 @@ void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse()
     const QString path = TqApplication::deviceStoreFilePath();
     const QString aside = storeFolder() + QStringLiteral("/Orvane.ndb.damaged");
     const QByteArray content = damaged(readAll(path), Damage(damage), replacement);
+    if (damage == eCutInTheCameras || damage == eSecondHalfNul)
+        forgetWholeVersion();
     QVERIFY(QFile::remove(path));
     if (damage == eSetAsideThenKilled)
         writeFile(aside, content);
@@ -322,6 +354,60 @@ void TestLostDeviceStore::lostStoreKeepsTheCamerasInUse()
              qPrintable(log.lines().join('\n')));
     QVERIFY2(second.boxes.first().contains(QStringLiteral("Orvane.ndb.damaged")), qPrintable(second.boxes.first()));
     QVERIFY2(second.boxes.first().contains(QDir::toNativeSeparators(path)), qPrintable(second.boxes.first()));
+}
+
+void TestLostDeviceStore::cutStoreGetsItsLastWholeVersionBack_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<bool>("linked"); // the store a symbolic link to a file elsewhere
+    QTest::newRow("empty") << int(eReplaced) << false;
+    QTest::newRow("cut in the camera array") << int(eCutInTheCameras) << false;
+    QTest::newRow("second half NUL bytes") << int(eSecondHalfNul) << false;
+    QTest::newRow("cut in the camera array of the file a link names") << int(eCutInTheCameras) << true;
+}
+
+// A store cut short, empty or ending in NUL bytes where the program kept its
+// last whole version: that is put back, with the cameras, their logins, the
+// network environments and their lists, and the user is told once.
+void TestLostDeviceStore::cutStoreGetsItsLastWholeVersionBack()
+{
+    QFETCH(int, damage);
+    QFETCH(bool, linked);
+    const QString key = addHolidayHome();
+    QVERIFY(!key.isEmpty());
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QByteArray whole = readAll(path);
+    QCOMPARE(readAll(tq::WholeVersion::keptPath(path)), whole);
+    const QByteArray content = damaged(whole, Damage(damage), QByteArray());
+    QVERIFY(whole.startsWith(content.left(content.indexOf('\0'))));
+    QVERIFY(QFile::remove(path));
+    const QString elsewhere = storeFolder() + QStringLiteral("/elsewhere/Orvane.ndb");
+    if (linked) {
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).path()));
+        QVERIFY(QFile::link(elsewhere, path));
+    }
+    writeFile(linked ? elsewhere : path, content);
+
+    orvanetest::restartSimulation();
+    const Start second = startProgram(1);
+    QCOMPARE(second.boxes.size(), 1);
+    const QString box = second.boxes.first();
+    QVERIFY2(box.contains(QDir::toNativeSeparators(path)), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("was put back")), qPrintable(box));
+    // Nothing was taken in again: the environments and their lists are the
+    // store's.
+    QCOMPARE(second.environments.value(kHolidayHome), QStringList(kCameras.mid(1, 4)));
+    QCOMPARE(second.environments.value(QStringLiteral("Default")), kCameras);
+    QCOMPARE(second.mainCameras, kCameras);
+    QCOMPARE(second.takingAccessData, kCameras);
+    QVERIFY(!QFile::exists(storeFolder() + QStringLiteral("/Orvane.ndb.damaged")));
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
+
+    // Told once.
+    orvanetest::restartSimulation();
+    const Start third = startProgram(0);
+    QCOMPARE(third.boxes, QStringList());
+    QCOMPARE(third.environments, second.environments);
 }
 
 // Cameras that hold another login than the access data are left without
@@ -428,25 +514,6 @@ void TestLostDeviceStore::cameraRemovedFromAReadableStoreStaysSkipped()
 
 namespace {
 
-const QString kHolidayHome = QStringLiteral("Holiday home");
-
-// A second network environment made as its user makes it, holding four of
-// the cameras; the default one stays active. Its key.
-QString addHolidayHome()
-{
-    QString key;
-    orvanetest::OrvaneRun run;
-    run.whileRunning = [&key](TqApplication& app) {
-        key = tq::NodeDB::getDB()->addEnvironment(kHolidayHome);
-        (void)QTest::qWaitFor([&app, &key] { return app.environmentViews().contains(key); }, 10000);
-        if (app.environmentViews().contains(key))
-            app.environmentViews().value(key)->setNodeIdList(kCameras.mid(1, 4));
-        app.exit();
-    };
-    orvanetest::runOrvane(run);
-    return key;
-}
-
 // The store cut in the entry after the first kept ones of a view's list
 // (its group, "View-" and the view's name), into bytes past the group's
 // array ("1\\NodeID=cam" is 12), as a file system that lost the file's tail
@@ -499,6 +566,8 @@ void TestLostDeviceStore::cutCameraListsNameTheirEnvironments()
     // The store's own part stands whole before its lists.
     QVERIFY(cut.contains("\nVersion=1\n"));
     QVERIFY(whole.indexOf("[NodeViews]") > whole.indexOf("\nVersion=1\n"));
+    forgetWholeVersion();
+    QVERIFY(QFile::remove(path));
     writeFile(path, cut);
 
     orvanetest::restartSimulation();
@@ -528,6 +597,8 @@ void TestLostDeviceStore::storeAndCameraListsOfTheSettingsLost()
 {
     const QString path = TqApplication::deviceStoreFilePath();
     const QByteArray content = damaged(readAll(path), eCutInTheCameras, QByteArray());
+    forgetWholeVersion();
+    QVERIFY(QFile::remove(path));
     writeFile(path, content);
     {
         tq::ApplSettings settings;
