@@ -32,6 +32,21 @@ QString batchPath(const QString& file)
         + QLatin1Char('.') + info.suffix();
 }
 
+// Makes the settings hold the values and nothing else of their own file
+// (what the system's scope gives stays where it is).
+void holdOnly(QSettings& settings, const QSettings::SettingsMap& values)
+{
+    settings.setFallbacksEnabled(false);
+    for (const QString& key : settings.allKeys()) {
+        if (!values.contains(key))
+            settings.remove(key);
+    }
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if (settings.value(it.key()) != it.value())
+            settings.setValue(it.key(), it.value());
+    }
+}
+
 } // namespace
 
 ApplSettings::ApplSettings(QObject* parent)
@@ -106,15 +121,7 @@ void ApplSettings::beginBatch()
     ReportingSettings::reportAs(copy, file);
     s_batch = true;
     ApplSettings batch;
-    batch.setFallbacksEnabled(false);
-    for (const QString& key : batch.allKeys()) {
-        if (!held.contains(key))
-            batch.remove(key);
-    }
-    for (auto it = held.constBegin(); it != held.constEnd(); ++it) {
-        if (batch.value(it.key()) != it.value())
-            batch.setValue(it.key(), it.value());
-    }
+    holdOnly(batch, held);
 }
 
 void ApplSettings::endBatch()
@@ -135,15 +142,7 @@ void ApplSettings::endBatch()
     // never the copy's bytes: a write of the copy may have failed.
     {
         ApplSettings settings;
-        settings.setFallbacksEnabled(false);
-        for (const QString& key : settings.allKeys()) {
-            if (!changed.contains(key))
-                settings.remove(key);
-        }
-        for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
-            if (settings.value(it.key()) != it.value())
-                settings.setValue(it.key(), it.value());
-        }
+        holdOnly(settings, changed);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             TQ_LOG(3) << L"tq::ApplSettings::endBatch - the changes are not on disk yet: they stay due for "
