@@ -3565,6 +3565,10 @@ At this start nobody is logged on automatically: log on, then set again under Pr
 Nicht im Gelesenen enthalten: %4.
 Bei diesem Start wird niemand automatisch angemeldet: Melden Sie sich an und legen Sie dann unter Einstellungen erneut fest, was fehlt.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short or empty. Its last whole version, which the program kept, was put back in its place: nothing of it was lost.</source>
+        <translation>Die Einstellungsdatei %1 war abgeschnitten oder leer. Ihre letzte vollständige Fassung, die das Programm aufbewahrt hatte, wurde an ihre Stelle zurückgelegt: Nichts davon ging verloren.</translation>
+    </message>
 </context>
 <context>
     <name>Soundlist</name>
@@ -3866,6 +3870,10 @@ Die Sperre übernehmen und %1 starten?</translation>
     <message>
         <source>The stored logins of these cameras cannot be opened: they were sealed with another key file (another computer&apos;s, say) or are damaged. They are kept as they are; enter the user name and password of each again (Cameras..., Edit...).</source>
         <translation>Die gespeicherten Anmeldedaten dieser Kameras können nicht geöffnet werden: Sie wurden mit einer anderen Schlüsseldatei versiegelt (etwa der eines anderen Computers) oder sind beschädigt. Sie bleiben unverändert erhalten; geben Sie Benutzernamen und Kennwort jeder Kamera erneut ein (Kameras..., Bearbeiten...).</translation>
+    </message>
+    <message>
+        <source>The device store %1 was cut short or empty. Its last whole version, which the program kept, was put back in its place: its cameras, their logins and the network environments were kept.</source>
+        <translation>Die Gerätedatenbank %1 war abgeschnitten oder leer. Ihre letzte vollständige Fassung, die das Programm aufbewahrt hatte, wurde an ihre Stelle zurückgelegt: Ihre Kameras, deren Anmeldedaten und die Netzwerkumgebungen sind erhalten.</translation>
     </message>
 </context>
 <context>

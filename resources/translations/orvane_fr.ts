@@ -3565,6 +3565,10 @@ At this start nobody is logged on automatically: log on, then set again under Pr
 Absent de ce qui a été lu : %4.
 À ce démarrage, personne n&apos;est connecté automatiquement : connectez-vous, puis définissez de nouveau dans les Préférences ce qui manque.</translation>
     </message>
+    <message>
+        <source>The settings file %1 was cut short or empty. Its last whole version, which the program kept, was put back in its place: nothing of it was lost.</source>
+        <translation>Le fichier de paramètres %1 était tronqué ou vide. Sa dernière version complète, que le programme avait conservée, a été remise à sa place : rien n&apos;en a été perdu.</translation>
+    </message>
 </context>
 <context>
     <name>Soundlist</name>
@@ -3866,6 +3870,10 @@ Reprendre le verrou et démarrer %1 ?</translation>
     <message>
         <source>The stored logins of these cameras cannot be opened: they were sealed with another key file (another computer&apos;s, say) or are damaged. They are kept as they are; enter the user name and password of each again (Cameras..., Edit...).</source>
         <translation>Les identifiants enregistrés de ces caméras ne peuvent pas être ouverts : ils ont été scellés avec un autre fichier de clé (celui d&apos;un autre ordinateur, par exemple) ou sont endommagés. Ils sont conservés tels quels ; saisissez de nouveau le nom d&apos;utilisateur et le mot de passe de chacune (Caméras..., Modifier...).</translation>
+    </message>
+    <message>
+        <source>The device store %1 was cut short or empty. Its last whole version, which the program kept, was put back in its place: its cameras, their logins and the network environments were kept.</source>
+        <translation>La base des appareils %1 était tronquée ou vide. Sa dernière version complète, que le programme avait conservée, a été remise à sa place : ses caméras, leurs identifiants et les environnements réseau ont été conservés.</translation>
     </message>
 </context>
 <context>
