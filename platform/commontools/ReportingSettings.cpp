@@ -187,15 +187,20 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// An INI file as Qt reads it.
-bool readIniAt(const QString& path, Values* values)
+// An INI file as Qt reads it; false where it cannot be read at all.
+// *malformed: Qt found what it does not take for its format (an editor's
+// mark of the encoding is among it), and reads the rest, as of its own
+// files.
+bool readIniAt(const QString& path, Values* values, bool* malformed)
 {
     const QSettings ini(path, QSettings::IniFormat);
     *values = valuesOf(ini);
-    return ini.status() == QSettings::NoError;
+    *malformed = ini.status() == QSettings::FormatError;
+    return ini.status() != QSettings::AccessError;
 }
 
-bool fromBytes(const QByteArray& bytes, const QString& file, Values* values, QString* error = nullptr)
+bool fromBytes(const QByteArray& bytes, const QString& file, Values* values, bool* malformed,
+               QString* error = nullptr)
 {
     const QString path = scratchPath(file);
     QFile scratch(path);
@@ -205,7 +210,7 @@ bool fromBytes(const QByteArray& bytes, const QString& file, Values* values, QSt
         && scratch.write(bytes) == bytes.size() && scratch.flush();
     const int problem = errno;
     scratch.close();
-    made = made && readIniAt(path, values);
+    made = made && readIniAt(path, values, malformed);
     QFile::remove(path);
     if (!made && error)
         *error = problem ? systemError(problem) : scratch.errorString();
@@ -216,19 +221,19 @@ bool fromBytes(const QByteArray& bytes, const QString& file, Values* values, QSt
 // where the file system makes links (Qt shares what it holds of a file
 // name, and a copy needs room the disk may not have), else from a copy of
 // its bytes.
-bool fromFile(const QString& file, const QByteArray& bytes, Values* values)
+bool fromFile(const QString& file, const QByteArray& bytes, Values* values, bool* malformed)
 {
     const QFileInfo info(file);
     const QString named = info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : file;
     int error = 0;
     const QString alias = WholeVersion::linkBeside(named, named, &error);
     if (!alias.isEmpty()) {
-        const bool read = readIniAt(alias, values);
+        const bool read = readIniAt(alias, values, malformed);
         QFile::remove(alias);
         if (read && contentOf(file) == bytes)
             return true;
     }
-    return fromBytes(bytes, file, values);
+    return fromBytes(bytes, file, values, malformed);
 }
 
 // Qt's INI text of the values; checked by reading it back, since Qt's writer
@@ -251,7 +256,8 @@ bool toIni(const Values& values, const QString& file, QByteArray* bytes, QString
     *bytes = contentOf(path);
     QFile::remove(path);
     Values back;
-    if (written && fromBytes(*bytes, file, &back, error) && sameValues(back, values))
+    bool malformed = false;
+    if (written && fromBytes(*bytes, file, &back, &malformed, error) && !malformed && sameValues(back, values))
         return true;
     if (error && error->isEmpty())
         *error = QStringLiteral("its new version cannot be made");
@@ -266,16 +272,28 @@ QSet<QString>& unreadFiles()
     return *files;
 }
 
+// Files Qt read, but found lines in that it does not take for its format.
+QSet<QString>& malformedFiles()
+{
+    static auto* files = new QSet<QString>();
+    return *files;
+}
+
 bool readChecked(QIODevice& device, QSettings::SettingsMap& map)
 {
     auto* file = qobject_cast<QFileDevice*>(&device);
     const QString path = file ? file->fileName() : QString();
-    const bool read = fromFile(path, device.readAll(), &map);
+    bool malformed = false;
+    const bool read = fromFile(path, device.readAll(), &map, &malformed);
     QMutexLocker lock(&s_watchesMutex);
     if (read)
         unreadFiles().remove(path);
     else
         unreadFiles().insert(path);
+    if (read && malformed)
+        malformedFiles().insert(path);
+    else
+        malformedFiles().remove(path);
     return read;
 }
 
@@ -414,8 +432,11 @@ QSettings::Status ReportingSettings::status() const
     if (m_unsaved)
         return AccessError;
     const Status qt = QSettings::status();
-    if (qt == FormatError)
-        return FormatError;
+    {
+        QMutexLocker lock(&s_watchesMutex);
+        if (qt == FormatError || malformedFiles().contains(fileName()))
+            return FormatError;
+    }
     // Qt keeps its first error for good, a write refused as well: only a
     // file that cannot be read is an error of reading now.
     const QFileInfo file(fileName());
@@ -516,7 +537,8 @@ void ReportingSettings::judgeFile()
         // had read of it): the disk holds what it holds now.
         watch.stamp = stamp;
         Values onDisk;
-        if (stamp.regular && !fromFile(file, contentOf(file), &onDisk))
+        bool malformed = false;
+        if (stamp.regular && !fromFile(file, contentOf(file), &onDisk, &malformed))
             onDisk = valuesOf(*watch.witness);
         watch.values = onDisk;
     }

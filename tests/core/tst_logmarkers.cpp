@@ -27,10 +27,11 @@ void TestLogMarkers::init()
     QVERIFY(QDir().mkpath(m_home + "/data/Velmora/Orvane"));
     QVERIFY(QDir().mkpath(m_home + "/config/Velmora"));
     // A normal start (no wizard) with an unreadable device store, which
-    // writes an error line early.
+    // writes an error line early. The settings hold what every start
+    // writes: a file past its first run without it lost lines.
     QFile settings(m_home + "/config/Velmora/Orvane.ini");
     QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[Application]\nFirstTime=false\nUserLevel=0\n");
+    settings.write("[Application]\nFirstTime=false\nUserLevel=0\n\n[Preferences]\nGeneral\\OpenGLAvailable=false\n");
     settings.close();
     QFile store(m_home + "/data/Velmora/Orvane/Orvane.ndb");
     QVERIFY(store.open(QIODevice::WriteOnly));

@@ -433,7 +433,10 @@ void TestSettingsSaves::emptyListReadBackIsNoChange()
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        // Its time as a run long ago left it, whatever the clock's step.
+        QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
     const QByteArray before = contentOf(path);
