@@ -5,6 +5,7 @@
 #include "app/TqApplication.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
+#include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "byteio/WholeVersion.h"
 #include "commontools/Settings.h"
@@ -150,6 +151,19 @@ bool holdsGroup(const QSettings& file, const char* group)
     return false;
 }
 
+// A password as the program stores it (a user's hash, or the cameras'
+// access password sealed with the user's key), wherever it stands (its
+// group's head may be what was lost): only a run of the program sets one.
+bool holdsPassword(const QSettings& file)
+{
+    for (const QString& key : file.allKeys()) {
+        const QString value = file.value(key).toString();
+        if (tq::SecretStore::isPasswordHash(value) || tq::SecretStore::isProtected(value))
+            return true;
+    }
+    return false;
+}
+
 // What Qt and the keys say of a file whose bytes are in the program's
 // format, in a home that keeps no whole version of it (an earlier build's).
 // Every save writes every key the file holds, its groups in name order, and
@@ -175,7 +189,7 @@ Damage damageOfKeys(const QString& path, bool camerasStored)
         return eNotTheFormat;
     const bool ended = (file.contains(kFirstTimeKey) && !file.value(kFirstTimeKey).toBool())
         || file.contains(kShowVideoSourcesKey);
-    const bool ranHere = ended || holdsGroup(file, tq::kGroupAuthentication);
+    const bool ranHere = ended || holdsGroup(file, tq::kGroupAuthentication) || holdsPassword(file);
     if (!ranHere && !file.contains(kFirstTimeKey) && !file.contains(kOpenGLKey))
         return eNoDamage;
     if ((camerasStored || ranHere) && !file.contains(kOpenGLKey))

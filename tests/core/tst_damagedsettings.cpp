@@ -509,9 +509,9 @@ void TestDamagedSettings::settingsAsAStartFindsThem_data()
         QTest::addRow("cut after line %d of %d, no store", line, lines)
             << firstLines(home, line) << false << false << false << int(eNamedDamaged) << QString() << QString();
     }
-    // Heads lost: the users' passwords kept with the group's head, the key
-    // every start writes lost with the end or kept. Without the group's
-    // head, what is left holds no key a start or an end writes: a preset.
+    // Heads lost: the users' passwords or the cameras' access password
+    // kept, with their group's head or without it (only a run sets one),
+    // the key every start writes lost with the end or kept.
     for (int from : { 2, 6 }) {
         QTest::addRow("lines %d to %d left", from, lines)
             << linesFrom(home, from) << false << true << false << int(eNamedDamaged) << QString() << QString();
@@ -520,7 +520,7 @@ void TestDamagedSettings::settingsAsAStartFindsThem_data()
         << linesFrom(home, lines) << false << true << false << int(eFirstStartsFile) << QString() << QString();
     for (int from : { 9, 12 }) {
         QTest::addRow("lines %d to %d left", from, startsKey - 1)
-            << firstLines(linesFrom(home, from), startsKey - from) << false << true << false << int(eFirstStartsFile)
+            << firstLines(linesFrom(home, from), startsKey - from) << false << true << false << int(eNamedDamaged)
             << QString() << QString();
     }
     // What a first start leaves that was killed after its wizard stored the
@@ -531,10 +531,14 @@ void TestDamagedSettings::settingsAsAStartFindsThem_data()
         << "[Preferences]\n" + linesFrom(home, startsKey) << false << true << false << int(eFirstStartsFile)
         << QString() << QString();
     // Without a camera in the store, a file that shows no earlier run is a
-    // first start's.
-    QTest::addRow("lines 18 to %d left, no camera stored", startsKey - 1)
-        << firstLines(linesFrom(home, 18), startsKey - 18) << false << false << false << int(eFirstStartsFile)
-        << QString() << QString();
+    // first start's (the cameras' access password, sealed with the user's
+    // key, would show one: taken out).
+    QByteArray noRunShown = firstLines(linesFrom(home, 18), startsKey - 18);
+    const int sealed = noRunShown.indexOf("CameraAccesPassword=");
+    QVERIFY(sealed >= 0);
+    noRunShown.remove(sealed, noRunShown.indexOf('\n', sealed) + 1 - sealed);
+    QTest::addRow("lines 18 to %d left but the access password, no camera stored", startsKey - 1)
+        << noRunShown << false << false << false << int(eFirstStartsFile) << QString() << QString();
 }
 
 void TestDamagedSettings::settingsAsAStartFindsThem()
