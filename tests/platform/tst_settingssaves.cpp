@@ -1,6 +1,7 @@
 #include "appsettings/ApplSettings.h"
 #include "byteio/DiskWrites.h"
 #include "byteio/FailedSaves.h"
+#include "byteio/FileUtils.h"
 #include "byteio/WholeVersion.h"
 #include "commontools/ReportingSettings.h"
 #include "support/DiskFull.h"
@@ -87,6 +88,7 @@ private slots:
     void linkedFileStaysALink();
     void pagesAppliedTogetherKeepTheirChanges();
     void emptyListReadBackIsNoChange();
+    void onlyTheUsersAndTheAdministratorsFilesAreRead();
 
 private:
     // A settings file of many keys, whole on disk.
@@ -451,6 +453,34 @@ void TestSettingsSaves::emptyListReadBackIsNoChange()
     QVERIFY(!tq::FailedSaves::isDue(path));
     QVERIFY(m_told.isEmpty());
     QCOMPARE(contentOf(path), before);
+}
+
+void TestSettingsSaves::onlyTheUsersAndTheAdministratorsFilesAreRead()
+{
+    // An organisation-wide file in the user's folder of settings, which
+    // another user in a group of the folder may have put there, gives
+    // nothing; the program's file in the system's scope (the
+    // administrator's) gives what the user's file lacks.
+    const QString language = QStringLiteral("Preferences/General/Language");
+    const QString port = QStringLiteral("Preferences/Notifications/NotificationPort");
+    const QString organisationWide =
+        tq::FileUtils::userConfigDir() + QLatin1Char('/') + QCoreApplication::organizationName() + QStringLiteral(".ini");
+    QVERIFY(QDir().mkpath(tq::FileUtils::userConfigDir()));
+    {
+        QSettings planted(organisationWide, QSettings::IniFormat);
+        planted.setValue(language, QStringLiteral("xx"));
+        planted.setValue(port, 1234);
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_folder->filePath(QStringLiteral("system")));
+    {
+        QSettings administrators(QSettings::IniFormat, QSettings::SystemScope, QCoreApplication::organizationName(),
+                                 QCoreApplication::applicationName());
+        administrators.setValue(port, 4321);
+    }
+    const tq::ApplSettings settings;
+    QVERIFY(!settings.contains(language));
+    QCOMPARE(settings.value(port).toInt(), 4321);
+    QFile::remove(organisationWide);
 }
 
 ORVANE_TEST_MAIN(TestSettingsSaves)
