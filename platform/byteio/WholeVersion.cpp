@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace tq {
 
@@ -30,18 +29,13 @@ QString namedFile(const QString& file)
     return target.isEmpty() ? file : target;
 }
 
-QByteArray contentOf(const QString& path, bool* exists = nullptr)
+QByteArray wholeContentOf(const QString& path, bool* exists = nullptr)
 {
     QFile file(path);
     const bool open = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
     if (exists)
         *exists = open;
     return open ? file.readAll() : QByteArray();
-}
-
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace
@@ -103,17 +97,17 @@ bool WholeVersion::keep(const QString& file, QString* error)
         return true;
     // No links here (or the file the link names is on another disk): a copy.
     QString problem;
-    if (FileUtils::writePrivately(kept, contentOf(source), &problem))
+    if (FileUtils::writePrivately(kept, wholeContentOf(source), &problem))
         return true;
     if (error)
-        *error = QStringLiteral("%1 (a link: %2)").arg(problem, errorText(refused));
+        *error = QStringLiteral("%1 (a link: %2)").arg(problem, qt_error_string(refused));
     return false;
 }
 
 bool WholeVersion::kept(const QString& file, QByteArray* bytes)
 {
     bool exists = false;
-    *bytes = contentOf(keptPath(file), &exists);
+    *bytes = wholeContentOf(keptPath(file), &exists);
     return exists;
 }
 
@@ -134,7 +128,7 @@ WholeVersion::Finding WholeVersion::judge(const QString& file)
     if (!kept(file, &whole))
         return eNoneKept;
     bool exists = false;
-    const QByteArray bytes = contentOf(namedFile(file), &exists);
+    const QByteArray bytes = wholeContentOf(namedFile(file), &exists);
     return judge(bytes, exists, whole);
 }
 

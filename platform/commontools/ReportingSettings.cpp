@@ -21,7 +21,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,11 +181,6 @@ QString scratchPath(const QString& file)
         .arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // An INI file as Qt reads it; false where it cannot be read at all.
 // *malformed: Qt found what it does not take for its format (an editor's
 // mark of the encoding is among it), and reads the rest, as of its own
@@ -213,7 +207,7 @@ bool fromBytes(const QByteArray& bytes, const QString& file, Values* values, boo
     made = made && readIniAt(path, values, malformed);
     QFile::remove(path);
     if (!made && error)
-        *error = problem ? systemError(problem) : scratch.errorString();
+        *error = problem ? qt_error_string(problem) : scratch.errorString();
     return made;
 }
 
@@ -338,7 +332,7 @@ bool writeChecked(QIODevice& device, const QSettings::SettingsMap& map)
     }
     if (!written) {
         attempt.kind = Attempt::eFailed;
-        attempt.cause = error ? systemError(error) : FailedSaves::likelyCause(path);
+        attempt.cause = error ? qt_error_string(error) : FailedSaves::likelyCause(path);
         if (file && file->error() != QFileDevice::NoError && !error)
             attempt.cause = file->errorString();
         t_attempts.insert(path, attempt);
