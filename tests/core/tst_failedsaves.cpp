@@ -10,6 +10,7 @@
 #include "commontools/Settings.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/NodeListWidget.h"
+#include "sim/SimNetwork.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "support/CamerasInUse.h"
@@ -32,6 +33,8 @@
 #include <QTemporaryFile>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -417,6 +420,14 @@ void TestFailedSaves::endNamesOnlyWhatIsUnsaved()
     orvanetest::OrvaneRun earlier;
     earlier.whileRunning = [](TqApplication& app) {
         QVERIFY(gardenReachable());
+        // Every camera of the network found and in the store, or the next
+        // run's search finds one more: a change.
+        const QList<tq::sim::SimCamera> cameras = tq::sim::SimNetwork::instance()->cameras();
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(cameras.cbegin(), cameras.cend(),
+                                             [](const tq::sim::SimCamera& camera) {
+                                                 return bool(tq::NodeDB::getDB()->node(camera.id));
+                                             }),
+                                 20000);
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(earlier), 0);
