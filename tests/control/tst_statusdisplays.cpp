@@ -751,7 +751,10 @@ void TestStatusDisplays::cameraClockAhead()
         shown.append(time->text());
     }
     QVERIFY(time->toolTip().startsWith(QLatin1String("The system time of your camera differs")));
-    QVERIFY(shown.at(0).isEmpty() && !shown.at(1).isEmpty() && shown.at(2).isEmpty() && !shown.at(3).isEmpty());
+    // Shown and cleared in turn, from whichever phase the window's own
+    // ticks left it in.
+    QVERIFY2(shown.at(0).isEmpty() != shown.at(1).isEmpty() && shown.at(0) == shown.at(2) && shown.at(1) == shown.at(3),
+             qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY(window->state().displays.frameRate->text().endsWith(QLatin1String(" F/s")));
 }
 
