@@ -32,6 +32,17 @@ QString batchPath(const QString& file)
         + QLatin1Char('.') + info.suffix();
 }
 
+// What the settings hold of their own file (not what the system's scope
+// gives), changes not yet on disk included.
+QSettings::SettingsMap ownValues(QSettings& settings)
+{
+    settings.setFallbacksEnabled(false);
+    QSettings::SettingsMap values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
 // Makes the settings hold the values and nothing else of their own file
 // (what the system's scope gives stays where it is).
 void holdOnly(QSettings& settings, const QSettings::SettingsMap& values)
@@ -112,10 +123,8 @@ void ApplSettings::beginBatch()
     QSettings::SettingsMap held;
     {
         ApplSettings settings;
-        settings.setFallbacksEnabled(false);
         file = settings.fileName();
-        for (const QString& key : settings.allKeys())
-            held.insert(key, settings.value(key));
+        held = ownValues(settings);
     }
     const QString copy = batchPath(file);
     ReportingSettings::reportAs(copy, file);
@@ -132,10 +141,8 @@ void ApplSettings::endBatch()
     QSettings::SettingsMap changed;
     {
         ApplSettings batch;
-        batch.setFallbacksEnabled(false);
         copy = batch.fileName();
-        for (const QString& key : batch.allKeys())
-            changed.insert(key, batch.value(key));
+        changed = ownValues(batch);
     }
     s_batch = false;
     // The file takes what the program holds of the copy, in one write,
@@ -144,7 +151,11 @@ void ApplSettings::endBatch()
         ApplSettings settings;
         holdOnly(settings, changed);
         settings.sync();
-        if (settings.status() != QSettings::NoError)
+        if (settings.status() == QSettings::NoError)
+            // The file holds the changes: a save of the copy that failed
+            // in its name lost nothing.
+            FailedSaves::saved(settings.fileName());
+        else
             TQ_LOG(3) << L"tq::ApplSettings::endBatch - the changes are not on disk yet: they stay due for "
                       << settings.fileName();
     }

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QMap>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QStandardPaths>
@@ -169,16 +170,21 @@ bool sameValues(const Values& read, const Values& set)
 // The INI text is Qt's own, read and written by Qt on a scratch file in the
 // user's runtime folder (in memory, and the user's alone: the settings hold
 // secrets, sealed or hashed), else beside the file, in the program's own
-// folder.
+// folder, named as the program's unfinished saves, which the next start
+// removes where a kill left one.
 QString scratchPath(const QString& file)
 {
     static const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     static QAtomicInt counter;
-    const QString folder = !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QFileInfo(file).absolutePath();
-    return QStringLiteral("%1/orvane-settings-%2-%3.ini")
-        .arg(folder)
-        .arg(QCoreApplication::applicationPid())
-        .arg(counter.fetchAndAddRelaxed(1));
+    const int number = counter.fetchAndAddRelaxed(1);
+    if (runtime.isEmpty() || !QFileInfo(runtime).isDir()) {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        QString name = file + QLatin1String(FileUtils::kUnfinishedSave);
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+        return name;
+    }
+    return QStringLiteral("%1/orvane-settings-%2-%3.ini").arg(runtime).arg(QCoreApplication::applicationPid()).arg(number);
 }
 
 // An INI file as Qt reads it; false where it cannot be read at all.

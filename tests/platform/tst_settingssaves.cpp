@@ -87,6 +87,7 @@ private slots:
     void linkedFileStaysALink_data();
     void linkedFileStaysALink();
     void pagesAppliedTogetherKeepTheirChanges();
+    void pagesAppliedWithoutChangeLeaveNothingDue();
     void emptyListReadBackIsNoChange();
     void onlyTheUsersAndTheAdministratorsFilesAreRead();
 
@@ -417,6 +418,30 @@ void TestSettingsSaves::pagesAppliedTogetherKeepTheirChanges()
     for (int page = 0; page < 4; ++page)
         QCOMPARE(onDiskNow.value(QStringLiteral("Page%1/Changed").arg(page)).toString(), QString(100, QLatin1Char('c')));
     QCOMPARE(onDiskNow.size(), 44);
+}
+
+void TestSettingsSaves::pagesAppliedWithoutChangeLeaveNothingDue()
+{
+    // The working copy could not be written, but the pages changed nothing
+    // the settings file does not hold: nothing is lost, nothing named at
+    // the end.
+    const QString path = tq::ApplSettings().fileName();
+    {
+        tq::ApplSettings settings;
+        settings.setValue(QStringLiteral("Page/Key"), QStringLiteral("value"));
+        settings.sync();
+    }
+    const QByteArray before = contentOf(path);
+    orvanetest::DiskFull full;
+    tq::ApplSettings::beginBatch();
+    {
+        tq::ApplSettings page;
+        page.setValue(QStringLiteral("Page/Key"), QStringLiteral("value"));
+    }
+    tq::ApplSettings::endBatch();
+    QVERIFY(!tq::FailedSaves::isDue(path));
+    QVERIFY(tq::FailedSaves::due().isEmpty());
+    QCOMPARE(contentOf(path), before);
 }
 
 void TestSettingsSaves::emptyListReadBackIsNoChange()
